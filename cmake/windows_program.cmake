@@ -1,0 +1,26 @@
+# Tovrek.exe: a statically linked GUI program, with its Language folder
+# beside it, so that the build folder is a complete program folder.
+enable_language(RC)
+file(GLOB TOVREK_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
+add_executable(Tovrek WIN32 ${TOVREK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/src/platform/win32/tovrek.rc)
+target_compile_definitions(Tovrek PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
+target_compile_options(Tovrek PRIVATE ${TOVREK_WARNINGS})
+target_link_libraries(Tovrek PRIVATE tovrek_logic
+  comctl32 shell32 ole32 oleaut32 uuid winmm advapi32 gdi32 user32 kernel32)
+target_link_options(Tovrek PRIVATE -static -static-libgcc -static-libstdc++ -mwindows)
+set_target_properties(Tovrek PROPERTIES OUTPUT_NAME Tovrek RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+add_custom_command(TARGET Tovrek POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Language ${CMAKE_BINARY_DIR}/Language
+  COMMAND ${CMAKE_COMMAND} -E remove -f ${CMAKE_BINARY_DIR}/Language/cited_texts.txt)
+
+# Small programs the end-to-end scenarios start or drive.
+file(GLOB TOVREK_E2E_HELPERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/e2e/helpers/*.cpp)
+foreach(src ${TOVREK_E2E_HELPERS})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_compile_options(${name} PRIVATE ${TOVREK_WARNINGS})
+  target_link_libraries(${name} PRIVATE user32 gdi32 shell32 ole32 uuid)
+  target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e-helpers)
+endforeach()

@@ -1,0 +1,47 @@
+// Values set at start-up and read everywhere.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tovrek {
+
+struct CoreState {
+  uint8_t OsKind = 0;  // 1 Windows 9x, 2 NT 4, 3 Windows 2000 and later
+  std::string AppFolder;
+  std::string StartupFolder;  // with trailing "\"
+  std::string WindowsFolder;
+  bool MixerPresent = false;
+  std::vector<std::string> CdDriveList;  // "E:\", in letter order
+  std::string CdDrive;
+  int TwipsPerPixel = 15;
+  int TwipsPerPixelY = 15;
+  int ScreenWidth = 0;
+  int ScreenHeight = 0;
+  int ScreenBits = 0;
+  std::string UserSuffix;
+  bool AtStart = false;
+  bool StartupLaunch = false;
+  bool FirstShow = false;
+  double RestartStamp = 0;  // 0 none pending, -1 ending for a restart
+
+  bool RestartedBySelf = false;  // the command line began with "<rerun>"
+  bool HandOffRead = false;      // a line came from the hand-off file
+  std::string HandOffLine;
+  bool Ending = false;           // the process has been asked to end
+};
+
+// The menu on show: user, group and the files built from them.
+struct MenuPaths {
+  std::string BasisMenu;
+  std::string UserName;
+  std::string GroupName;
+  std::string UserFolder;
+  std::string ItemsFile;
+  std::string ItemsBackupFile;
+  std::string SavedItemsFile;
+  bool UserGiven = false;
+};
+
+}  // namespace tovrek

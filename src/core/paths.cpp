@@ -1,0 +1,76 @@
+#include "core/paths.h"
+
+#include "core/text_helpers.h"
+
+namespace tovrek {
+
+std::string ParentFolder(std::string_view path) {
+  size_t p = path.rfind('\\');
+  if (p == std::string_view::npos) return {};
+  return std::string(path.substr(0, p));
+}
+
+std::string FileNamePart(std::string_view path) {
+  size_t p = path.rfind('\\');
+  return std::string(p == std::string_view::npos ? path : path.substr(p + 1));
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string r(folder);
+  if (!r.empty() && r.back() != '\\') r += '\\';
+  size_t b = 0;
+  while (b < name.size() && name[b] == '\\') ++b;
+  r += name.substr(b);
+  return r;
+}
+
+std::string Extension(std::string_view path) {
+  std::string name = FileNamePart(path);
+  size_t p = name.rfind('.');
+  return p == std::string::npos ? std::string() : name.substr(p);
+}
+
+bool IsUsableName(std::string_view name) {
+  if (Trim(name).empty()) return false;
+  bool onlyDots = true;
+  for (char c : name) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 32) return false;
+    switch (c) {
+      case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return false;
+      default:
+        break;
+    }
+    if (c != '.') onlyDots = false;
+  }
+  return !onlyDots;
+}
+
+namespace {
+
+bool MatchFrom(std::string_view name, size_t n, std::string_view pat, size_t p) {
+  while (p < pat.size()) {
+    char pc = pat[p];
+    if (pc == '*') {
+      while (p < pat.size() && pat[p] == '*') ++p;
+      if (p == pat.size()) return true;
+      for (size_t k = n; k <= name.size(); ++k)
+        if (MatchFrom(name, k, pat, p)) return true;
+      return false;
+    }
+    if (n >= name.size()) return false;
+    if (pc != '?' && !EqualsNoCase(std::string_view(&pc, 1), name.substr(n, 1))) return false;
+    ++n;
+    ++p;
+  }
+  return n == name.size();
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  return MatchFrom(name, 0, pattern, 0);
+}
+
+}  // namespace tovrek

@@ -1,0 +1,25 @@
+// Windows path helpers for the logic: paths use "\" and drive letters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovrek {
+
+// "C:\a\b.txt" -> "C:\a"; a path without "\" gives "".
+std::string ParentFolder(std::string_view path);
+// "C:\a\b.txt" -> "b.txt".
+std::string FileNamePart(std::string_view path);
+// Joins a folder and a name with exactly one "\".
+std::string JoinPath(std::string_view folder, std::string_view name);
+// The extension with its dot, "" when there is none.
+std::string Extension(std::string_view path);
+
+// Characters Windows refuses in a file or folder name. A name holding one,
+// or made only of dots, cannot safely become part of a path.
+bool IsUsableName(std::string_view name);
+
+// A "*" and "?" pattern match, blind to ASCII case, as the file system does.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+}  // namespace tovrek

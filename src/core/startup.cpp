@@ -1,0 +1,186 @@
+#include "core/startup.h"
+
+#include "actions/multi_launch.h"
+#include "bar/item_editor.h"
+#include "core/command_line.h"
+#include "core/language_choice.h"
+#include "core/paths.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+#include "core/unload_forms.h"
+#include "desktop/display_modes.h"
+#include "desktop/display_recovery.h"
+#include "desktop/wallpaper.h"
+#include "media/cd_audio.h"
+#include "store/item_check.h"
+#include "store/items_file.h"
+#include "store/start_data.h"
+
+namespace tovrek {
+
+namespace {
+
+constexpr const char* kMpegDriver = "mciqtz.drv";
+constexpr int kPollInterval = 50;
+constexpr int kHotKeyInterval = 50;
+
+uint8_t OsKindOf(const OsVersion& v) {
+  if (v.platformId == 1) return 1;
+  if (v.platformId == 2) return v.major <= 4 ? 2 : 3;
+  return 0;
+}
+
+bool CtrlHeld(Tovrek& t) { return IsHeld(t.os.input.AsyncKeyState(vk::Control)); }
+
+// Counts this program's own main windows titled "Tovrek". Only our own
+// window class counts, so an Explorer window on a folder named Tovrek does
+// not keep the program from starting.
+int CountOwnMainWindows(Tovrek& t) {
+  const std::string ownClass = t.os.windows.MainWindowClass();
+  int count = 0;
+  for (const auto& w : t.os.windows.TopLevel()) {
+    if (w.className == ownClass && Lower(w.title) == "tovrek") ++count;
+    if (count > 1) break;
+  }
+  return count;
+}
+
+// Refuses a second copy. True when this copy must end.
+bool RefuseSecondCopy(Tovrek& t) {
+  const bool earlier = t.os.system.EarlierInstanceRunning();
+  if (!earlier && CountOwnMainWindows(t) < 2) return false;
+  t.os.timers.Stop(TimerId::Poll);
+  t.os.boxes.Show(t.Text(101), t.Text(999), BoxIcon::Error, BoxButtons::Ok);
+  t.core.Ending = true;
+  t.os.windows.DestroyMainWindows();
+  t.os.system.EndProcess();
+  return true;
+}
+
+// Takes the clipboard line from the hand-off file and removes the file.
+void ReadHandOff(Tovrek& t) {
+  const std::string path = JoinPath(t.core.AppFolder, kHandOffFile);
+  if (!t.os.files.Exists(path)) return;
+  std::string content;
+  if (t.os.files.ReadAll(path, content)) {
+    t.core.HandOffLine = FirstLine(content);
+    t.core.HandOffRead = true;
+  }
+  t.os.files.Delete(path);
+}
+
+// The media player opens MPEG files through the DirectShow MCI driver.
+void RepairMpegVideoEntry(Tovrek& t) {
+  const std::string ini = JoinPath(t.core.WindowsFolder, "system.ini");
+  std::string value = CutAtNul(t.os.profile.Read(ini, "MCI", "MpegVideo", "None"));
+  if (value.size() > 255) value.resize(255);
+  if (value != kMpegDriver) t.os.profile.Write(ini, "MCI", "MpegVideo", kMpegDriver);
+}
+
+void FindCdDrives(Tovrek& t) {
+  t.core.CdDriveList.clear();
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string root = std::string(1, letter) + ":\\";
+    if (t.os.system.DriveType(root) != drive::CdRom) continue;
+    t.core.CdDriveList.push_back(root);
+    t.core.CdDrive = t.core.CdDriveList.front();
+  }
+}
+
+void ReadScreen(Tovrek& t) {
+  const ScreenInfo s = t.os.system.Screen();
+  t.core.TwipsPerPixel = s.twipsPerPixel > 0 ? s.twipsPerPixel : 15;
+  t.core.TwipsPerPixelY = s.twipsPerPixelY > 0 ? s.twipsPerPixelY : 15;
+  t.core.ScreenWidth = s.width;
+  t.core.ScreenHeight = s.height;
+  t.core.ScreenBits = s.bitsPerPixel;
+}
+
+void LaunchStartupFolder(Tovrek& t) {
+  if (!t.core.StartupLaunch || CtrlHeld(t)) return;
+  t.CurrentItem = t.items.StartupSlot();
+  t.items[t.CurrentItem].Werkmap = JoinPath(t.paths.UserFolder, t.Text(154));
+  MultiLaunch(t);
+  t.core.StartupLaunch = false;
+}
+
+}  // namespace
+
+void FormLoad(Tovrek& t) {
+  t.core.OsKind = OsKindOf(t.os.system.Version());
+  t.core.AppFolder = ParentFolder(CutAtNul(t.os.system.ModuleFileName()));
+  t.core.StartupFolder = Trim(CutAtNul(t.os.system.StartupFolder())) + "\\";
+
+  if (!ChooseLanguage(t, LanguageMode::AtStart)) return;
+  t.core.FirstShow = true;
+
+  std::string commandLine;
+  const std::string processLine = Trim(t.os.system.CommandLine());
+  if (StartsWithNoCase(processLine, kRerunPrefix)) {
+    t.core.RestartedBySelf = true;
+    // The old copy may still be ending; claim the instance guard all the
+    // same so that the copy after us finds it.
+    t.os.system.EarlierInstanceRunning();
+    ReadHandOff(t);
+    commandLine = Trim(processLine.substr(7));
+  } else if (RefuseSecondCopy(t)) {
+    return;
+  }
+
+  t.core.WindowsFolder = CutAtNul(t.os.system.WindowsFolder());
+  RepairMpegVideoEntry(t);
+  t.core.MixerPresent = t.os.media.OpenMixer();
+  FindCdDrives(t);
+  ReadScreen(t);
+  ListDisplayModes(t);
+  CheckDisplayRecoveryAtStart(t);
+  t.core.UserSuffix = " (" + t.Text(999) + ")";
+
+  if (commandLine.empty()) commandLine = processLine;
+  LeesCommandoRegel(t, commandLine);
+  if (t.core.Ending) return;
+
+  t.core.AtStart = true;
+  LeesStartGegevens(t);
+  t.core.AtStart = false;
+  if (t.core.Ending) return;
+
+  if (t.items.TableEmpty == 1) {
+    t.CurrentItem = 1;
+    OpenItemEditor(t);
+  } else if (t.options.AutoCheck0) {
+    CheckAllItems(t);
+  }
+  t.os.files.SetCurrentFolder(t.core.AppFolder);
+
+  if (t.core.HandOffRead) LeesTovrekini(t, -1, t.core.HandOffLine);
+
+  if (!t.core.RestartedBySelf && t.options.RandomWallpaper == 1 && !t.options.WallpaperFolder.empty() &&
+      !CtrlHeld(t))
+    ChangeWallpaperAtRandom(t);
+
+  LaunchStartupFolder(t);
+
+  t.os.timers.Start(TimerId::Poll, kPollInterval);
+  t.os.timers.Start(TimerId::HotKeys, kHotKeyInterval);
+}
+
+void QueryUnload(Tovrek& t, UnloadReason reason) {
+  if (reason != UnloadReason::WindowsSession && reason != UnloadReason::TaskManager) return;
+  t.core.RestartStamp = 0;
+  ExitProgram(t);
+}
+
+void ExitProgram(Tovrek& t) {
+  if (t.core.RestartStamp != -1) {
+    t.os.shell.TrayDelete();
+    t.os.media.SendString("close all");
+    StopCdIfPlaying(t);
+  }
+  UnloadForms(t, UnloadWhich::AllDialogs);
+  UnloadForms(t, UnloadWhich::EndOfProgram);
+  t.core.Ending = true;
+  t.os.system.EndProcess();
+}
+
+}  // namespace tovrek

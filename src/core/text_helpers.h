@@ -1,0 +1,61 @@
+// Small text and number helpers that the whole program leans on. Text is
+// bytes in the ANSI code page; case folding only touches ASCII letters, as
+// the program's own comparisons (file names, switches) are ASCII.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovrek {
+
+// Blanks are spaces and tabs, the way a line read from a file is trimmed.
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
+
+std::string Upper(std::string_view s);
+std::string Lower(std::string_view s);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Position of needle in hay, ignoring ASCII case; npos when absent.
+size_t FindNoCase(std::string_view hay, std::string_view needle, size_t from = 0);
+bool EndsWithNoCase(std::string_view s, std::string_view tail);
+bool StartsWithNoCase(std::string_view s, std::string_view head);
+
+// The leading-number rule: optional blanks, an optional sign and the digits
+// at the start; anything else counts as 0. Values that overflow saturate.
+int64_t LeadingNumber(std::string_view s);
+
+// Rounds halves to the even neighbour, as the numeric conversions expect.
+int64_t RoundHalfEven(double v);
+
+// Fixed widths. A value that does not fit leaves the field unchanged.
+bool FitsByte(int64_t v);
+bool FitsInt16(int64_t v);
+void AssignIfFits(uint8_t& field, int64_t v);
+void AssignIfFits(int16_t& field, int64_t v);
+void AssignIfFits(int32_t& field, int64_t v);
+
+// A non-negative number written with one leading blank, a negative one
+// with its sign, as numbers are written into the settings files.
+std::string NumberWithBlank(int64_t v);
+
+// "a><b><c" lists.
+inline constexpr std::string_view kListSeparator = "><";
+std::vector<std::string> SplitList(std::string_view s);
+std::string JoinList(const std::vector<std::string>& parts);
+
+// Lines of a file: split at CR LF (a lone LF or CR also ends a line); a
+// last line without an end still counts.
+std::vector<std::string> SplitLines(std::string_view content);
+// The first line, without its end; empty when the content is empty.
+std::string FirstLine(std::string_view content);
+// Joins lines, each followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Cuts a buffer read from an API at its first NUL.
+std::string CutAtNul(std::string_view s);
+
+}  // namespace tovrek

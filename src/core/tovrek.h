@@ -1,0 +1,47 @@
+// The program: one object that owns the process-wide records and the ports
+// it was given. Procedures of each subsystem take it by reference.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "bar/bar_state.h"
+#include "core/core_state.h"
+#include "core/dialog_kind.h"
+#include "core/language.h"
+#include "platform/platform.h"
+#include "store/item_table.h"
+#include "store/options.h"
+
+namespace tovrek {
+
+class Form;
+
+class Tovrek : public TimerSink {
+ public:
+  explicit Tovrek(Platform& platform);
+  ~Tovrek() override;
+  Tovrek(const Tovrek&) = delete;
+  Tovrek& operator=(const Tovrek&) = delete;
+
+  Platform& os;
+  LanguageModule language;
+  CoreState core;
+  MenuPaths paths;
+  Options options;
+  ItemTable items;
+  BarState bar;
+  int CurrentItem = 0;
+  int CurrentBar = 0;
+
+  // Dialogs on show, so that UnloadForms can close them.
+  std::array<Form*, static_cast<size_t>(DialogKind::Count)> openDialogs{};
+
+  std::string Text(int16_t n) { return language.Text(n); }
+  std::string PaddedText(int16_t n) { return language.PaddedText(n); }
+
+  void OnTimer(TimerId id) override;
+};
+
+}  // namespace tovrek

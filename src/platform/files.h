@@ -1,0 +1,35 @@
+// Files and folders. Paths are Windows paths; files are read and written
+// whole, as bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tovrek {
+
+struct FolderEntry {
+  std::string name;  // without its folder
+  bool isFolder = false;
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+  virtual bool Exists(const std::string& path) = 0;  // a file or a folder
+  virtual bool IsFolder(const std::string& path) = 0;
+  // False when the file cannot be opened; `content` is then empty.
+  virtual bool ReadAll(const std::string& path, std::string& content) = 0;
+  // Writes beside the file and replaces it, so a failure never leaves a
+  // half-written file. False when nothing was replaced.
+  virtual bool WriteAll(const std::string& path, const std::string& content) = 0;
+  virtual bool Copy(const std::string& from, const std::string& to) = 0;
+  virtual bool Delete(const std::string& path) = 0;
+  virtual bool CreateFolder(const std::string& path) = 0;
+  // Removes a folder with everything inside it.
+  virtual bool DeleteFolderTree(const std::string& path) = 0;
+  // Entries of a folder matching a "*"/"?" pattern, without "." and "..".
+  virtual std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) = 0;
+  virtual bool SetCurrentFolder(const std::string& path) = 0;
+};
+
+}  // namespace tovrek

@@ -1,0 +1,19 @@
+// Showing forms of the forms model.
+#pragma once
+
+namespace tovrek {
+
+class Form;
+
+class Forms {
+ public:
+  virtual ~Forms() = default;
+  // Shows the form and returns when it has unloaded itself.
+  virtual void ShowModal(Form& form) = 0;
+  virtual void Show(Form& form) = 0;  // modeless
+  virtual void Close(Form& form) = 0;
+  // Pushes changed model values to the real controls of a shown form.
+  virtual void Refresh(Form& form) = 0;
+};
+
+}  // namespace tovrek

@@ -1,0 +1,31 @@
+// The ports the program is given: the real Win32 adapters, or the fake.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/input.h"
+#include "platform/media.h"
+#include "platform/message_boxes.h"
+#include "platform/profile.h"
+#include "platform/shell.h"
+#include "platform/system.h"
+#include "platform/windows.h"
+
+namespace tovrek {
+
+struct Platform {
+  Files& files;
+  ProfileFiles& profile;
+  Clock& clock;
+  Timers& timers;
+  Input& input;
+  Windows& windows;
+  MessageBoxes& boxes;
+  Media& media;
+  Shell& shell;
+  System& system;
+  Forms& forms;
+};
+
+}  // namespace tovrek

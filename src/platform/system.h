@@ -1,0 +1,45 @@
+// What the program asks of the machine itself: version, its own file, the
+// Windows folder, drives, the screen, the single-instance guard, ending.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tovrek {
+
+struct OsVersion {
+  uint32_t platformId = 0;  // 1 Windows 9x, 2 NT
+  uint32_t major = 0;
+  uint32_t minor = 0;
+};
+
+// GetDriveType values.
+namespace drive {
+inline constexpr int Unknown = 0, NoRootDir = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6;
+}
+
+struct ScreenInfo {
+  int twipsPerPixel = 15;  // horizontal
+  int twipsPerPixelY = 15;
+  int width = 0;           // pixels
+  int height = 0;
+  int bitsPerPixel = 32;
+};
+
+class System {
+ public:
+  virtual ~System() = default;
+  virtual OsVersion Version() = 0;
+  virtual std::string ModuleFileName() = 0;  // full path of the program file
+  virtual std::string CommandLine() = 0;     // the arguments, without the program's own name
+  virtual std::string WindowsFolder() = 0;
+  virtual std::string StartupFolder() = 0;   // the user's Windows start-up folder
+  virtual int DriveType(const std::string& root) = 0;
+  virtual ScreenInfo Screen() = 0;
+  // True when another copy of this program already holds the instance guard.
+  virtual bool EarlierInstanceRunning() = 0;
+  // Asks the process to end: windows go, the message loop returns.
+  virtual void EndProcess() = 0;
+};
+
+}  // namespace tovrek

@@ -1,0 +1,312 @@
+#include "fake/fake_platform.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/paths.h"
+#include "core/text_helpers.h"
+#include "widgets/form_model.h"
+
+namespace fs = std::filesystem;
+
+namespace tovrek {
+
+bool CallLog::Contains(const std::string& prefix) const { return Count(prefix) > 0; }
+
+int CallLog::Count(const std::string& prefix) const {
+  int n = 0;
+  for (const auto& c : calls)
+    if (c.compare(0, prefix.size(), prefix) == 0) ++n;
+  return n;
+}
+
+// --- files -----------------------------------------------------------------
+
+std::string FakeFiles::HostPath(const std::string& windowsPath) const {
+  std::string p = windowsPath;
+  std::string drive = "C";
+  if (p.size() >= 2 && p[1] == ':') {
+    drive = Upper(p.substr(0, 1));
+    p = p.substr(2);
+  }
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  while (!p.empty() && p.back() == '/') p.pop_back();
+  return root_ + "/" + drive + (p.empty() || p.front() == '/' ? p : "/" + p);
+}
+
+bool FakeFiles::Exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::exists(HostPath(path), ec);
+}
+
+bool FakeFiles::IsFolder(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(HostPath(path), ec);
+}
+
+bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
+  content.clear();
+  if (path.empty() || IsFolder(path)) return false;
+  std::ifstream in(HostPath(path), std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  content = s.str();
+  return true;
+}
+
+bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
+  if (failWrites || path.empty()) return false;
+  const std::string host = HostPath(path);
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(host).parent_path(), ec)) return false;
+  const std::string temp = host + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << content;
+    if (!out.flush()) return false;
+  }
+  fs::rename(temp, host, ec);
+  return !ec;
+}
+
+bool FakeFiles::Copy(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::copy_file(HostPath(from), HostPath(to), fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+bool FakeFiles::Delete(const std::string& path) {
+  std::error_code ec;
+  if (IsFolder(path)) return false;
+  return fs::remove(HostPath(path), ec);
+}
+
+bool FakeFiles::CreateFolder(const std::string& path) {
+  std::error_code ec;
+  const std::string host = HostPath(path);
+  if (!fs::is_directory(fs::path(host).parent_path(), ec)) return false;
+  return fs::create_directory(host, ec);
+}
+
+bool FakeFiles::DeleteFolderTree(const std::string& path) {
+  std::error_code ec;
+  if (!IsFolder(path)) return false;
+  return fs::remove_all(HostPath(path), ec) > 0 && !ec;
+}
+
+std::vector<FolderEntry> FakeFiles::List(const std::string& folder, const std::string& pattern) {
+  std::vector<FolderEntry> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(HostPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!MatchesPattern(name, pattern)) continue;
+    entries.push_back({name, it->is_directory(ec)});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return Lower(a.name) < Lower(b.name); });
+  return entries;
+}
+
+bool FakeFiles::SetCurrentFolder(const std::string& path) {
+  if (!IsFolder(path)) return false;
+  currentFolder = path;
+  return true;
+}
+
+// --- profile files -----------------------------------------------------------
+
+std::string FakeProfile::Key(const std::string& file, const std::string& section, const std::string& key) {
+  return Lower(file) + "|" + Lower(section) + "|" + Lower(key);
+}
+
+std::string FakeProfile::Read(const std::string& file, const std::string& section, const std::string& key,
+                              const std::string& fallback) {
+  auto it = values.find(Key(file, section, key));
+  return it == values.end() ? fallback : it->second;
+}
+
+bool FakeProfile::Write(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
+  log_.Add("WritePrivateProfileString " + section + " " + key + "=" + value);
+  values[Key(file, section, key)] = value;
+  return true;
+}
+
+// --- clock and timers --------------------------------------------------------
+
+void FakeClock::Start(TimerId id, int milliseconds) { timers_[id] = {milliseconds, nowMs + milliseconds}; }
+
+void FakeClock::Stop(TimerId id) { timers_.erase(id); }
+
+bool FakeClock::IsOn(TimerId id) { return timers_.count(id) > 0; }
+
+bool FakeClock::PumpMessages() {
+  if (inPump_) return !quit;
+  inPump_ = true;
+  for (bool fired = true; fired && !quit;) {
+    fired = false;
+    for (auto& [id, t] : timers_) {
+      if (t.due > nowMs) continue;
+      t.due = nowMs + t.interval;
+      fired = true;
+      const TimerId which = id;
+      if (sink_) sink_->OnTimer(which);
+      break;  // the handler may have changed the timers
+    }
+  }
+  inPump_ = false;
+  return !quit;
+}
+
+void FakeClock::Advance(int milliseconds) {
+  const int64_t end = nowMs + milliseconds;
+  while (nowMs < end && !quit) {
+    int64_t next = end;
+    for (const auto& [id, t] : timers_) next = std::min(next, std::max(t.due, nowMs));
+    nowMs = next;
+    PumpMessages();
+    if (next == end) break;
+  }
+  nowMs = std::max(nowMs, end);
+}
+
+// --- input -------------------------------------------------------------------
+
+int16_t FakeInput::AsyncKeyState(int virtualKey) {
+  auto it = held_.find(virtualKey);
+  return it != held_.end() && it->second ? static_cast<int16_t>(-32767) : static_cast<int16_t>(0);
+}
+
+// --- message boxes -----------------------------------------------------------
+
+BoxAnswer FakeBoxes::Show(const std::string& text, const std::string& caption, BoxIcon icon, BoxButtons buttons) {
+  shown.push_back({text, caption, icon, buttons});
+  if (!answers.empty()) {
+    BoxAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  return buttons == BoxButtons::Ok || buttons == BoxButtons::OkCancel ? BoxAnswer::Ok : BoxAnswer::Yes;
+}
+
+// --- media -------------------------------------------------------------------
+
+MciReply FakeMedia::SendString(const std::string& command) {
+  commands.push_back(command);
+  log_.Add("mciSendString " + command);
+  auto it = replies.find(command);
+  return it == replies.end() ? MciReply{} : it->second;
+}
+
+// --- shell -------------------------------------------------------------------
+
+bool FakeShell::TrayAdd(const std::string& tip) {
+  log_.Add("TrayAdd " + tip);
+  trayShown = true;
+  trayTip = tip;
+  return true;
+}
+
+bool FakeShell::TrayModify(const std::string& tip) {
+  log_.Add("TrayModify " + tip);
+  trayTip = tip;
+  return trayShown;
+}
+
+bool FakeShell::TrayDelete() {
+  log_.Add("TrayDelete");
+  const bool was = trayShown;
+  trayShown = false;
+  return was;
+}
+
+int FakeShell::Execute(const std::string& verb, const std::string& file, const std::string& parameters,
+                       const std::string& folder, int showCommand) {
+  log_.Add("ShellExecute " + file + " " + parameters);
+  executed.push_back({verb, file, parameters, folder, showCommand});
+  return executeResult;
+}
+
+// --- system ------------------------------------------------------------------
+
+int FakeSystem::DriveType(const std::string& root) {
+  if (root.empty()) return drive::NoRootDir;
+  auto it = driveTypes.find(Upper(root.substr(0, 1))[0]);
+  return it == driveTypes.end() ? drive::NoRootDir : it->second;
+}
+
+// --- forms -------------------------------------------------------------------
+
+void FakeForms::ShowModal(Form& form) {
+  log_.Add("ShowModal " + form.Name());
+  shownForms.push_back(form.Name());
+  form.ResetForShow();
+  form.Load();
+  auto it = scripts.find(form.Name());
+  if (it != scripts.end()) it->second(form);
+  if (!form.IsUnloaded()) form.QueryClose();
+}
+
+void FakeForms::Show(Form& form) {
+  log_.Add("Show " + form.Name());
+  shownForms.push_back(form.Name());
+  form.ResetForShow();
+  form.Load();
+}
+
+void FakeForms::Close(Form& form) { log_.Add("Close " + form.Name()); }
+
+// --- everything together -----------------------------------------------------
+
+std::string FakePlatform::MakeTempRoot() {
+  std::string tmpl = (fs::temp_directory_path() / "tovrek-test-XXXXXX").string();
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  const char* made = ::mkdtemp(buf.data());
+  return made ? std::string(made) : tmpl;
+}
+
+FakePlatform::FakePlatform()
+    : root_(MakeTempRoot()),
+      files(root_),
+      profile(log),
+      windows(log),
+      media(log),
+      shell(log),
+      system(log),
+      forms(log),
+      platform{files, profile, clock, clock, input, windows, boxes, media, shell, system, forms} {
+  std::error_code ec;
+  fs::create_directories(root_ + "/C/Tovrek", ec);
+  fs::create_directories(root_ + "/C/Windows", ec);
+}
+
+FakePlatform::~FakePlatform() {
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void FakePlatform::PutFile(const std::string& windowsPath, const std::string& content) {
+  const std::string host = files.HostPath(windowsPath);
+  std::error_code ec;
+  fs::create_directories(fs::path(host).parent_path(), ec);
+  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  out << content;
+}
+
+std::string FakePlatform::FileContent(const std::string& windowsPath) {
+  std::string content;
+  files.ReadAll(windowsPath, content);
+  return content;
+}
+
+}  // namespace tovrek

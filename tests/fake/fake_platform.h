@@ -1,0 +1,242 @@
+// A scripted fake of every port, for the behaviour tests. Files are real
+// files: each drive letter maps to a folder below a temporary root. Other
+// ports answer from fields a test sets, and log what the program asked.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tovrek {
+
+class Form;
+
+// The record of platform calls, shared by the fake ports.
+struct CallLog {
+  std::vector<std::string> calls;
+  void Add(std::string call) { calls.push_back(std::move(call)); }
+  bool Contains(const std::string& prefix) const;
+  int Count(const std::string& prefix) const;
+};
+
+class FakeFiles : public Files {
+ public:
+  explicit FakeFiles(std::string hostRoot) : root_(std::move(hostRoot)) {}
+  // The host path of a Windows path: "C:\a\b" -> root/C/a/b.
+  std::string HostPath(const std::string& windowsPath) const;
+
+  bool Exists(const std::string& path) override;
+  bool IsFolder(const std::string& path) override;
+  bool ReadAll(const std::string& path, std::string& content) override;
+  bool WriteAll(const std::string& path, const std::string& content) override;
+  bool Copy(const std::string& from, const std::string& to) override;
+  bool Delete(const std::string& path) override;
+  bool CreateFolder(const std::string& path) override;
+  bool DeleteFolderTree(const std::string& path) override;
+  std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) override;
+  bool SetCurrentFolder(const std::string& path) override;
+
+  std::string currentFolder;
+  bool failWrites = false;  // a full disk
+
+ private:
+  std::string root_;
+};
+
+class FakeProfile : public ProfileFiles {
+ public:
+  explicit FakeProfile(CallLog& log) : log_(log) {}
+  std::string Read(const std::string& file, const std::string& section, const std::string& key,
+                   const std::string& fallback) override;
+  bool Write(const std::string& file, const std::string& section, const std::string& key,
+             const std::string& value) override;
+  // file|section|key -> value
+  std::map<std::string, std::string> values;
+  static std::string Key(const std::string& file, const std::string& section, const std::string& key);
+
+ private:
+  CallLog& log_;
+};
+
+class FakeClock : public Clock, public Timers {
+ public:
+  double SecondsSinceMidnight() override { return static_cast<double>(nowMs) / 1000.0; }
+  uint32_t TickCount() override { return static_cast<uint32_t>(nowMs); }
+  void Sleep(int milliseconds) override { nowMs += milliseconds; }
+
+  void SetSink(TimerSink* sink) override { sink_ = sink; }
+  void Start(TimerId id, int milliseconds) override;
+  void Stop(TimerId id) override;
+  bool IsOn(TimerId id) override;
+  // Fires the timers that fell due; a timer that fires reschedules itself.
+  bool PumpMessages() override;
+
+  // Moves the clock on, firing timers as they fall due.
+  void Advance(int milliseconds);
+
+  int64_t nowMs = 8LL * 3600 * 1000;  // eight in the morning
+  bool quit = false;
+
+ private:
+  struct Running {
+    int interval;
+    int64_t due;
+  };
+  std::map<TimerId, Running> timers_;
+  TimerSink* sink_ = nullptr;
+  bool inPump_ = false;
+};
+
+class FakeInput : public Input {
+ public:
+  int16_t AsyncKeyState(int virtualKey) override;
+  Point CursorPos() override { return cursor; }
+  void SetCursorPos(Point p) override { cursor = p; }
+  void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
+  Point cursor;
+
+ private:
+  std::map<int, bool> held_;
+};
+
+class FakeWindows : public Windows {
+ public:
+  explicit FakeWindows(CallLog& log) : log_(log) {}
+  std::vector<TopLevelWindow> TopLevel() override { return topLevel; }
+  std::string MainWindowClass() override { return "TovrekMain"; }
+  void DestroyMainWindows() override { log_.Add("DestroyMainWindows"); }
+  std::vector<TopLevelWindow> topLevel{{"Tovrek", "TovrekMain"}};
+
+ private:
+  CallLog& log_;
+};
+
+class FakeBoxes : public MessageBoxes {
+ public:
+  struct Shown {
+    std::string text, caption;
+    BoxIcon icon;
+    BoxButtons buttons;
+  };
+  BoxAnswer Show(const std::string& text, const std::string& caption, BoxIcon icon, BoxButtons buttons) override;
+  std::vector<Shown> shown;
+  std::deque<BoxAnswer> answers;  // scripted; Ok or Yes when empty
+};
+
+class FakeMedia : public Media {
+ public:
+  explicit FakeMedia(CallLog& log) : log_(log) {}
+  MciReply SendString(const std::string& command) override;
+  bool OpenMixer() override { return mixerPresent; }
+  std::vector<std::string> commands;
+  std::map<std::string, MciReply> replies;  // by command
+  bool mixerPresent = true;
+
+ private:
+  CallLog& log_;
+};
+
+class FakeShell : public Shell {
+ public:
+  explicit FakeShell(CallLog& log) : log_(log) {}
+  bool TrayAdd(const std::string& tip) override;
+  bool TrayModify(const std::string& tip) override;
+  bool TrayDelete() override;
+  int Execute(const std::string& verb, const std::string& file, const std::string& parameters,
+              const std::string& folder, int showCommand) override;
+  struct Executed {
+    std::string verb, file, parameters, folder;
+    int showCommand;
+  };
+  std::vector<Executed> executed;
+  int executeResult = 42;
+  bool trayShown = false;
+  std::string trayTip;
+
+ private:
+  CallLog& log_;
+};
+
+class FakeSystem : public System {
+ public:
+  explicit FakeSystem(CallLog& log) : log_(log) {}
+  OsVersion Version() override { return version; }
+  std::string ModuleFileName() override { return moduleFileName; }
+  std::string CommandLine() override { return commandLine; }
+  std::string WindowsFolder() override { return windowsFolder; }
+  std::string StartupFolder() override { return startupFolder; }
+  int DriveType(const std::string& root) override;
+  ScreenInfo Screen() override { return screen; }
+  bool EarlierInstanceRunning() override { return earlierInstance; }
+  void EndProcess() override {
+    ended = true;
+    log_.Add("EndProcess");
+  }
+
+  OsVersion version{2, 5, 1};
+  std::string moduleFileName = "C:\\Tovrek\\Tovrek.exe";
+  std::string commandLine;
+  std::string windowsFolder = "C:\\Windows";
+  std::string startupFolder = "C:\\Start Menu\\Startup";
+  std::map<char, int> driveTypes{{'C', drive::Fixed}};
+  ScreenInfo screen{15, 15, 1024, 768, 32};
+  bool earlierInstance = false;
+  bool ended = false;
+
+ private:
+  CallLog& log_;
+};
+
+class FakeForms : public Forms {
+ public:
+  explicit FakeForms(CallLog& log) : log_(log) {}
+  void ShowModal(Form& form) override;
+  void Show(Form& form) override;
+  void Close(Form& form) override;
+  void Refresh(Form& form) override { (void)form; }
+  // What the user does while a form is shown modally, by form name; a form
+  // without a script is closed through its close box.
+  std::map<std::string, std::function<void(Form&)>> scripts;
+  std::vector<std::string> shownForms;
+
+ private:
+  CallLog& log_;
+};
+
+// Everything together, over a fresh temporary folder that is removed again.
+class FakePlatform {
+ private:
+  static std::string MakeTempRoot();
+  std::string root_;
+
+ public:
+  FakePlatform();
+  ~FakePlatform();
+  FakePlatform(const FakePlatform&) = delete;
+  FakePlatform& operator=(const FakePlatform&) = delete;
+
+  const std::string& HostRoot() const { return root_; }
+  // Writes a file at a Windows path, creating its folders.
+  void PutFile(const std::string& windowsPath, const std::string& content);
+  std::string FileContent(const std::string& windowsPath);
+
+  CallLog log;
+  FakeFiles files;
+  FakeProfile profile;
+  FakeClock clock;
+  FakeInput input;
+  FakeWindows windows;
+  FakeBoxes boxes;
+  FakeMedia media;
+  FakeShell shell;
+  FakeSystem system;
+  FakeForms forms;
+  Platform platform;
+};
+
+}  // namespace tovrek
