@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "core/startup.h"
+#include "fixture.h"
+#include "widgets/form_model.h"
+
+namespace tovrek {
+namespace {
+
+const char* kSystemIni = "C:\\Windows\\system.ini";
+
+struct MpegCase {
+  const char* stored;  // nullptr: no entry
+  bool written;
+};
+
+class MpegVideoRepair : public ::testing::TestWithParam<MpegCase> {};
+
+TEST_P(MpegVideoRepair, WritesTheDriverOnlyWhenItDiffers) {
+  TovrekFixture f;
+  if (GetParam().stored) f.fake.profile.values[FakeProfile::Key(kSystemIni, "MCI", "MpegVideo")] = GetParam().stored;
+  FormLoad(*f.t);
+  EXPECT_EQ(f.fake.log.Contains("WritePrivateProfileString MCI MpegVideo=mciqtz.drv"), GetParam().written);
+  EXPECT_EQ(f.fake.profile.Read(kSystemIni, "MCI", "MpegVideo", ""), "mciqtz.drv");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MpegVideoRepair,
+                         ::testing::Values(MpegCase{nullptr, true}, MpegCase{"mciqtz.drv", false},
+                                           MpegCase{"MCIQTZ.DRV", true},
+                                           MpegCase{"mpegvideo.drv", true}));
+
+TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
+  TovrekFixture f;
+  f.fake.system.driveTypes = {{'C', drive::Fixed}, {'E', drive::CdRom}, {'F', drive::Remote}, {'G', drive::CdRom}};
+  f.fake.system.version = {1, 4, 10};
+  f.fake.system.screen = {12, 12, 1280, 1024, 16};
+  FormLoad(*f.t);
+  const CoreState& c = f.t->core;
+  EXPECT_FALSE(c.Ending);
+  EXPECT_EQ(c.OsKind, 1);
+  EXPECT_EQ(c.AppFolder, "C:\\Tovrek");
+  EXPECT_EQ(c.StartupFolder, "C:\\Start Menu\\Startup\\");
+  EXPECT_EQ(c.CdDriveList, (std::vector<std::string>{"E:\\", "G:\\"}));
+  EXPECT_EQ(c.CdDrive, "E:\\");
+  EXPECT_TRUE(c.MixerPresent);
+  EXPECT_EQ(c.TwipsPerPixel, 12);
+  EXPECT_EQ(c.ScreenWidth, 1280);
+  EXPECT_EQ(c.ScreenBits, 16);
+  EXPECT_EQ(c.UserSuffix, " (Tovrek)");
+  EXPECT_TRUE(c.FirstShow);
+  EXPECT_FALSE(c.AtStart);
+  EXPECT_EQ(f.fake.files.currentFolder, "C:\\Tovrek");
+  EXPECT_TRUE(f.fake.clock.IsOn(TimerId::Poll));
+  EXPECT_TRUE(f.fake.clock.IsOn(TimerId::HotKeys));
+  EXPECT_TRUE(f.fake.boxes.shown.empty());
+}
+
+TEST(StartUp, OsKindFollowsPlatformAndVersion) {
+  struct { OsVersion v; uint8_t kind; } cases[] = {{{1, 4, 90}, 1}, {{2, 4, 0}, 2}, {{2, 3, 51}, 2}, {{2, 5, 0}, 3}, {{2, 10, 0}, 3}};
+  for (const auto& c : cases) {
+    TovrekFixture f;
+    f.fake.system.version = c.v;
+    FormLoad(*f.t);
+    EXPECT_EQ(f.t->core.OsKind, c.kind) << c.v.platformId << "." << c.v.major;
+  }
+}
+
+struct InstanceCase {
+  const char* name;
+  bool earlierInstance;
+  std::vector<TopLevelWindow> windows;
+  bool refused;
+};
+
+class SingleInstance : public ::testing::TestWithParam<InstanceCase> {};
+
+TEST_P(SingleInstance, RefusesOnlyASecondCopyOfThisProgram) {
+  TovrekFixture f;
+  f.fake.system.earlierInstance = GetParam().earlierInstance;
+  f.fake.windows.topLevel = GetParam().windows;
+  FormLoad(*f.t);
+  EXPECT_EQ(f.t->core.Ending, GetParam().refused);
+  EXPECT_EQ(f.fake.system.ended, GetParam().refused);
+  EXPECT_EQ(f.fake.clock.IsOn(TimerId::Poll), !GetParam().refused);
+  if (GetParam().refused) {
+    ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.fake.boxes.shown[0].text, "Tovrek is already running.");
+    EXPECT_EQ(f.fake.boxes.shown[0].icon, BoxIcon::Error);
+    // Nothing is written by a refused copy.
+    EXPECT_FALSE(f.fake.log.Contains("WritePrivateProfileString"));
+  } else {
+    EXPECT_TRUE(f.fake.boxes.shown.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SingleInstance,
+    ::testing::Values(InstanceCase{"Alone", false, {{"Tovrek", "TovrekMain"}}, false},
+                      InstanceCase{"GuardHeld", true, {{"Tovrek", "TovrekMain"}}, true},
+                      InstanceCase{"TwoMainWindows", false, {{"Tovrek", "TovrekMain"}, {"TOVREK", "TovrekMain"}}, true},
+                      // An Explorer window open on a folder named Tovrek does not count.
+                      InstanceCase{"ExplorerFolder", false, {{"Tovrek", "TovrekMain"}, {"Tovrek", "CabinetWClass"}}, false}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(StartUp, RerunSkipsTheInstanceTestAndTakesTheHandOffLine) {
+  TovrekFixture f;
+  f.fake.system.earlierInstance = true;  // the old copy is still ending
+  f.fake.system.commandLine = "<rerun>Anna/Games";
+  f.fake.PutFile("C:\\Tovrek\\__Data.tvk", "clip line\r\nsecond line\r\n");
+  FormLoad(*f.t);
+  EXPECT_FALSE(f.t->core.Ending);
+  EXPECT_TRUE(f.fake.boxes.shown.empty());
+  EXPECT_TRUE(f.t->core.RestartedBySelf);
+  EXPECT_TRUE(f.t->core.HandOffRead);
+  EXPECT_EQ(f.t->core.HandOffLine, "clip line");
+  EXPECT_FALSE(f.fake.files.Exists("C:\\Tovrek\\__Data.tvk"));
+  EXPECT_EQ(f.t->paths.UserName, "Anna");
+  EXPECT_EQ(f.t->paths.GroupName, "Games");
+}
+
+TEST(StartUp, RerunWithoutHandOffFileLeavesTheClipboardEmpty) {
+  TovrekFixture f;
+  f.fake.system.commandLine = "<rerun>Anna/Games";
+  FormLoad(*f.t);
+  EXPECT_FALSE(f.t->core.Ending);
+  EXPECT_FALSE(f.t->core.HandOffRead);
+  EXPECT_EQ(f.t->items[ItemTable::ClipSlot].Tooltip, "");
+}
+
+TEST(StartUp, CtrlHeldSkipsTheStartupLaunch) {
+  for (bool ctrl : {false, true}) {
+    TovrekFixture f;
+    f.t->core.StartupLaunch = true;
+    f.fake.system.commandLine = "Anna/Games";
+    f.fake.input.Hold(vk::Control, ctrl);
+    FormLoad(*f.t);
+    const Item& startup = f.t->items[f.t->items.StartupSlot()];
+    if (ctrl) {
+      EXPECT_EQ(startup.Werkmap, "") << "Ctrl held";
+      EXPECT_NE(f.t->CurrentItem, f.t->items.StartupSlot());
+    } else {
+      EXPECT_EQ(startup.Werkmap, "C:\\Tovrek\\Anna (Tovrek)\\Startup");
+      EXPECT_EQ(f.t->CurrentItem, f.t->items.StartupSlot());
+      EXPECT_FALSE(f.t->core.StartupLaunch);
+    }
+  }
+}
+
+TEST(LanguageChoice, MissingModuleShowsTheChooserAndWritesTheChoice) {
+  TovrekFixture f(false);
+  f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
+  f.fake.PutFile("C:\\Tovrek\\Language\\Other.mnu", SmallModule());  // not a Tovrek*.mnu
+  f.fake.forms.scripts["FrmBrowse"] = [](Form& form) {
+    EXPECT_EQ(form.caption, "Tovrek - Choose language");
+    EXPECT_EQ(form("LstFiles").list, std::vector<std::string>{"TovrekEnglish.mnu"});
+    EXPECT_FALSE(form("CmdOK").enabled);
+    EXPECT_FALSE(form("FraExtra").visible);
+    form("LstFiles").listIndex = 0;
+    form("LstFiles").onClick();
+    EXPECT_TRUE(form("CmdOK").enabled);
+    form("CmdOK").onClick();
+  };
+  FormLoad(*f.t);
+  EXPECT_FALSE(f.t->core.Ending);
+  EXPECT_EQ(f.fake.FileContent("C:\\Tovrek\\Language.tvk"), "C:\\Tovrek\\Language\\TovrekEnglish.mnu\r\n");
+  EXPECT_EQ(f.t->Text(10), "Guest");
+}
+
+TEST(LanguageChoice, StaleChoiceFileShowsTheChooserToo) {
+  TovrekFixture f(false);
+  f.fake.PutFile("C:\\Tovrek\\Language.tvk", "C:\\Gone\\TovrekGone.mnu\r\n");
+  FormLoad(*f.t);  // no script: the chooser is closed
+  EXPECT_TRUE(f.t->core.Ending);
+  ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.fake.boxes.shown[0].text, "No Language module loaded; can't continue!");
+  EXPECT_TRUE(f.fake.system.ended);
+  EXPECT_FALSE(f.fake.clock.IsOn(TimerId::Poll));
+}
+
+TEST(Exit, OrderlyExitRemovesTrayIconMediaAndMenuRecord) {
+  TovrekFixture f;
+  FormLoad(*f.t);
+  f.fake.PutFile("C:\\Tovrek\\__tvk1.tmp", "x");
+  f.fake.shell.trayShown = true;
+  ExitProgram(*f.t);
+  EXPECT_FALSE(f.fake.shell.trayShown);
+  EXPECT_TRUE(f.fake.log.Contains("mciSendString close all"));
+  EXPECT_FALSE(f.fake.files.Exists("C:\\Tovrek\\__tvk1.tmp"));
+  EXPECT_TRUE(f.fake.system.ended);
+  EXPECT_TRUE(f.fake.log.Contains("DestroyMainWindows"));
+}
+
+TEST(Exit, RestartKeepsTheTrayAndMediaToTheNewCopy) {
+  TovrekFixture f;
+  FormLoad(*f.t);
+  f.t->core.RestartStamp = -1;
+  ExitProgram(*f.t);
+  EXPECT_FALSE(f.fake.log.Contains("TrayDelete"));
+  EXPECT_FALSE(f.fake.log.Contains("mciSendString close all"));
+  EXPECT_TRUE(f.fake.system.ended);
+}
+
+TEST(Exit, OnlySessionEndAndTaskManagerCloseTheProgram) {
+  struct { UnloadReason reason; bool ends; } cases[] = {{UnloadReason::WindowsSession, true},
+                                                       {UnloadReason::TaskManager, true},
+                                                       {UnloadReason::FormControlMenu, false},
+                                                       {UnloadReason::Code, false}};
+  for (const auto& c : cases) {
+    TovrekFixture f;
+    FormLoad(*f.t);
+    f.t->core.RestartStamp = 123;
+    QueryUnload(*f.t, c.reason);
+    EXPECT_EQ(f.fake.system.ended, c.ends);
+    if (c.ends) {
+      EXPECT_EQ(f.t->core.RestartStamp, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovrek
