@@ -80,6 +80,23 @@ int64_t LeadingNumber(std::string_view s) {
   return negative ? -v : v;
 }
 
+double LeadingDecimal(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && IsBlank(s[i])) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  double v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+  if (i < s.size() && s[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, scale /= 10) v += (s[i] - '0') * scale;
+  }
+  return negative ? -v : v;
+}
+
 int64_t RoundHalfEven(double v) {
   if (!std::isfinite(v)) return 0;
   double r = std::nearbyint(v);  // default rounding mode rounds halves to even

@@ -27,6 +27,9 @@ bool StartsWithNoCase(std::string_view s, std::string_view head);
 // The leading-number rule: optional blanks, an optional sign and the digits
 // at the start; anything else counts as 0. Values that overflow saturate.
 int64_t LeadingNumber(std::string_view s);
+// The same rule with an optional decimal fraction after the digits
+// ("2.5xyz" gives 2.5); round with RoundHalfEven before storing.
+double LeadingDecimal(std::string_view s);
 
 // Rounds halves to the even neighbour, as the numeric conversions expect.
 int64_t RoundHalfEven(double v);

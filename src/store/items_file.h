@@ -1,3 +1,4 @@
+// The items file of a group: one item line per slot of the item table.
 #pragma once
 
 #include <string>
@@ -6,8 +7,24 @@ namespace tovrek {
 
 class Tovrek;
 
-// Reads the items file into the table (Zetom 0), or parses one line into
-// the item clipboard (Zetom -1).
+// Zetom 0: reads the whole items file into slots 1..SlotCount, sets the bar
+// counters and TableEmpty, keeps the backup one good generation behind and
+// recovers from an unreadable file. Zetom -1: parses `Regel` into the item
+// clipboard (slot 0). Zetom n > 0: parses `Regel` into slot n. Only the
+// whole-file read touches files.
 void LeesTovrekini(Tovrek& t, int Zetom, const std::string& Regel);
+
+// Appends the slot's line and CR LF to `out`, the content of a file being
+// built (the items file, its repacked form, the saved-items file). A slot
+// outside the table writes the line of a cleared item.
+void WriteItemLine(const Tovrek& t, int slot, std::string& out);
+
+// The content of an items file holding slots 1..SlotCount.
+std::string ItemsFileContent(const Tovrek& t);
+
+// Mode 0: writes slots 1..SlotCount to the items file (replacing it whole)
+// and reads it back. Mode n > 0: appends slot n to the saved-items file
+// unless that exact line is there already.
+void SaveItems(Tovrek& t, int mode);
 
 }  // namespace tovrek
