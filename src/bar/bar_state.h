@@ -1,19 +1,37 @@
 // Shared state flags of the bar.
 #pragma once
 
+#include <cstdint>
+
 namespace tovrek {
+
+// Values of SlotMode.
+namespace slot_mode {
+inline constexpr int Off = 0;
+inline constexpr int Dialog = 1;    // a dialog edits or previews the bar: every slot keeps its place
+inline constexpr int Keyboard = 2;  // one highlight made from the keyboard
+}  // namespace slot_mode
 
 struct BarState {
   bool Locked = false;
   int OLEDropMode = 1;  // 0 = drops refused
   bool BarShown = false;
   bool Dragging = false;
-  bool SlotMode = false;
+  int SlotMode = slot_mode::Off;
   bool MenuSwitchRequest = false;
   int DialogUsed = 0;
   bool PauseAfterDialog = false;
   bool ForcedBar = false;
   bool RedrawPending = false;
+
+  bool CtrlDragHeld = false;  // Ctrl and the left button held, sampled by the poll tick
+  bool Animating = false;     // the bar is being animated into view
+  uint8_t HoverPosition = 0;        // button under the pointer, 1-based among the shown buttons
+  uint8_t HighlightedPosition = 0;  // button highlighted now; 0 none
+  float DwellStart = 0;             // hover-click clock, seconds since midnight; 0 not running
+  bool DragCopy = false;            // the next button drag copies instead of moving
+  bool WindowPickCancelled = false;  // the window pick of the command menu was cancelled
+  bool BarDragging = false;          // a whole bar is being dragged
 };
 
 }  // namespace tovrek

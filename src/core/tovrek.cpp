@@ -1,10 +1,18 @@
 #include "core/tovrek.h"
 
+#include "bar/bar_events.h"
+
 namespace tovrek {
 
-Tovrek::Tovrek(Platform& platform) : os(platform), language(platform.files) { os.timers.SetSink(this); }
+Tovrek::Tovrek(Platform& platform) : os(platform), language(platform.files) {
+  os.timers.SetSink(this);
+  os.barWindows.SetSink(this);
+}
 
-Tovrek::~Tovrek() { os.timers.SetSink(nullptr); }
+Tovrek::~Tovrek() {
+  os.barWindows.SetSink(nullptr);
+  os.timers.SetSink(nullptr);
+}
 
 void Tovrek::OnTimer(TimerId id) {
   switch (id) {
@@ -15,6 +23,12 @@ void Tovrek::OnTimer(TimerId id) {
     case TimerId::NowPlaying: break;
     case TimerId::DisplayRecovery: break;
   }
+}
+
+void Tovrek::OnBarMouse(BarWindow window, const MouseEvent& event) { DispatchBarMouse(*this, window, event); }
+
+void Tovrek::OnBarKey(BarWindow window, KeyAction action, int keyCode, int shift) {
+  DispatchBarKey(*this, window, action, keyCode, shift);
 }
 
 }  // namespace tovrek

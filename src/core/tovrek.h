@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
@@ -18,7 +19,7 @@ namespace tovrek {
 
 class Form;
 
-class Tovrek : public TimerSink {
+class Tovrek : public TimerSink, public BarEventSink {
  public:
   explicit Tovrek(Platform& platform);
   ~Tovrek() override;
@@ -32,6 +33,7 @@ class Tovrek : public TimerSink {
   Options options;
   ItemTable items;
   BarState bar;
+  BarGeometry geometry;
   int CurrentItem = 0;
   int CurrentBar = 0;
 
@@ -42,6 +44,8 @@ class Tovrek : public TimerSink {
   std::string PaddedText(int16_t n) { return language.PaddedText(n); }
 
   void OnTimer(TimerId id) override;
+  void OnBarMouse(BarWindow window, const MouseEvent& event) override;
+  void OnBarKey(BarWindow window, KeyAction action, int keyCode, int shift) override;
 };
 
 }  // namespace tovrek

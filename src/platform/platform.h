@@ -1,7 +1,9 @@
 // The ports the program is given: the real Win32 adapters, or the fake.
 #pragma once
 
+#include "platform/bar_windows.h"
 #include "platform/clock.h"
+#include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/input.h"
@@ -26,6 +28,8 @@ struct Platform {
   Shell& shell;
   System& system;
   Forms& forms;
+  Graphics& graphics;
+  BarWindows& barWindows;
 };
 
 }  // namespace tovrek

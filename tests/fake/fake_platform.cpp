@@ -284,7 +284,8 @@ FakePlatform::FakePlatform()
       shell(log),
       system(log),
       forms(log),
-      platform{files, profile, clock, clock, input, windows, boxes, media, shell, system, forms} {
+      barWindows(log),
+      platform{files, profile, clock, clock, input, windows, boxes, media, shell, system, forms, graphics, barWindows} {
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);

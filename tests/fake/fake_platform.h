@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "fake/fake_bar_windows.h"
+#include "fake/fake_drawing.h"
 #include "platform/platform.h"
 
 namespace tovrek {
@@ -236,6 +238,8 @@ class FakePlatform {
   FakeShell shell;
   FakeSystem system;
   FakeForms forms;
+  FakeGraphics graphics;
+  FakeBarWindows barWindows;
   Platform platform;
 };
 
