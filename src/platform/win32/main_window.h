@@ -1,0 +1,30 @@
+// The program's hidden main window: it owns the timers and hears the
+// session ending and outside requests to close.
+#pragma once
+
+#include <windows.h>
+
+namespace tovrek {
+
+class Tovrek;
+class Win32Timers;
+
+// The single-instance test counts top-level windows of this class only.
+inline constexpr const char* kMainWindowClass = "TovrekMain";
+inline constexpr const char* kMainWindowTitle = "Tovrek";
+
+// The notification-area icon's messages; lParam is the mouse message.
+inline constexpr UINT kTrayMessage = WM_APP + 1;
+
+// What the window procedure reaches. The window exists before the program
+// object does, so both links start empty and are set once built.
+struct MainWindowLinks {
+  Win32Timers* timers = nullptr;
+  Tovrek* program = nullptr;
+};
+
+bool RegisterMainWindowClass(HINSTANCE instance);
+// A hidden top-level window; null when it could not be made.
+HWND CreateMainWindow(HINSTANCE instance, MainWindowLinks& links);
+
+}  // namespace tovrek

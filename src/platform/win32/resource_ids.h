@@ -1,0 +1,4 @@
+// Numbers of the resources in tovrek.rc, shared with the code.
+#pragma once
+
+#define IDI_TOVREK 1

@@ -1,0 +1,64 @@
+#include "platform/win32/win32_clock.h"
+
+namespace tovrek {
+
+namespace {
+
+constexpr UINT_PTR kFirstTimer = static_cast<UINT_PTR>(TimerId::Poll);
+constexpr UINT_PTR kLastTimer = static_cast<UINT_PTR>(TimerId::DisplayRecovery);
+
+}  // namespace
+
+double Win32Clock::SecondsSinceMidnight() {
+  SYSTEMTIME now{};
+  ::GetLocalTime(&now);
+  return now.wHour * 3600.0 + now.wMinute * 60.0 + now.wSecond + now.wMilliseconds / 1000.0;
+}
+
+uint32_t Win32Clock::TickCount() { return static_cast<uint32_t>(::GetTickCount()); }
+
+void Win32Clock::Sleep(int milliseconds) { ::Sleep(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0); }
+
+Win32Timers::~Win32Timers() {
+  for (TimerId id : running_)
+    if (::IsWindow(window_)) ::KillTimer(window_, static_cast<UINT_PTR>(id));
+}
+
+// Starting a running timer starts its interval again, as SetTimer does.
+void Win32Timers::Start(TimerId id, int milliseconds) {
+  const UINT interval = milliseconds > 0 ? static_cast<UINT>(milliseconds) : 1;
+  if (::SetTimer(window_, static_cast<UINT_PTR>(id), interval, nullptr) != 0) running_.insert(id);
+}
+
+void Win32Timers::Stop(TimerId id) {
+  if (running_.erase(id) > 0) ::KillTimer(window_, static_cast<UINT_PTR>(id));
+}
+
+bool Win32Timers::IsOn(TimerId id) { return running_.count(id) > 0; }
+
+// Dispatches what is waiting now. WM_QUIT is put back, so that the loop
+// that owns it (the main message loop) still sees it.
+bool Win32Timers::PumpMessages() {
+  MSG msg{};
+  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
+      return false;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+  }
+  return true;
+}
+
+// KillTimer leaves a WM_TIMER already queued in place, so a stopped timer
+// can still tick once; it is dropped here.
+void Win32Timers::Fire(UINT_PTR timerId) {
+  if (timerId < kFirstTimer || timerId > kLastTimer) return;
+  const TimerId id = static_cast<TimerId>(timerId);
+  if (sink_ && IsOn(id)) sink_->OnTimer(id);
+}
+
+void Win32Timers::WindowGone() { running_.clear(); }
+
+}  // namespace tovrek

@@ -1,0 +1,45 @@
+// The clock, the timers of the main window and the message pump.
+#pragma once
+
+#include <windows.h>
+
+#include <set>
+
+#include "platform/clock.h"
+
+namespace tovrek {
+
+class Win32Clock : public Clock {
+ public:
+  double SecondsSinceMidnight() override;
+  uint32_t TickCount() override;
+  void Sleep(int milliseconds) override;
+};
+
+// Timers are window timers of the main window, one Win32 timer per TimerId
+// with the same number. WM_TIMER reaches the sink through Fire.
+class Win32Timers : public Timers {
+ public:
+  explicit Win32Timers(HWND window) : window_(window) {}
+  ~Win32Timers() override;
+  Win32Timers(const Win32Timers&) = delete;
+  Win32Timers& operator=(const Win32Timers&) = delete;
+
+  void SetSink(TimerSink* sink) override { sink_ = sink; }
+  void Start(TimerId id, int milliseconds) override;
+  void Stop(TimerId id) override;
+  bool IsOn(TimerId id) override;
+  bool PumpMessages() override;
+
+  // A WM_TIMER of the main window, with the Win32 timer id.
+  void Fire(UINT_PTR timerId);
+  // The main window is gone, and its timers with it.
+  void WindowGone();
+
+ private:
+  HWND window_;
+  TimerSink* sink_ = nullptr;
+  std::set<TimerId> running_;
+};
+
+}  // namespace tovrek

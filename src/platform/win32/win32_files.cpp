@@ -1,0 +1,150 @@
+#include "platform/win32/win32_files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/paths.h"
+#include "core/text_helpers.h"
+#include "platform/win32/win32_handles.h"
+
+namespace tovrek {
+
+namespace {
+
+// The temporary file a whole-file write goes to before it replaces the file.
+constexpr const char* kWriteSuffix = ".tmp~";
+
+DWORD AttributesOf(const std::string& path) {
+  if (path.empty()) return INVALID_FILE_ATTRIBUTES;
+  return ::GetFileAttributesA(path.c_str());
+}
+
+bool WriteBytes(HANDLE file, const std::string& content) {
+  size_t done = 0;
+  while (done < content.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(content.size() - done, 1u << 20));
+    DWORD written = 0;
+    if (!::WriteFile(file, content.data() + done, chunk, &written, nullptr) || written == 0) return false;
+    done += written;
+  }
+  return true;
+}
+
+// Writes the whole content to a new file and makes sure it reached the disk.
+bool WriteNewFile(const std::string& path, const std::string& content) {
+  UniqueFile file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+  if (!file) return false;
+  return WriteBytes(file.Get(), content) && ::FlushFileBuffers(file.Get());
+}
+
+// Puts the written file in the place of the old one. Windows 9x has no
+// MoveFileEx (it answers ERROR_CALL_NOT_IMPLEMENTED): there the old file is
+// deleted first and the new one renamed.
+bool ReplaceWith(const std::string& temp, const std::string& path) {
+  if (::MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
+  if (AttributesOf(path) != INVALID_FILE_ATTRIBUTES && !::DeleteFileA(path.c_str())) return false;
+  return ::MoveFileA(temp.c_str(), path.c_str()) != FALSE;
+}
+
+bool IsDots(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
+
+// Calls visit(entry) for every entry of the folder but "." and "..".
+template <typename Visit>
+void ForEachEntry(const std::string& folder, Visit visit) {
+  WIN32_FIND_DATAA data{};
+  UniqueFind find(::FindFirstFileA(JoinPath(folder, "*").c_str(), &data));
+  if (!find) return;
+  do {
+    if (!IsDots(data.cFileName)) visit(data);
+  } while (::FindNextFileA(find.Get(), &data));
+}
+
+}  // namespace
+
+bool Win32Files::Exists(const std::string& path) { return AttributesOf(path) != INVALID_FILE_ATTRIBUTES; }
+
+bool Win32Files::IsFolder(const std::string& path) {
+  const DWORD a = AttributesOf(path);
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Win32Files::ReadAll(const std::string& path, std::string& content) {
+  content.clear();
+  if (path.empty() || IsFolder(path)) return false;
+  UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  char buffer[64 * 1024];
+  for (;;) {
+    DWORD got = 0;
+    if (!::ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
+      content.clear();
+      return false;
+    }
+    if (got == 0) return true;
+    content.append(buffer, got);
+  }
+}
+
+bool Win32Files::WriteAll(const std::string& path, const std::string& content) {
+  if (path.empty() || IsFolder(path)) return false;
+  const std::string temp = path + kWriteSuffix;
+  if (WriteNewFile(temp, content) && ReplaceWith(temp, path)) return true;
+  ::DeleteFileA(temp.c_str());
+  return false;
+}
+
+bool Win32Files::Copy(const std::string& from, const std::string& to) {
+  return ::CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
+}
+
+bool Win32Files::Delete(const std::string& path) {
+  if (path.empty() || IsFolder(path)) return false;
+  return ::DeleteFileA(path.c_str()) != FALSE;
+}
+
+bool Win32Files::CreateFolder(const std::string& path) {
+  return !path.empty() && ::CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+}
+
+// Everything inside goes, read-only files too. A folder that is a junction
+// or link is removed as a link: what it points to is not entered.
+bool Win32Files::DeleteFolderTree(const std::string& path) {
+  if (!IsFolder(path)) return false;
+  if ((AttributesOf(path) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    ForEachEntry(path, [&](const WIN32_FIND_DATAA& d) {
+      const std::string child = JoinPath(path, d.cFileName);
+      if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        DeleteFolderTree(child);
+        return;
+      }
+      if (d.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+      ::DeleteFileA(child.c_str());
+    });
+  }
+  return ::RemoveDirectoryA(path.c_str()) != FALSE;
+}
+
+// The pattern is matched against the long names here rather than handed to
+// FindFirstFile, which would also match the short 8.3 names ("*.htm" would
+// find "page.html").
+std::vector<FolderEntry> Win32Files::List(const std::string& folder, const std::string& pattern) {
+  std::vector<FolderEntry> entries;
+  ForEachEntry(folder, [&](const WIN32_FIND_DATAA& d) {
+    if (!MatchesPattern(d.cFileName, pattern)) return;
+    entries.push_back({d.cFileName, (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+  });
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return Lower(a.name) < Lower(b.name); });
+  return entries;
+}
+
+bool Win32Files::SetCurrentFolder(const std::string& path) {
+  return !path.empty() && ::SetCurrentDirectoryA(path.c_str()) != FALSE;
+}
+
+}  // namespace tovrek

@@ -1,0 +1,17 @@
+#include "platform/win32/win32_input.h"
+
+#include <windows.h>
+
+namespace tovrek {
+
+int16_t Win32Input::AsyncKeyState(int virtualKey) { return static_cast<int16_t>(::GetAsyncKeyState(virtualKey)); }
+
+Point Win32Input::CursorPos() {
+  POINT p{};
+  if (!::GetCursorPos(&p)) return {};
+  return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+void Win32Input::SetCursorPos(Point p) { ::SetCursorPos(p.x, p.y); }
+
+}  // namespace tovrek

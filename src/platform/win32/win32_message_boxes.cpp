@@ -1,0 +1,56 @@
+#include "platform/win32/win32_message_boxes.h"
+
+namespace tovrek {
+
+namespace {
+
+UINT IconStyle(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::None: return 0;
+    case BoxIcon::Error: return MB_ICONERROR;
+    case BoxIcon::Warning: return MB_ICONWARNING;
+    case BoxIcon::Question: return MB_ICONQUESTION;
+    case BoxIcon::Information: return MB_ICONINFORMATION;
+  }
+  return 0;
+}
+
+UINT ButtonStyle(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::Ok: return MB_OK;
+    case BoxButtons::OkCancel: return MB_OKCANCEL;
+    case BoxButtons::YesNo: return MB_YESNO;
+    case BoxButtons::YesNoCancel: return MB_YESNOCANCEL;
+  }
+  return MB_OK;
+}
+
+// A box that could not be shown (MessageBox answers 0) counts as the
+// answer that changes nothing.
+BoxAnswer AnswerOf(int result, BoxButtons buttons) {
+  switch (result) {
+    case IDOK: return BoxAnswer::Ok;
+    case IDCANCEL: return BoxAnswer::Cancel;
+    case IDYES: return BoxAnswer::Yes;
+    case IDNO: return BoxAnswer::No;
+    default: break;
+  }
+  switch (buttons) {
+    case BoxButtons::Ok: return BoxAnswer::Ok;
+    case BoxButtons::YesNo: return BoxAnswer::No;
+    case BoxButtons::OkCancel:
+    case BoxButtons::YesNoCancel: return BoxAnswer::Cancel;
+  }
+  return BoxAnswer::Cancel;
+}
+
+}  // namespace
+
+BoxAnswer Win32MessageBoxes::Show(const std::string& text, const std::string& caption, BoxIcon icon,
+                                  BoxButtons buttons) {
+  HWND owner = ::IsWindow(owner_) ? owner_ : nullptr;
+  const UINT style = IconStyle(icon) | ButtonStyle(buttons) | MB_SETFOREGROUND | MB_TOPMOST;
+  return AnswerOf(::MessageBoxA(owner, text.c_str(), caption.c_str(), style), buttons);
+}
+
+}  // namespace tovrek

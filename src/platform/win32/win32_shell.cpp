@@ -1,0 +1,82 @@
+#include "platform/win32/win32_shell.h"
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <cstring>
+
+#include "core/text_helpers.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/resource_ids.h"
+
+namespace tovrek {
+
+namespace {
+
+// The shell's own version: from 5.0 on (Windows 2000, ME, 98 with the
+// desktop update) the notification record may carry a tip of 128
+// characters; before that only the first layout, with 64, is understood.
+DWORD ShellMajorVersion() {
+  HMODULE shell = ::GetModuleHandleA("shell32.dll");
+  if (!shell) return 4;
+  auto get = reinterpret_cast<DLLGETVERSIONPROC>(
+      reinterpret_cast<void*>(::GetProcAddress(shell, "DllGetVersion")));
+  if (!get) return 4;
+  DLLVERSIONINFO info{};
+  info.cbSize = sizeof info;
+  return SUCCEEDED(get(&info)) ? info.dwMajorVersion : 4;
+}
+
+const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
+
+}  // namespace
+
+Win32Shell::Win32Shell(HINSTANCE instance, HWND owner) : owner_(owner) {
+  icon_.Reset(static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(IDI_TOVREK), IMAGE_ICON,
+                                              ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                              LR_DEFAULTCOLOR)));
+  const bool longTips = ShellMajorVersion() >= 5;
+  recordSize_ = longTips ? NOTIFYICONDATAA_V2_SIZE : NOTIFYICONDATAA_V1_SIZE;
+  tipCapacity_ = longTips ? 128 : 64;
+}
+
+Win32Shell::~Win32Shell() {
+  if (shown_) TrayDelete();
+}
+
+// One record for every message: this window, icon number 0, and the icon,
+// message and tip all given.
+bool Win32Shell::Notify(DWORD message, const std::string& tip) {
+  NOTIFYICONDATAA record{};
+  record.cbSize = recordSize_;
+  record.hWnd = owner_;
+  record.uID = 0;
+  record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  record.uCallbackMessage = kTrayMessage;
+  record.hIcon = icon_.Get();
+  const std::string text = CutAtNul(tip);
+  std::memcpy(record.szTip, text.data(), text.size() < tipCapacity_ ? text.size() : tipCapacity_ - 1);
+  return ::Shell_NotifyIconA(message, &record) != FALSE;
+}
+
+bool Win32Shell::TrayAdd(const std::string& tip) {
+  const bool ok = Notify(NIM_ADD, tip);
+  shown_ = shown_ || ok;
+  return ok;
+}
+
+bool Win32Shell::TrayModify(const std::string& tip) { return Notify(NIM_MODIFY, tip); }
+
+bool Win32Shell::TrayDelete() {
+  shown_ = false;
+  return Notify(NIM_DELETE, std::string());
+}
+
+int Win32Shell::Execute(const std::string& verb, const std::string& file, const std::string& parameters,
+                        const std::string& folder, int showCommand) {
+  HINSTANCE result = ::ShellExecuteA(owner_, OrNull(verb), file.c_str(), OrNull(parameters), OrNull(folder),
+                                     showCommand);
+  return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
+}  // namespace tovrek

@@ -1,0 +1,35 @@
+// The notification-area icon and ShellExecute.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/shell.h"
+#include "platform/win32/win32_handles.h"
+
+namespace tovrek {
+
+class Win32Shell : public Shell {
+ public:
+  // The icon's messages go to `owner` as kTrayMessage (main_window.h).
+  Win32Shell(HINSTANCE instance, HWND owner);
+  ~Win32Shell() override;
+  Win32Shell(const Win32Shell&) = delete;
+  Win32Shell& operator=(const Win32Shell&) = delete;
+
+  bool TrayAdd(const std::string& tip) override;
+  bool TrayModify(const std::string& tip) override;
+  bool TrayDelete() override;
+  int Execute(const std::string& verb, const std::string& file, const std::string& parameters,
+              const std::string& folder, int showCommand) override;
+
+ private:
+  bool Notify(DWORD message, const std::string& tip);
+
+  HWND owner_;
+  UniqueIcon icon_;
+  DWORD recordSize_;
+  size_t tipCapacity_;
+  bool shown_ = false;
+};
+
+}  // namespace tovrek
