@@ -81,7 +81,7 @@ class Graphics {
   virtual ~Graphics() = default;
   // ExtractIconExA(file, index, &large, &small, 1); the variant not asked
   // for is destroyed at once. Null when the file gives no icon.
-  virtual std::unique_ptr<Icon> ExtractIcon(const std::string& file, int index, IconSize size) = 0;
+  virtual std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) = 0;
   // SHGetFileInfoA(path, 0, info, size, SHGFI_ICON [| SHGFI_SMALLICON]).
   virtual std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) = 0;
   // The built-in playlist icon: shared, never destroyed.

@@ -58,7 +58,7 @@ class FakeCanvas : public Canvas {
 class FakeGraphics : public Graphics {
  public:
   FakeGraphics() : playlist_("playlist"), program_("program") {}
-  std::unique_ptr<Icon> ExtractIcon(const std::string& file, int index, IconSize size) override;
+  std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) override;
   std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) override;
   const Icon* PlaylistIcon() override { return &playlist_; }
   const Icon* ProgramIcon() override { return &program_; }
@@ -71,7 +71,7 @@ class FakeGraphics : public Graphics {
     int width, height;
   };
   std::map<std::string, Size> pictures;
-  // What was asked, as "ExtractIcon <file>#<index> large" and so on.
+  // What was asked, as "ExtractIconFrom <file>#<index> large" and so on.
   std::vector<std::string> requests;
   // Icons handed out and not yet destroyed; the shared ones never count.
   int LiveIcons() const { return *live_; }
