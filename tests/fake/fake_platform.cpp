@@ -59,10 +59,6 @@ bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
   std::ostringstream s;
   s << in.rdbuf();
   content = s.str();
-  if (!unreadableMarker.empty() && content.find(unreadableMarker) != std::string::npos) {
-    content.clear();
-    return false;
-  }
   return true;
 }
 
@@ -289,9 +285,7 @@ FakePlatform::FakePlatform()
       system(log),
       forms(log),
       barWindows(log),
-      shellLinks(files),
-      platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop} {
+      platform{files, profile, clock, clock, input, windows, boxes, media, shell, system, forms, graphics, barWindows} {
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);

@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "fake/fake_bar_windows.h"
-#include "fake/fake_desktop.h"
 #include "fake/fake_drawing.h"
-#include "fake/fake_registry.h"
-#include "fake/fake_shell_links.h"
 #include "platform/platform.h"
 
 namespace tovrek {
@@ -48,9 +45,6 @@ class FakeFiles : public Files {
 
   std::string currentFolder;
   bool failWrites = false;  // a full disk
-  // A file whose bytes hold this marker is damaged: ReadAll fails as for a
-  // file that cannot be read, and a copy of it is damaged too.
-  std::string unreadableMarker;
 
  private:
   std::string root_;
@@ -246,9 +240,6 @@ class FakePlatform {
   FakeForms forms;
   FakeGraphics graphics;
   FakeBarWindows barWindows;
-  FakeRegistry registry;
-  FakeShellLinks shellLinks;
-  FakeDesktop desktop;
   Platform platform;
 };
 
