@@ -18,9 +18,13 @@ struct BarState {
   bool BarShown = false;
   bool Dragging = false;
   int SlotMode = slot_mode::Off;
-  bool MenuSwitchRequest = false;
+  // Left by NeemActie for its caller: 1 switch to the menu named by the
+  // item's Parameters, 2 switch to the base menu, 0 nothing.
+  uint8_t MenuSwitchRequest = 0;
   int DialogUsed = 0;
-  bool PauseAfterDialog = false;
+  // 2: keep the bar for its hold time on the next poll tick; 1: pause
+  // 0.1 s before the action that follows (set by the item context menu).
+  uint8_t PauseAfterDialog = 0;
   bool ForcedBar = false;
   bool RedrawPending = false;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/launch_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
 #include "core/core_state.h"
@@ -34,6 +35,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   ItemTable items;
   BarState bar;
   BarGeometry geometry;
+  LaunchState launch;
   int CurrentItem = 0;
   int CurrentBar = 0;
 
