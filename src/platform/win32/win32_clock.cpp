@@ -45,10 +45,21 @@ bool Win32Timers::PumpMessages() {
       ::PostQuitMessage(static_cast<int>(msg.wParam));
       return false;
     }
-    ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
+    Dispatch(msg);
   }
   return true;
+}
+
+void Win32Timers::Dispatch(MSG& msg) {
+  if (filter_ && filter_(msg)) return;
+  ::TranslateMessage(&msg);
+  ::DispatchMessageA(&msg);
+}
+
+// With no handles, WAIT_OBJECT_0 means that input arrived.
+bool Win32Timers::WaitForMessages(int milliseconds) {
+  const DWORD timeout = milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0;
+  return ::MsgWaitForMultipleObjects(0, nullptr, FALSE, timeout, QS_ALLINPUT) == WAIT_OBJECT_0;
 }
 
 // KillTimer leaves a WM_TIMER already queued in place, so a stopped timer

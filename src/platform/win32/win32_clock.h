@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <set>
 
 #include "platform/clock.h"
@@ -30,6 +31,14 @@ class Win32Timers : public Timers {
   void Stop(TimerId id) override;
   bool IsOn(TimerId id) override;
   bool PumpMessages() override;
+  bool WaitForMessages(int milliseconds) override;
+
+  // Sees each message before it is dispatched, in the pump as in the main
+  // loop (the forms host's keyboard handling); true when it took it.
+  using MessageFilter = std::function<bool(MSG&)>;
+  void SetMessageFilter(MessageFilter filter) { filter_ = std::move(filter); }
+  // Translates and dispatches a message the filter did not take.
+  void Dispatch(MSG& msg);
 
   // A WM_TIMER of the main window, with the Win32 timer id.
   void Fire(UINT_PTR timerId);
@@ -39,6 +48,7 @@ class Win32Timers : public Timers {
  private:
   HWND window_;
   TimerSink* sink_ = nullptr;
+  MessageFilter filter_;
   std::set<TimerId> running_;
 };
 

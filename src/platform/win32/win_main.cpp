@@ -1,0 +1,110 @@
+// The program's entry: the real adapters, the program object over them, its
+// start-up, and the message loop that runs until the program ends.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "core/startup.h"
+#include "core/tovrek.h"
+#include "platform/win32/forms_host.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/win32_bar_windows.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_drawing.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_input.h"
+#include "platform/win32/win32_media.h"
+#include "platform/win32/win32_message_boxes.h"
+#include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_system.h"
+#include "platform/win32/win32_windows.h"
+
+namespace tovrek {
+
+namespace {
+
+// Before any window: the common controls of version 6 when the manifest
+// asks for them, with a fallback for old comctl32 versions that refuse
+// the newer class flags.
+void InitControlClasses() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES;
+  if (::InitCommonControlsEx(&controls)) return;
+  controls.dwICC = ICC_WIN95_CLASSES;
+  if (!::InitCommonControlsEx(&controls)) ::InitCommonControls();
+}
+
+// Lets the window procedure reach an object for exactly as long as the
+// object lives; messages after that (the window's own destruction at the
+// end) find the link empty.
+template <typename T>
+class ScopedLink {
+ public:
+  ScopedLink(T*& link, T& object) : link_(link) { link_ = &object; }
+  ~ScopedLink() { link_ = nullptr; }
+  ScopedLink(const ScopedLink&) = delete;
+  ScopedLink& operator=(const ScopedLink&) = delete;
+
+ private:
+  T*& link_;
+};
+
+// Runs until WM_QUIT; its code is the process's exit code.
+int RunMessageLoop(Win32Timers& timers) {
+  MSG msg{};
+  for (;;) {
+    const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(msg.wParam);
+    if (got == -1) return 1;
+    timers.Dispatch(msg);
+  }
+}
+
+int RunProgram(HINSTANCE instance) {
+  OleSession ole;
+  if (!RegisterMainWindowClass(instance)) return 1;
+  MainWindowLinks links;
+  UniqueWindow mainWindow(CreateMainWindow(instance, links));
+  if (!mainWindow) return 1;
+  HWND window = mainWindow.Get();
+
+  Win32Files files;
+  Win32Profile profile;
+  Win32Clock clock;
+  Win32Timers timers(window);
+  Win32Input input;
+  Win32Windows windows(window);
+  Win32MessageBoxes boxes(window);
+  Win32Media media;
+  Win32Shell shell(instance, window);
+  Win32System system(window, windows);
+  Win32Forms forms(instance, window);
+  Win32Graphics graphics(instance);
+  Win32BarWindows barWindows(instance, window);
+  Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
+                    barWindows};
+  ScopedLink<Win32Timers> timersLink(links.timers, timers);
+  timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
+
+  Tovrek t(platform);
+  ScopedLink<Tovrek> programLink(links.program, t);
+  FormLoad(t);
+  if (t.core.Ending) return 0;
+  const int exitCode = RunMessageLoop(timers);
+  // The loop can only end through EndProcess or the window's destruction;
+  // an end that did not come through ExitProgram goes through it now, so
+  // the tray icon and the menu record file never outlive the program.
+  if (!t.core.Ending) ExitProgram(t);
+  return exitCode;
+}
+
+}  // namespace
+
+}  // namespace tovrek
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  tovrek::InitControlClasses();
+  return tovrek::RunProgram(instance);
+}
