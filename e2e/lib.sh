@@ -1,0 +1,532 @@
+# shellcheck shell=bash
+# End-to-end harness for Tovrek.exe under Wine. Sourced by every scenario:
+#
+#   source "$(dirname "$0")/../lib.sh"
+#   use_language_module            # or leave Language.tvk out for a first start
+#   start_tovrek
+#   wait_window_class TovrekMain
+#   ...
+#   pass
+#
+# Sourcing makes a fresh temporary folder with the scenario's own program
+# folder (a copy of the win32 build folder: Tovrek.exe, Language/ and
+# e2e-helpers/), its own Wine prefix and HOME; the first call that needs a
+# screen starts the scenario's own Xvfb display and a Wine virtual desktop
+# named "Tovrek" on it. On exit every process the scenario started is ended
+# by its id (and its own wineserver with -k) and the temporary folder goes.
+#
+# Settings from the environment:
+#   TOVREK_BUILD         the win32 build folder (default <repo>/build/win32)
+#   E2E_TEMPLATE_PREFIX  a ready Wine prefix to copy (run_all.sh makes one);
+#                        without it the scenario boots a fresh prefix (~10 s)
+#   E2E_ARTIFACTS        folder for the logs and screenshots of a failure
+#   E2E_KEEP=1           keep the temporary folder
+#   E2E_SCREEN           screen size, default 1024x768
+
+set -euo pipefail
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+REPO_ROOT=$(dirname "$E2E_ROOT")
+TOVREK_BUILD=${TOVREK_BUILD:-$REPO_ROOT/build/win32}
+E2E_SCREEN=${E2E_SCREEN:-1024x768}
+E2E_DESKTOP=Tovrek
+SCENARIO=${SCENARIO:-$(basename "$0" .sh)}
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tovrek-e2e-$SCENARIO.XXXXXX")
+APP_DIR=$E2E_TMP/app
+WINE_LOG=$E2E_TMP/wine.log
+E2E_PIDS=()
+E2E_XVFB_PID=
+E2E_DESKTOP_UP=0
+E2E_CLEANED=0
+: >"$WINE_LOG"
+
+export WINEPREFIX=$E2E_TMP/prefix
+export HOME=$E2E_TMP/home
+export WINEDEBUG=-all
+# winedbg off: a crashing program ends at once instead of waiting in the
+# debugger, and the scenario sees that it is gone.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
+export TOVREK_DESKTOP=$E2E_DESKTOP
+unset DISPLAY
+unset WINEARCH WINESERVER WINELOADER
+
+# --- reporting ---------------------------------------------------------------
+
+log() { printf '[%s %s] %s\n' "$(date +%H:%M:%S.%N | cut -c1-12)" "$SCENARIO" "$*"; }
+
+# Ends the scenario as failed, with a screenshot of the moment.
+fail() {
+  log "FAIL: $*"
+  if [[ -n "${DISPLAY:-}" ]]; then screenshot "$E2E_TMP/failure.png" || true; fi
+  exit 1
+}
+
+# Ends the scenario as passed, unless a Wine program crashed on the way.
+pass() {
+  if grep -a -E -q 'Unhandled (page fault|exception|illegal instruction|stack overflow)|starting debugger' "$WINE_LOG"; then
+    fail "a program crashed: $(grep -a -E -m 3 'Unhandled|starting debugger' "$WINE_LOG")"
+  fi
+  log "PASS"
+  exit 0
+}
+
+# --- paths ------------------------------------------------------------------
+
+# The Windows path of a Unix path, through drive Z:.
+win_path() {
+  local p
+  p=$(realpath -m "$1")
+  printf 'Z:%s' "${p//\//\\}"
+}
+
+APP_WIN=
+TOVREK_EXE_WIN=
+TOVREK_PID=       # the Tovrek.exe process that start_tovrek started last
+export TOVREK_PID
+
+# --- processes ----------------------------------------------------------------
+
+# Ids of the live processes of this scenario's Wine prefix. A zombie's
+# environment reads empty, so zombies are left out.
+wine_pids() {
+  local f
+  grep -lzxF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null | while read -r f; do
+    f=${f#/proc/}
+    echo "${f%/environ}"
+  done
+}
+
+# Ids of the Tovrek.exe processes of this scenario (Wine shows a process's
+# Windows command line as its Unix one).
+tovrek_pids() {
+  local pid exe
+  for pid in $(wine_pids); do
+    exe=
+    IFS= read -r -d '' exe 2>/dev/null <"/proc/$pid/cmdline" || true
+    exe=${exe,,}
+    [[ $exe == *'\tovrek.exe' || $exe == tovrek.exe ]] && echo "$pid"
+  done
+  return 0
+}
+
+tovrek_running() { [[ -n "$(tovrek_pids)" ]]; }
+tovrek_gone() { ! tovrek_running; }
+
+# Polls a command every 0.2 s until it succeeds or TIMEOUT seconds pass.
+wait_until() {
+  local timeout=$1
+  shift
+  local end=$((SECONDS + timeout))
+  while ((SECONDS < end)); do
+    if "$@"; then return 0; fi
+    sleep 0.2
+  done
+  "$@"
+}
+
+wait_tovrek_gone() { wait_until "${1:-15}" tovrek_gone; }
+
+# --- prefix and program folder ------------------------------------------------
+
+setup_prefix() {
+  if [[ -n "${E2E_TEMPLATE_PREFIX:-}" && -d "$E2E_TEMPLATE_PREFIX" ]]; then
+    cp -a "$E2E_TEMPLATE_PREFIX" "$WINEPREFIX"
+    rm -f "$WINEPREFIX/wineserver"
+  else
+    log "no template prefix: booting a fresh one"
+    bash "$E2E_ROOT/make_prefix.sh" "$WINEPREFIX" "$WINE_LOG" || fail "wineboot failed"
+  fi
+}
+
+# Debian's wine keeps the name of its socket folder below /tmp in the file
+# "wineserver" of the prefix. A prefix that is copied, or whose server has
+# ended, drops it, so that each live prefix has a socket folder of its own.
+forget_server_dir() {
+  local name
+  name=$(cat "$1/wineserver" 2>/dev/null || true)
+  [[ $name =~ ^wine-[A-Za-z0-9]+$ ]] && rm -rf "/tmp/$name"
+  rm -f "$1/wineserver"
+}
+
+setup_program_folder() {
+  [[ -f "$TOVREK_BUILD/Tovrek.exe" ]] || fail "no Tovrek.exe in $TOVREK_BUILD (build the win32 preset first)"
+  mkdir -p "$APP_DIR"
+  cp "$TOVREK_BUILD/Tovrek.exe" "$APP_DIR/"
+  if [[ -d "$TOVREK_BUILD/Language" ]]; then cp -r "$TOVREK_BUILD/Language" "$APP_DIR/"; fi
+  if [[ -d "$TOVREK_BUILD/e2e-helpers" ]]; then cp -r "$TOVREK_BUILD/e2e-helpers" "$APP_DIR/"; fi
+  APP_WIN=$(win_path "$APP_DIR")
+  TOVREK_EXE_WIN="$APP_WIN\\Tovrek.exe"
+}
+
+setup_home() {
+  mkdir -p "$HOME"
+  # MCI needs an audio device; the null device serves.
+  printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+}
+
+# The first language module of the program folder (TovrekEnglish.mnu when
+# shipped), as a Unix path.
+language_module() {
+  local m
+  for m in "$APP_DIR"/Language/Tovrek*.mnu; do
+    [[ -f $m ]] && { echo "$m"; return 0; }
+  done
+  return 1
+}
+
+# Writes Language.tvk so that Tovrek starts with the given module (default:
+# the first shipped one) without asking.
+use_language_module() {
+  local module=${1:-}
+  [[ -n $module ]] || module=$(language_module) || fail "no language module in $APP_DIR/Language"
+  printf '%s\r\n' "$(win_path "$module")" >"$APP_DIR/Language.tvk"
+}
+
+# Text N of a language module (default: the one Language.tvk would name
+# first, the first shipped module), by the program's lookup rule: the first
+# occurrence of the number's digits anywhere, one character skipped, up to
+# the next CR; no CR, no text.
+module_text() {
+  local n=$1 module=${2:-} content rest
+  [[ -n $module ]] || module=$(language_module) || return 1
+  local LC_ALL=C
+  content=$(<"$module")
+  [[ $content == *"$n"* ]] || return 0
+  rest=${content#*"$n"}
+  rest=${rest:1}
+  [[ $rest == *$'\r'* ]] || return 0
+  printf '%s' "${rest%%$'\r'*}"
+}
+
+# --- display and desktop --------------------------------------------------------
+
+start_display() {
+  [[ -n "${DISPLAY:-}" ]] && return 0
+  local fdfile=$E2E_TMP/display
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp 3>"$fdfile" >>"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  E2E_PIDS+=("$E2E_XVFB_PID")
+  local end=$((SECONDS + 20))
+  while [[ ! -s $fdfile ]]; do
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    ((SECONDS < end)) || fail "Xvfb gave no display number"
+    sleep 0.1
+  done
+  DISPLAY=:$(head -n1 "$fdfile")
+  export DISPLAY
+  wait_until 10 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
+  log "display $DISPLAY"
+}
+
+# Starts the Wine session and the virtual desktop "Tovrek", kept open by a
+# helper so that it outlives Tovrek.
+start_desktop() {
+  ((E2E_DESKTOP_UP)) && return 0
+  start_display
+  wineserver -p >>"$WINE_LOG" 2>&1
+  (cd "$APP_DIR" && exec wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$APP_WIN\\e2e-helpers\\keep_desktop.exe") \
+    >>"$WINE_LOG" 2>&1 &
+  E2E_PIDS+=("$!")
+  wait_until 30 list_windows_ok || fail "the Wine virtual desktop did not come up"
+  E2E_DESKTOP_UP=1
+}
+
+list_windows_ok() { list_windows >/dev/null 2>&1; }
+
+# --- the program ------------------------------------------------------------------
+
+# Runs one of the helper programs of e2e-helpers on the desktop's session.
+run_helper() {
+  local name=$1
+  shift
+  wine "$APP_WIN\\e2e-helpers\\$name.exe" "$@" 2>>"$WINE_LOG"
+}
+
+# Starts Tovrek.exe with the given arguments inside the virtual desktop and
+# waits until its process is there. TOVREK_LAUNCHER_PID is the id of the
+# wine command that started it.
+start_tovrek() {
+  start_desktop
+  local before
+  before=$(tovrek_pids | tr '\n' ' ')
+  log "start Tovrek.exe $*"
+  (cd "$APP_DIR" && exec wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$TOVREK_EXE_WIN" "$@") >>"$WINE_LOG" 2>&1 &
+  TOVREK_LAUNCHER_PID=$!
+  E2E_PIDS+=("$TOVREK_LAUNCHER_PID")
+  local end=$((SECONDS + 20)) pid
+  while ((SECONDS < end)); do
+    for pid in $(tovrek_pids); do
+      if [[ " $before " != *" $pid "* ]]; then
+        TOVREK_PID=$pid
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  fail "Tovrek.exe did not start"
+}
+
+# Ends Tovrek the orderly way (WM_CLOSE to its main window, as a task
+# manager does) and waits until its process is gone.
+stop_tovrek() {
+  local timeout=${1:-15}
+  tovrek_running || return 0
+  run_helper close_window TovrekMain >>"$WINE_LOG" || return 1
+  wait_tovrek_gone "$timeout"
+}
+
+# Ends the Tovrek processes of this scenario at once.
+kill_tovrek() {
+  local pid
+  for pid in $(tovrek_pids); do kill -9 "$pid" 2>/dev/null || true; done
+}
+
+# --- windows ----------------------------------------------------------------------
+
+# The windows of the desktop (see e2e/helpers/list_windows.cpp for the format).
+list_windows() {
+  local out
+  out=$(run_helper list_windows) || return 1
+  printf '%s\n' "${out//$'\r'/}"
+}
+
+# Visible top-level windows whose title matches REGEX: "hwnd<TAB>title".
+windows_named() {
+  list_windows | awk -F'\t' -v re="$1" '$1 == "top" && $4 == 1 && $7 ~ re { print $2 "\t" $7 }'
+}
+
+# Top-level windows (visible or not) of the given class: "hwnd<TAB>title".
+windows_of_class() {
+  list_windows | awk -F'\t' -v cls="$1" '$1 == "top" && $6 == cls { print $2 "\t" $7 }'
+}
+
+# Visible message boxes (class #32770) titled exactly TITLE: "hwnd<TAB>pid".
+message_boxes() {
+  list_windows | awk -F'\t' -v title="$1" '$1 == "top" && $4 == 1 && $6 == "#32770" && $7 == title { print $2 "\t" $3 }'
+}
+
+window_exists() { [[ -n "$(windows_named "$1")" ]]; }
+message_box_exists() { [[ -n "$(message_boxes "$1")" ]]; }
+no_message_box() { ! message_box_exists "$1"; }
+no_window() { ! window_exists "$1"; }
+class_exists() { [[ -n "$(windows_of_class "$1")" ]]; }
+
+wait_window_name() {
+  local regex=$1 timeout=${2:-20}
+  wait_until "$timeout" window_exists "$regex" || fail "no window named /$regex/ after ${timeout}s"
+}
+
+wait_window_class() {
+  local cls=$1 timeout=${2:-20}
+  wait_until "$timeout" class_exists "$cls" || fail "no window of class $cls after ${timeout}s"
+}
+
+wait_no_window() {
+  local regex=$1 timeout=${2:-20}
+  wait_until "$timeout" no_window "$regex" ||
+    fail "window /$regex/ still there after ${timeout}s"
+}
+
+wait_message_box() {
+  local title=$1 timeout=${2:-20}
+  wait_until "$timeout" message_box_exists "$title" || fail "no message box titled \"$title\" after ${timeout}s"
+}
+
+# "left top right bottom" of the first visible top-level window whose title
+# matches REGEX.
+window_rect() {
+  list_windows | awk -F'\t' -v re="$1" '$1 == "top" && $4 == 1 && $7 ~ re { gsub(",", " ", $5); print $5; exit }'
+}
+
+# The hwnd of the first visible top-level window titled /REGEX/.
+first_window() {
+  list_windows | awk -F'\t' -v re="$1" '$1 == "top" && $4 == 1 && $7 ~ re { print $2; exit }'
+}
+
+# Child windows of the top-level window HWND:
+# "hwnd<TAB>visible<TAB>left,top,right,bottom<TAB>class<TAB>text".
+children_of_hwnd() {
+  list_windows | awk -F'\t' -v parent="$1" '$1 == "child" && $3 == parent { print $2 "\t" $4 "\t" $5 "\t" $6 "\t" $7 }'
+}
+
+# Child windows of the first visible window titled /REGEX/, as above.
+children_of() {
+  local hwnd
+  hwnd=$(first_window "$1")
+  [[ -n $hwnd ]] || return 0
+  children_of_hwnd "$hwnd"
+}
+
+# Texts of the static controls of window HWND, one a line: the message of a
+# message box (line breaks inside it written as \r\n).
+static_texts() {
+  children_of_hwnd "$1" | awk -F'\t' 'tolower($4) == "static" && $5 != "" { print $5 }'
+}
+
+# The same for the first visible window titled /REGEX/.
+dialog_text() {
+  local hwnd
+  hwnd=$(first_window "$1")
+  [[ -n $hwnd ]] || return 0
+  static_texts "$hwnd"
+}
+
+# Entries of the list boxes of the first window titled /REGEX/:
+# "index<TAB>selected<TAB>left,top,right,bottom<TAB>text".
+list_items() {
+  list_windows | awk -F'\t' -v re="$1" '
+    $1 == "top" { if (found) exit; if ($4 == 1 && $7 ~ re) found = 1; next }
+    found && $1 == "item" { print $3 "\t" $4 "\t" $5 "\t" $6 }'
+}
+
+# The centre "x y" of a rectangle "left,top,right,bottom".
+rect_centre() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$1"
+  echo "$(((l + r) / 2)) $(((t + b) / 2))"
+}
+
+# Clicks the child control of window /REGEX/ of class CLASS whose text,
+# without "&", is exactly TEXT.
+click_control() {
+  local regex=$1 cls=$2 text=$3 rect
+  rect=$(children_of "$regex" | awk -F'\t' -v cls="$cls" -v text="$text" '
+    { t = $5; gsub("&", "", t) } tolower($4) == tolower(cls) && $2 == 1 && t == text { print $3; exit }')
+  [[ -n $rect ]] || fail "no $cls \"$text\" in window /$regex/"
+  # shellcheck disable=SC2046
+  click $(rect_centre "$rect")
+}
+
+click_button() { click_control "$1" Button "$2"; }
+
+# Clicks the list entry TEXT of window /REGEX/.
+click_list_item() {
+  local regex=$1 text=$2 rect
+  rect=$(list_items "$regex" | awk -F'\t' -v text="$text" '$4 == text { print $3; exit }')
+  [[ -n $rect ]] || fail "no list entry \"$text\" in window /$regex/"
+  # shellcheck disable=SC2046
+  click $(rect_centre "$rect")
+}
+
+# --- pointer and keys ---------------------------------------------------------------
+
+move() { xdotool mousemove "$1" "$2"; }
+
+# A click held for 100 ms, long enough for a 50 ms poll of the buttons.
+click() {
+  local x=$1 y=$2 button=${3:-1}
+  xdotool mousemove "$x" "$y"
+  sleep 0.05
+  xdotool mousedown "$button"
+  sleep 0.1
+  xdotool mouseup "$button"
+  sleep 0.05
+}
+
+double_click() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.05
+  xdotool click --repeat 2 --delay 80 1
+}
+
+# Presses each key (xdotool names: Return, Escape, ctrl+alt+shift+t) held
+# for 150 ms, so that a 50 ms key poll cannot miss it.
+key() {
+  local k
+  for k in "$@"; do hold_key "$k" 150; done
+}
+
+hold_key() {
+  local k=$1 ms=${2:-150}
+  xdotool keydown "$k"
+  sleep "$(awk -v ms="$ms" 'BEGIN { printf "%.3f", ms / 1000 }')"
+  xdotool keyup "$k"
+  sleep 0.05
+}
+
+type_text() { xdotool type --delay 60 -- "$1"; }
+
+# --- screen -------------------------------------------------------------------------
+
+screenshot() { import -display "$DISPLAY" -window root "$1"; }
+
+# "r,g,b" of the pixel at X Y of an image file.
+pixel_at() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# Succeeds when the system tray of the desktop shows an icon. Wine's virtual
+# desktop shows its task bar (class Shell_TrayWnd) only while the tray holds
+# an icon; the icons lie at its right end.
+tray_has_icon() {
+  local rect l t r b shot count
+  rect=$(list_windows | awk -F'\t' '$1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; exit }')
+  [[ -n $rect ]] || return 1
+  IFS=, read -r l t r b <<<"$rect"
+  ((r - l > 0 && b - t > 4)) || return 1
+  shot=$E2E_TMP/tray.png
+  screenshot "$shot"
+  # Pixels of the right-hand 200 pixels of the bar that differ from its face.
+  count=$(convert "$shot" -crop "200x$((b - t - 4))+$((r - 200))+$((t + 2))" +repage \
+    -fill black -fuzz 8% -opaque "rgb($(pixel_at "$shot" $((r - 200)) $(((t + b) / 2))))" \
+    -fill white +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:)
+  ((count > 20))
+}
+
+# --- files --------------------------------------------------------------------------
+
+assert_file_exists() { [[ -f "$1" ]] || fail "missing file $1"; }
+assert_no_file() { [[ ! -e "$1" ]] || fail "file $1 should not exist"; }
+
+# The file holds exactly the bytes given (use $'...\r\n' for line ends).
+assert_file_content() {
+  local file=$1 expected=$2
+  assert_file_exists "$file"
+  if ! cmp -s "$file" <(printf '%s' "$expected"); then
+    fail "$file holds $(od -c "$file" | head -n 20 | tr -s ' ') instead of $(printf '%s' "$expected" | od -c | head -n 20 | tr -s ' ')"
+  fi
+}
+
+# --- cleanup ------------------------------------------------------------------------
+
+e2e_cleanup() {
+  local rc=$?
+  ((E2E_CLEANED)) && return
+  E2E_CLEANED=1
+  set +e
+  if ((rc != 0)); then
+    log "exit $rc; last lines of the Wine log:"
+    tail -n 40 "$WINE_LOG" | sed 's/^/    /'
+    if [[ -n "${E2E_ARTIFACTS:-}" ]]; then
+      mkdir -p "$E2E_ARTIFACTS"
+      cp "$WINE_LOG" "$E2E_TMP"/*.png "$E2E_ARTIFACTS/" 2>/dev/null
+      if [[ -d $APP_DIR ]]; then
+        find "$APP_DIR" -maxdepth 1 -type f ! -iname '*.exe' -exec cp {} "$E2E_ARTIFACTS/" \; 2>/dev/null
+      fi
+    fi
+  fi
+  if [[ -d $WINEPREFIX ]]; then
+    wineserver -k >/dev/null 2>&1
+    timeout 10 wineserver -w >/dev/null 2>&1
+  fi
+  local pid
+  for pid in $(wine_pids); do kill -9 "$pid" 2>/dev/null; done
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  if [[ "${E2E_KEEP:-0}" == 1 ]]; then
+    log "kept $E2E_TMP"
+  else
+    [[ -d $WINEPREFIX ]] && forget_server_dir "$WINEPREFIX"
+    rm -rf "$E2E_TMP"
+  fi
+  return "$rc"
+}
+
+trap e2e_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+setup_home
+setup_prefix
+setup_program_folder
