@@ -28,6 +28,42 @@ Control& Form::operator()(const std::string& name, int index) {
   return dummy_;
 }
 
+const Control* Form::ContainerOf(const Control& c) const {
+  if (c.container.empty()) return nullptr;
+  const Control* holder = Find(c.container, c.containerIndex);
+  return holder == &c ? nullptr : holder;
+}
+
+namespace {
+
+// Containers nest only a few deep; the bound stops a loop of containers
+// that name each other.
+constexpr int kMaxNesting = 16;
+
+}  // namespace
+
+bool Form::ShownToUser(const Control& c) const {
+  const Control* at = &c;
+  for (int depth = 0; at && depth < kMaxNesting; ++depth, at = ContainerOf(*at))
+    if (!at->visible) return false;
+  return true;
+}
+
+bool Form::UsableByUser(const Control& c) const {
+  const Control* at = &c;
+  for (int depth = 0; at && depth < kMaxNesting; ++depth, at = ContainerOf(*at))
+    if (!at->enabled) return false;
+  return true;
+}
+
+void Form::SelectOption(Control& option) {
+  for (auto& c : controls_) {
+    if (c->kind != ControlKind::OptionButton || c.get() == &option) continue;
+    if (c->container == option.container && c->containerIndex == option.containerIndex) c->value = 0;
+  }
+  option.value = 1;
+}
+
 void Form::QueryClose() {
   for (auto& c : controls_) {
     if (c->isCancel && c->onClick) {

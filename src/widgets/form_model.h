@@ -31,14 +31,26 @@ struct Bounds {
   int top = 0;
   int width = 0;
   int height = 0;
+  bool operator==(const Bounds& o) const {
+    return left == o.left && top == o.top && width == o.width && height == o.height;
+  }
+  bool operator!=(const Bounds& o) const { return !(*this == o); }
 };
+
+// How many entries of a list box the user can select: one, several by
+// clicking each, or ranges with Shift and Ctrl.
+enum class ListSelect { Single, Simple, Extended };
 
 struct Control {
   ControlKind kind = ControlKind::Label;
   std::string name;
   int index = -1;  // -1 for a control that is not part of an array
   Bounds bounds;
-  std::string container;  // name of the frame it sits in, "" for the form
+  // The control it sits in (a frame, picture box or tab strip), "" for the
+  // form; hiding or disabling a container hides or disables what is in it.
+  // Bounds stay relative to the form all the same.
+  std::string container;
+  int containerIndex = -1;
 
   std::string caption;  // buttons, labels, frames, check and option buttons
   std::string text;     // text boxes, combo boxes
@@ -50,13 +62,27 @@ struct Control {
   bool isDefault = false;  // the button Enter presses
   bool isCancel = false;   // the button Escape presses
   int maxLength = 0;       // text boxes; 0 = no limit
+  bool multiLine = false;  // text boxes: wraps, takes Enter, vertical scroll bar
+  bool password = false;   // text boxes: shows a mask for each character
+  bool locked = false;     // text boxes: read-only
+  bool editable = false;   // combo boxes: a text can be typed besides the list
+  int smallChange = 1;     // scroll bars: one arrow click
+  int largeChange = 1;     // scroll bars: one click beside the thumb
+  // Entries of a combo or list box, or the captions of a tab strip's tabs;
+  // listIndex is the selected entry or tab, -1 for none.
   std::vector<std::string> list;
   int listIndex = -1;
+  ListSelect selectMode = ListSelect::Single;
+  std::vector<bool> selected;  // multi-select list boxes: one flag per entry
 
   // Events; the form wires them to its handler methods.
   std::function<void()> onClick;
   std::function<void()> onDblClick;
   std::function<void()> onChange;
+  // A key pressed while the control has the focus, before the control sees
+  // it: a virtual-key code and the shift mask (1 Shift, 2 Ctrl, 4 Alt, as
+  // shift_mask of the window events). Setting keyCode to 0 swallows the key.
+  std::function<void(int& keyCode, int shift)> onKeyDown;
 };
 
 class Form {
@@ -70,13 +96,37 @@ class Form {
   std::string caption;
   int width;   // twips, client area
   int height;
+  int screenLeft = -1;  // twips on the screen; -1 centres the form
+  int screenTop = -1;
 
+  // Controls are only ever added (a host that shows the form keeps pointers
+  // to them); one added while the form is shown appears at the next update.
   Control& Add(ControlKind kind, const std::string& name, Bounds bounds, int index = -1);
   // The control with that name and index; a missing one is a programming
   // error and yields a detached dummy so that nothing crashes.
   Control& operator()(const std::string& name, int index = -1);
   const Control* Find(const std::string& name, int index = -1) const;
   std::vector<std::unique_ptr<Control>>& Controls() { return controls_; }
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+  // The container a control sits in, or null when it sits on the form.
+  const Control* ContainerOf(const Control& c) const;
+  // Visible and enabled as the user sees it: the control and every
+  // container around it.
+  bool ShownToUser(const Control& c) const;
+  bool UsableByUser(const Control& c) const;
+  // Selects an option button and clears the others in its container, as a
+  // click on it does.
+  void SelectOption(Control& option);
+
+  // Asks the host to move the keyboard focus to the control when it next
+  // brings the shown form up to date.
+  void SetFocus(Control& c) { focusRequest_ = &c; }
+  Control* TakeFocusRequest() {
+    Control* c = focusRequest_;
+    focusRequest_ = nullptr;
+    return c;
+  }
 
   // Closes the form: a modal show returns.
   void Unload() { unloaded_ = true; }
@@ -88,12 +138,17 @@ class Form {
   // The close box or Alt+F4: default is the cancel button's click, or an
   // unload when the form has none.
   virtual void QueryClose();
+  // Called when the shown form first becomes the active window, and again
+  // each time it becomes active coming from another form (not from a
+  // message box).
+  virtual void Activate() {}
 
  private:
   std::string name_;
   std::vector<std::unique_ptr<Control>> controls_;
   Control dummy_;
   bool unloaded_ = false;
+  Control* focusRequest_ = nullptr;
 };
 
 }  // namespace tovrek
