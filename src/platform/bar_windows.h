@@ -7,6 +7,7 @@
 
 #include "platform/drawing.h"
 #include "platform/input.h"
+#include "platform/window_ref.h"
 
 namespace tovrek {
 
@@ -25,10 +26,6 @@ enum class BarLabel {
   LblTovrekLogo,  // on FrmStartLogo: the program's name
 };
 inline constexpr int kBarLabelCount = 3;
-
-// An opaque reference to a real window, for z-order, foreground and
-// transparency; 0 is no window.
-using WindowRef = std::uintptr_t;
 
 // A window's place on the screen (children: in their parent's client area).
 struct PixelBox {

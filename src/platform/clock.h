@@ -35,6 +35,9 @@ class Timers {
   // Dispatches the window messages waiting now, timers included. False when
   // the program has been asked to end.
   virtual bool PumpMessages() = 0;
+  // MsgWaitForMultipleObjects with no handles and QS_ALLINPUT: waits until
+  // a message arrives or the time runs out. True when a message arrived.
+  virtual bool WaitForMessages(int milliseconds) = 0;
 };
 
 }  // namespace tovrek

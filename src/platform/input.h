@@ -19,6 +19,11 @@ inline constexpr int Space = 0x20, End = 0x23, Home = 0x24, Left = 0x25, Up = 0x
 inline constexpr int Delete = 0x2E, LWin = 0x5B, RWin = 0x5C, F1 = 0x70;
 }  // namespace vk
 
+// mouse_event flags, with Windows' values.
+namespace mouse_flag {
+inline constexpr int LeftDown = 0x0002, LeftUp = 0x0004;
+}
+
 // GetAsyncKeyState gives a value below -100 for a key that is held.
 inline bool IsHeld(int16_t asyncState) { return asyncState < -100; }
 
@@ -28,6 +33,8 @@ class Input {
   virtual int16_t AsyncKeyState(int virtualKey) = 0;
   virtual Point CursorPos() = 0;
   virtual void SetCursorPos(Point p) = 0;
+  // mouse_event(flags, 0, 0, 0, 0): a synthetic button event at the pointer.
+  virtual void SendMouseEvent(int flags) = 0;
 };
 
 }  // namespace tovrek

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input.h"
+
 namespace tovrek {
 
 struct OsVersion {
@@ -36,6 +38,9 @@ class System {
   virtual std::string StartupFolder() = 0;   // the user's Windows start-up folder
   virtual int DriveType(const std::string& root) = 0;
   virtual ScreenInfo Screen() = 0;
+  // The screen's width and height in pixels alone, cheap enough for every
+  // poll tick.
+  virtual Point ScreenPixels() = 0;
   // True when another copy of this program already holds the instance guard.
   virtual bool EarlierInstanceRunning() = 0;
   // Asks the process to end: windows go, the message loop returns.

@@ -1,8 +1,12 @@
-// Top-level windows and the bar window's own presence.
+// Top-level windows, the bar window's own presence, and z-order,
+// activation and transparency of any window.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/window_ref.h"
 
 namespace tovrek {
 
@@ -10,6 +14,15 @@ struct TopLevelWindow {
   std::string title;
   std::string className;
 };
+
+// Where SetWindowPos puts a window in the z-order.
+enum class ZOrder { Topmost, NotTopmost };
+enum class ThreadInput { Attach, Detach };
+
+// Extended window styles, with Windows' values.
+namespace ex_style {
+inline constexpr uint32_t Layered = 0x00080000;  // WS_EX_LAYERED
+}
 
 class Windows {
  public:
@@ -19,6 +32,25 @@ class Windows {
   virtual std::string MainWindowClass() = 0;
   // Closes the bar window and the windows it owns.
   virtual void DestroyMainWindows() = 0;
+
+  // SetWindowPos(window, HWND_TOPMOST or HWND_NOTOPMOST, 0, 0, 0, 0,
+  // SWP_NOMOVE | SWP_NOSIZE).
+  virtual void SetZOrder(WindowRef window, ZOrder order) = 0;
+  virtual bool IsShown(WindowRef window) = 0;  // IsWindowVisible
+  virtual WindowRef ForegroundWindow() = 0;
+  virtual void SetForegroundWindow(WindowRef window) = 0;
+  // GetWindowThreadProcessId: the thread that made the window.
+  virtual uint32_t WindowThread(WindowRef window) = 0;
+  virtual bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) = 0;
+
+  // GetWindowLongA / SetWindowLongA with GWL_EXSTYLE; 0 when it fails.
+  virtual uint32_t ExtendedStyle(WindowRef window) = 0;
+  virtual void SetExtendedStyle(WindowRef window, uint32_t style) = 0;
+  // SetLayeredWindowAttributes(window, 0, alpha, LWA_ALPHA); false where
+  // the system has no layered windows.
+  virtual bool SetLayeredAlpha(WindowRef window, uint8_t alpha) = 0;
+  // SetClassLongA(window, GCL_HCURSOR, cursor).
+  virtual void SetClassCursor(WindowRef window, CursorRef cursor) = 0;
 };
 
 }  // namespace tovrek

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,10 +151,9 @@ void FakeClock::Stop(TimerId id) { timers_.erase(id); }
 bool FakeClock::IsOn(TimerId id) { return timers_.count(id) > 0; }
 
 bool FakeClock::PumpMessages() {
-  if (inPump_) return !quit;
-  inPump_ = true;
   for (bool fired = true; fired && !quit;) {
-    fired = false;
+    fired = RunPostedDue();
+    if (fired) continue;
     for (auto& [id, t] : timers_) {
       if (t.due > nowMs) continue;
       t.due = nowMs + t.interval;
@@ -163,15 +163,46 @@ bool FakeClock::PumpMessages() {
       break;  // the handler may have changed the timers
     }
   }
-  inPump_ = false;
   return !quit;
 }
+
+// Runs the first posted message that is due; true when one ran.
+bool FakeClock::RunPostedDue() {
+  for (size_t i = 0; i < posted_.size(); ++i) {
+    if (posted_[i].at > nowMs) continue;
+    std::function<void()> what = std::move(posted_[i].what);
+    posted_.erase(posted_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (what) what();
+    return true;
+  }
+  return false;
+}
+
+int64_t FakeClock::NextDue() const {
+  int64_t next = INT64_MAX;
+  for (const auto& [id, t] : timers_) next = std::min(next, t.due);
+  for (const auto& p : posted_) next = std::min(next, p.at);
+  return next;
+}
+
+bool FakeClock::WaitForMessages(int milliseconds) {
+  ++waits;
+  const int64_t end = nowMs + std::max(milliseconds, 0);
+  const int64_t next = NextDue();
+  if (next <= end) {
+    nowMs = std::max(nowMs, next);
+    return true;
+  }
+  nowMs = end;
+  return false;
+}
+
+void FakeClock::PostAt(int64_t atMs, std::function<void()> what) { posted_.push_back({atMs, std::move(what)}); }
 
 void FakeClock::Advance(int milliseconds) {
   const int64_t end = nowMs + milliseconds;
   while (nowMs < end && !quit) {
-    int64_t next = end;
-    for (const auto& [id, t] : timers_) next = std::min(next, std::max(t.due, nowMs));
+    const int64_t next = std::min(end, std::max(NextDue(), nowMs));
     nowMs = next;
     PumpMessages();
     if (next == end) break;
@@ -184,6 +215,62 @@ void FakeClock::Advance(int milliseconds) {
 int16_t FakeInput::AsyncKeyState(int virtualKey) {
   auto it = held_.find(virtualKey);
   return it != held_.end() && it->second ? static_cast<int16_t>(-32767) : static_cast<int16_t>(0);
+}
+
+void FakeInput::SetCursorPos(Point p) {
+  cursor = p;
+  cursorMoves.push_back(p);
+}
+
+void FakeInput::SendMouseEvent(int flags) { mouseEvents.push_back(flags); }
+
+// --- windows -----------------------------------------------------------------
+
+bool FakeWindows::IsShown(WindowRef window) {
+  for (int i = 0; bars && i < kBarWindowCount; ++i)
+    if (bars->Ref(static_cast<BarWindow>(i)) == window) return bars->IsVisible(static_cast<BarWindow>(i));
+  return shown.count(window) > 0;
+}
+
+void FakeWindows::SetZOrder(WindowRef window, ZOrder order) {
+  log_.Add("SetZOrder " + std::to_string(window) + (order == ZOrder::Topmost ? " topmost" : " notopmost"));
+}
+
+void FakeWindows::SetForegroundWindow(WindowRef window) {
+  log_.Add("SetForegroundWindow " + std::to_string(window));
+  foreground = window;
+}
+
+uint32_t FakeWindows::WindowThread(WindowRef window) {
+  auto it = threads.find(window);
+  return it == threads.end() ? 1 : it->second;
+}
+
+bool FakeWindows::AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) {
+  log_.Add("AttachThreadInput " + std::to_string(thread) + " " + std::to_string(toThread) +
+           (how == ThreadInput::Attach ? " attach" : " detach"));
+  return true;
+}
+
+uint32_t FakeWindows::ExtendedStyle(WindowRef window) {
+  auto it = extendedStyles.find(window);
+  return it == extendedStyles.end() ? 0 : it->second;
+}
+
+void FakeWindows::SetExtendedStyle(WindowRef window, uint32_t style) {
+  log_.Add("SetExtendedStyle " + std::to_string(window) + " " + std::to_string(style));
+  extendedStyles[window] = style;
+}
+
+bool FakeWindows::SetLayeredAlpha(WindowRef window, uint8_t value) {
+  if (!layeredWindows) return false;
+  log_.Add("SetLayeredAlpha " + std::to_string(window) + " " + std::to_string(value));
+  alpha[window] = value;
+  return true;
+}
+
+void FakeWindows::SetClassCursor(WindowRef window, CursorRef cursor) {
+  log_.Add("SetClassCursor " + std::to_string(window) + " " + std::to_string(cursor));
 }
 
 // --- message boxes -----------------------------------------------------------
@@ -286,6 +373,7 @@ FakePlatform::FakePlatform()
       forms(log),
       barWindows(log),
       platform{files, profile, clock, clock, input, windows, boxes, media, shell, system, forms, graphics, barWindows} {
+  windows.bars = &barWindows;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,20 @@ class FakeClock : public Clock, public Timers {
   void Start(TimerId id, int milliseconds) override;
   void Stop(TimerId id) override;
   bool IsOn(TimerId id) override;
-  // Fires the timers that fell due; a timer that fires reschedules itself.
+  // Fires the timers that fell due and runs the posted messages that fell
+  // due; a timer that fires reschedules itself. A handler may pump again,
+  // as a real one may.
   bool PumpMessages() override;
+  // Moves the clock on to the next timer or posted message due within the
+  // time, or by the whole time when none is.
+  bool WaitForMessages(int milliseconds) override;
 
   // Moves the clock on, firing timers as they fall due.
   void Advance(int milliseconds);
+  // A message that arrives at a moment: `what` runs when it is dispatched.
+  void PostAt(int64_t atMs, std::function<void()> what);
+  // How often the program waited for messages.
+  int waits = 0;
 
   int64_t nowMs = 8LL * 3600 * 1000;  // eight in the morning
   bool quit = false;
@@ -89,23 +99,37 @@ class FakeClock : public Clock, public Timers {
     int interval;
     int64_t due;
   };
+  struct Posted {
+    int64_t at;
+    std::function<void()> what;
+  };
+  int64_t NextDue() const;  // the earliest timer or posted message; INT64_MAX none
+  bool RunPostedDue();
+
   std::map<TimerId, Running> timers_;
+  std::vector<Posted> posted_;
   TimerSink* sink_ = nullptr;
-  bool inPump_ = false;
 };
 
 class FakeInput : public Input {
  public:
   int16_t AsyncKeyState(int virtualKey) override;
   Point CursorPos() override { return cursor; }
-  void SetCursorPos(Point p) override { cursor = p; }
+  void SetCursorPos(Point p) override;
+  void SendMouseEvent(int flags) override;
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
   Point cursor;
+  std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
+  std::vector<int> mouseEvents;    // SendMouseEvent flags, in order
 
  private:
   std::map<int, bool> held_;
 };
 
+// Z-order, activation and styles are logged as "SetZOrder 100 topmost",
+// "SetForegroundWindow 100", "AttachThreadInput 7 1 attach",
+// "SetExtendedStyle 100 524288", "SetLayeredAlpha 100 128",
+// "SetClassCursor 100 5".
 class FakeWindows : public Windows {
  public:
   explicit FakeWindows(CallLog& log) : log_(log) {}
@@ -113,6 +137,25 @@ class FakeWindows : public Windows {
   std::string MainWindowClass() override { return "TovrekMain"; }
   void DestroyMainWindows() override { log_.Add("DestroyMainWindows"); }
   std::vector<TopLevelWindow> topLevel{{"Tovrek", "TovrekMain"}};
+
+  void SetZOrder(WindowRef window, ZOrder order) override;
+  bool IsShown(WindowRef window) override;
+  WindowRef ForegroundWindow() override { return foreground; }
+  void SetForegroundWindow(WindowRef window) override;
+  uint32_t WindowThread(WindowRef window) override;
+  bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
+  uint32_t ExtendedStyle(WindowRef window) override;
+  void SetExtendedStyle(WindowRef window, uint32_t style) override;
+  bool SetLayeredAlpha(WindowRef window, uint8_t alpha) override;
+  void SetClassCursor(WindowRef window, CursorRef cursor) override;
+
+  FakeBarWindows* bars = nullptr;              // the bar's windows answer for themselves
+  std::set<WindowRef> shown;                   // other windows that are visible
+  WindowRef foreground = 0;
+  std::map<WindowRef, uint32_t> threads;       // a window not listed belongs to thread 1
+  std::map<WindowRef, uint32_t> extendedStyles;
+  std::map<WindowRef, int> alpha;              // the last layered alpha of each window
+  bool layeredWindows = true;                  // false: a system without SetLayeredWindowAttributes
 
  private:
   CallLog& log_;
@@ -174,6 +217,7 @@ class FakeSystem : public System {
   std::string StartupFolder() override { return startupFolder; }
   int DriveType(const std::string& root) override;
   ScreenInfo Screen() override { return screen; }
+  Point ScreenPixels() override { return {screen.width, screen.height}; }
   bool EarlierInstanceRunning() override { return earlierInstance; }
   void EndProcess() override {
     ended = true;

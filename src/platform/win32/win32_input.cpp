@@ -14,4 +14,6 @@ Point Win32Input::CursorPos() {
 
 void Win32Input::SetCursorPos(Point p) { ::SetCursorPos(p.x, p.y); }
 
+void Win32Input::SendMouseEvent(int flags) { ::mouse_event(static_cast<DWORD>(flags), 0, 0, 0, 0); }
+
 }  // namespace tovrek

@@ -10,6 +10,7 @@ class Win32Input : public Input {
   int16_t AsyncKeyState(int virtualKey) override;
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
+  void SendMouseEvent(int flags) override;
 };
 
 }  // namespace tovrek

@@ -84,6 +84,8 @@ ScreenInfo Win32System::Screen() {
   return s;
 }
 
+Point Win32System::ScreenPixels() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
 bool Win32System::EarlierInstanceRunning() {
   if (!guardTaken_) {
     guardTaken_ = true;

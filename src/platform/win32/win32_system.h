@@ -24,6 +24,7 @@ class Win32System : public System {
   std::string StartupFolder() override;
   int DriveType(const std::string& root) override;
   ScreenInfo Screen() override;
+  Point ScreenPixels() override;
   // The guard is taken on the first call and held until the process ends;
   // later calls give the first answer again.
   bool EarlierInstanceRunning() override;

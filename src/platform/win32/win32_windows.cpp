@@ -31,4 +31,57 @@ void Win32Windows::DestroyMainWindows() {
   if (::IsWindow(mainWindow_)) ::DestroyWindow(mainWindow_);
 }
 
+namespace {
+
+HWND Hwnd(WindowRef window) { return reinterpret_cast<HWND>(window); }
+
+using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+constexpr DWORD kLayeredAlpha = 0x00000002;  // LWA_ALPHA
+
+SetLayeredWindowAttributesFn LayeredAttributesFunction() {
+  HMODULE user32 = ::GetModuleHandleA("user32.dll");
+  if (!user32) return nullptr;
+  return reinterpret_cast<SetLayeredWindowAttributesFn>(
+      reinterpret_cast<void*>(::GetProcAddress(user32, "SetLayeredWindowAttributes")));
+}
+
+}  // namespace
+
+void Win32Windows::SetZOrder(WindowRef window, ZOrder order) {
+  ::SetWindowPos(Hwnd(window), order == ZOrder::Topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+}
+
+bool Win32Windows::IsShown(WindowRef window) { return ::IsWindowVisible(Hwnd(window)) != FALSE; }
+
+WindowRef Win32Windows::ForegroundWindow() { return reinterpret_cast<WindowRef>(::GetForegroundWindow()); }
+
+void Win32Windows::SetForegroundWindow(WindowRef window) { ::SetForegroundWindow(Hwnd(window)); }
+
+uint32_t Win32Windows::WindowThread(WindowRef window) {
+  return static_cast<uint32_t>(::GetWindowThreadProcessId(Hwnd(window), nullptr));
+}
+
+bool Win32Windows::AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) {
+  return ::AttachThreadInput(thread, toThread, how == ThreadInput::Attach ? TRUE : FALSE) != FALSE;
+}
+
+uint32_t Win32Windows::ExtendedStyle(WindowRef window) {
+  return static_cast<uint32_t>(::GetWindowLongA(Hwnd(window), GWL_EXSTYLE));
+}
+
+void Win32Windows::SetExtendedStyle(WindowRef window, uint32_t style) {
+  ::SetWindowLongA(Hwnd(window), GWL_EXSTYLE, static_cast<LONG>(style));
+}
+
+bool Win32Windows::SetLayeredAlpha(WindowRef window, uint8_t alpha) {
+  static const SetLayeredWindowAttributesFn setAttributes = LayeredAttributesFunction();
+  if (!setAttributes) return false;
+  return setAttributes(Hwnd(window), 0, alpha, kLayeredAlpha) != FALSE;
+}
+
+void Win32Windows::SetClassCursor(WindowRef window, CursorRef cursor) {
+  ::SetClassLongPtrA(Hwnd(window), GCLP_HCURSOR, static_cast<LONG_PTR>(cursor));
+}
+
 }  // namespace tovrek

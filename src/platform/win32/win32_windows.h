@@ -16,6 +16,18 @@ class Win32Windows : public Windows {
   // Destroying the main window takes the windows it owns with it.
   void DestroyMainWindows() override;
 
+  void SetZOrder(WindowRef window, ZOrder order) override;
+  bool IsShown(WindowRef window) override;
+  WindowRef ForegroundWindow() override;
+  void SetForegroundWindow(WindowRef window) override;
+  uint32_t WindowThread(WindowRef window) override;
+  bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
+  uint32_t ExtendedStyle(WindowRef window) override;
+  void SetExtendedStyle(WindowRef window, uint32_t style) override;
+  // Looked up in user32 at run time: Windows 95, 98, ME and NT 4 lack it.
+  bool SetLayeredAlpha(WindowRef window, uint8_t alpha) override;
+  void SetClassCursor(WindowRef window, CursorRef cursor) override;
+
  private:
   HWND mainWindow_;
 };
