@@ -1,5 +1,6 @@
 #include "bar/bar_events.h"
 
+#include "bar/highlight.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -8,14 +9,23 @@ namespace tovrek {
 // code that carries them out; until then an event that has no work yet is
 // simply taken.
 
-void FrmTovrek_MouseMove(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
+// The pointer over the bar: the button under it is highlighted.
+void FrmTovrek_MouseMove(Tovrek& t, const MouseEvent& e) {
+  if (t.bar.Animating) return;
+  MarkeerKnop(t, e.x, e.y, MarkeerActie::Draw);
+}
 void FrmTovrek_MouseDown(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
 void FrmTovrek_MouseUp(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
 void FrmTovrek_DblClick(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
 void FrmTovrek_KeyDown(Tovrek& t, int keyCode, int shift) { (void)t, (void)keyCode, (void)shift; }
 void FrmTovrek_KeyUp(Tovrek& t, int keyCode, int shift) { (void)t, (void)keyCode, (void)shift; }
 
-void PicIcoon_MouseMove(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
+// The pointer over the highlight box: the strip comes back if it was
+// hidden. A move with the left button held belongs to button dragging.
+void PicIcoon_MouseMove(Tovrek& t, const MouseEvent& e) {
+  if (t.bar.Animating) return;
+  if (e.button == 0 || t.bar.Locked || t.geometry.BarEmpty) ShowStripAgain(t);
+}
 void PicIcoon_MouseDown(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
 void PicIcoon_MouseUp(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
 void PicIcoon_DblClick(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }

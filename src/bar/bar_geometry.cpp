@@ -1,0 +1,126 @@
+#include "bar/bar_geometry.h"
+
+#include <cmath>
+
+#include "bar/bar_show.h"
+#include "bar/highlight.h"
+#include "core/tovrek.h"
+
+namespace tovrek {
+
+namespace {
+
+struct ScreenTwips {
+  int32_t width;
+  int32_t height;
+};
+
+ScreenTwips ScreenSize(Tovrek& t) {
+  const ScreenInfo s = t.os.system.Screen();
+  return {s.width * t.core.TwipsPerPixel, s.height * t.core.TwipsPerPixel};
+}
+
+// The window rectangle of each bar (algorithm table), L = length, T = pitch.
+BarRectangle PlaceOf(int bar, ScreenTwips screen, int32_t L, int32_t T) {
+  const int32_t SW = screen.width;
+  const int32_t SH = screen.height;
+  switch (bar) {
+    case 1: return {0, 0, L, T};
+    case 2: return {static_cast<double>(SW - L), 0, L, T};
+    case 3: return {static_cast<double>(SW - T), 0, T, L};
+    case 4: return {static_cast<double>(SW - T), SH - L, T, L};
+    case 5: return {static_cast<double>(SW - L), SH - T, L, T};
+    case 6: return {0, SH - T, L, T};
+    case 7: return {0, SH - L, T, L};
+    case 8: return {0, 0, T, L};
+    default: return {};
+  }
+}
+
+int NonNegative(int v) { return v < 0 ? 0 : v; }
+
+}  // namespace
+
+bool IsHorizontalBar(int bar) { return bar == 1 || bar == 2 || bar == 5 || bar == 6; }
+
+bool RunsBackward(int bar) { return bar >= 5 && bar <= 8; }
+
+int ToPixels(const Tovrek& t, double twips) {
+  const int tpp = t.core.TwipsPerPixel > 0 ? t.core.TwipsPerPixel : 15;
+  return static_cast<int>(std::lround(twips / tpp));
+}
+
+void ComputeBarMetrics(Tovrek& t) {
+  BarGeometry& g = t.geometry;
+  const int tpp = t.core.TwipsPerPixel;
+  const int icon = t.options.IcoGrootte;
+  g.ButtonPitch = tpp * (icon + 12);
+  g.Margin8 = tpp * 120 / 15;
+  g.SpacerShrink = -t.options.ScheidingRuimte;
+  if (icon < g.SpacerShrink) g.SpacerShrink = icon;
+  g.Gap = t.options.PictoRuimte * tpp;
+}
+
+void ControleerAantalItems(Tovrek& t, int bar) {
+  if (bar < 1 || bar > kBarCount) return;
+  t.geometry.n = t.items.BarItemCount[static_cast<size_t>(bar)];
+  if (t.geometry.n != 0) t.geometry.BarEmpty = false;
+}
+
+void WaardenForceFocus(Tovrek& t, int bar) {
+  if (bar < 1 || bar > kBarCount) return;
+  t.CurrentBar = bar;
+  ComputeBarMetrics(t);
+  BarGeometry& g = t.geometry;
+  const int32_t tpp = t.core.TwipsPerPixel;
+  const int32_t spacers = t.items.BarSpacerCount[static_cast<size_t>(bar)];
+  g.BarLength = g.n * (g.ButtonPitch + g.Gap) + tpp - g.Gap - spacers * tpp * g.SpacerShrink;
+  g.BarEmpty = g.BarLength == tpp - g.Gap;
+  // An empty bar still offers room for one button to drop on.
+  if (g.BarEmpty && (t.bar.Dragging || t.bar.CtrlDragHeld)) {
+    g.n = 1;
+    g.BarLength = g.ButtonPitch + tpp;
+  }
+  g.FirstSlot = static_cast<int16_t>(t.items.FirstSlot(bar));
+  BuildSlotMap(t);
+  g.BarRect = PlaceOf(bar, ScreenSize(t), g.BarLength, g.ButtonPitch);
+}
+
+void BuildSlotMap(Tovrek& t) {
+  if (t.bar.SlotMode != slot_mode::Off) return;
+  t.items.BuildSlotMap(t.CurrentBar);
+}
+
+void ShowItemInBar(Tovrek& t) {
+  const int max = t.items.Max();
+  const int bar = (t.CurrentItem + max - 1) / max;
+  if (bar < 1 || bar > kBarCount) return;
+  t.bar.BarShown = false;
+  t.geometry.n = max;
+  WaardenForceFocus(t, bar);
+  if (bar != t.geometry.ShownByItemDialog) {
+    Zichtbaar(t);
+  } else {
+    int position = t.CurrentItem;
+    while (position > max) position -= max;
+    MarkeerKnop(t, position, position, MarkeerActie::Draw);
+  }
+  t.geometry.ShownByItemDialog = bar;
+}
+
+void PreviewBar(Tovrek& t) {
+  t.bar.SlotMode = slot_mode::Dialog;
+  t.geometry.n = t.items.Max();
+  WaardenForceFocus(t, t.CurrentBar);
+  t.bar.BarShown = false;
+  Zichtbaar(t);
+  t.bar.SlotMode = slot_mode::Off;
+}
+
+PixelBox BarWindowBox(const Tovrek& t) {
+  const BarRectangle& r = t.geometry.BarRect;
+  return {NonNegative(ToPixels(t, r.Left)), NonNegative(ToPixels(t, r.Top)), NonNegative(ToPixels(t, r.Width)),
+          NonNegative(ToPixels(t, r.Height))};
+}
+
+}  // namespace tovrek

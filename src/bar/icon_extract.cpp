@@ -1,0 +1,30 @@
+#include "bar/icon_extract.h"
+
+#include "bar/bar_painting.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+
+namespace tovrek {
+
+IconSize IconSizeFor(int pixels) { return pixels >= 19 ? IconSize::Large : IconSize::Small; }
+
+ChosenIcon ChooseIcon(Tovrek& t, const std::string& file, int index, bool fromIconFile, IconSize size) {
+  if (fromIconFile) {
+    if (EndsWithNoCase(file, ".qpl")) return ChosenIcon(t.os.graphics.PlaylistIcon());
+    return ChosenIcon(t.os.graphics.ExtractIconFrom(file, index, size));
+  }
+  if (PathMissing(t, file)) return ChosenIcon();
+  return ChosenIcon(t.os.graphics.FileIcon(file, size));
+}
+
+void MnuExtract(Tovrek& t, const std::string& Bestand, Canvas& Picturebox, int Icoonnr, int PosIco1, int PosIco2,
+                int Formaat, int Inr) {
+  Picturebox.Clear();
+  if (Trim(Bestand).empty()) return;
+  const bool fromIconFile = !t.items[Inr].Icoon.empty();
+  const ChosenIcon icon = ChooseIcon(t, Bestand, Icoonnr, fromIconFile, IconSizeFor(Formaat));
+  if (icon) Picturebox.DrawIcon(*icon.Get(), PosIco1, PosIco2, Formaat, Formaat);
+  Picturebox.Refresh();
+}
+
+}  // namespace tovrek

@@ -1,0 +1,42 @@
+// Which icon a button shows, and drawing an item's icon into a window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/drawing.h"
+
+namespace tovrek {
+
+class Tovrek;
+
+// An icon obtained for one drawing: owned icons are destroyed with it, the
+// shared playlist and program icons are only borrowed.
+class ChosenIcon {
+ public:
+  ChosenIcon() = default;
+  explicit ChosenIcon(std::unique_ptr<Icon> owned) : owned_(std::move(owned)), icon_(owned_.get()) {}
+  explicit ChosenIcon(const Icon* shared) : icon_(shared) {}
+  const Icon* Get() const { return icon_; }
+  explicit operator bool() const { return icon_ != nullptr; }
+
+ private:
+  std::unique_ptr<Icon> owned_;
+  const Icon* icon_ = nullptr;
+};
+
+// From 19 pixels on a button shows the large variant of its icon.
+IconSize IconSizeFor(int pixels);
+
+// The icon of a file: with an icon file given (`fromIconFile`), icon `index`
+// of `file` (a playlist gets the built-in playlist icon); otherwise the
+// shell's icon of `file`, or none when it does not exist.
+ChosenIcon ChooseIcon(Tovrek& t, const std::string& file, int index, bool fromIconFile, IconSize size);
+
+// Clears a picture box's image and draws the icon of `Bestand` at
+// (PosIco1, PosIco2), Formaat pixels square; the item at slot Inr says
+// whether Bestand is an icon file. Refreshes the picture box.
+void MnuExtract(Tovrek& t, const std::string& Bestand, Canvas& Picturebox, int Icoonnr, int PosIco1, int PosIco2,
+                int Formaat, int Inr);
+
+}  // namespace tovrek

@@ -1,0 +1,57 @@
+#include "bar/splash.h"
+
+#include "bar/bar_painting.h"
+#include "bar/bar_show.h"
+#include "bar/icon_extract.h"
+#include "core/tovrek.h"
+
+namespace tovrek {
+
+namespace {
+
+// Layout in pixels: the icon on the left, the caption and the program's
+// name to the right of it, one above the other.
+constexpr int kLabelLeft = 52;
+constexpr int kCaptionTop = 9;
+constexpr int kLogoTop = 31;
+constexpr int kLabelHeight = 18;
+constexpr int kSplashHeight = 58;
+constexpr int32_t kExtraWidth = 1040;  // twips beside the caption
+
+ChosenIcon SplashIcon(Tovrek& t) {
+  if (t.bar.WindowPickCancelled || t.bar.BarDragging) return ChosenIcon(t.os.graphics.ProgramIcon());
+  const Item& item = t.items[t.CurrentItem];
+  const bool fromIconFile = !item.Icoon.empty();
+  return ChooseIcon(t, fromIconFile ? item.Icoon : item.Programma, item.IcoonIndex, fromIconFile, IconSize::Large);
+}
+
+}  // namespace
+
+void CloseSplash(Tovrek& t) {
+  if (t.os.barWindows.IsVisible(BarWindow::FrmStartLogo)) t.os.barWindows.Hide(BarWindow::FrmStartLogo);
+}
+
+void ShowSplash(Tovrek& t, const std::string& caption) {
+  BarWindows& w = t.os.barWindows;
+  const int tpp = t.core.TwipsPerPixel;
+  CloseSplash(t);
+  const int labelWidth = w.SetLabelText(BarLabel::LblStartlogo, caption);
+  const int width = labelWidth + kExtraWidth / tpp;
+  w.MoveLabel(BarLabel::LblStartlogo, {kLabelLeft, kCaptionTop, labelWidth, kLabelHeight});
+  w.SetLabelText(BarLabel::LblTovrekLogo, "Tovrek");
+  w.MoveLabel(BarLabel::LblTovrekLogo, {kLabelLeft, kLogoTop, labelWidth, kLabelHeight});
+  const ScreenInfo screen = t.os.system.Screen();
+  w.Move(BarWindow::FrmStartLogo, {(screen.width - width) / 2, (screen.height - kSplashHeight) / 2, width, kSplashHeight});
+
+  Canvas& canvas = w.CanvasOf(BarWindow::FrmStartLogo);
+  canvas.Clear();
+  const ChosenIcon icon = SplashIcon(t);
+  if (icon) canvas.DrawIcon(*icon.Get(), 165 / tpp, 165 / tpp, 480 / tpp, 480 / tpp);
+  DrawFrame(edge::Bump, width, kSplashHeight, canvas);
+  w.Show(BarWindow::FrmStartLogo);
+  w.Refresh(BarWindow::FrmStartLogo);
+  BringToFront(t, w.Ref(BarWindow::FrmStartLogo), 0);
+  BringToFront(t, w.Ref(BarWindow::FrmTovrek), 0);
+}
+
+}  // namespace tovrek
