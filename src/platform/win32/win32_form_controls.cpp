@@ -120,6 +120,7 @@ std::unique_ptr<HostedControl> HostedControl::Create(Control& model, HWND form, 
   std::unique_ptr<HostedControl> hosted(new HostedControl(model, window));
   hosted->shown_.bounds = model.bounds;
   hosted->shown_.isDefault = model.isDefault;
+  hosted->shown_.locked = model.locked;
   return hosted;
 }
 
@@ -171,6 +172,10 @@ void HostedControl::PushCaption() {
 void HostedControl::PushText() {
   const bool typed = model_.kind == ControlKind::TextBox || (model_.kind == ControlKind::ComboBox && model_.editable);
   if (!typed) return;
+  if (model_.kind == ControlKind::TextBox && shown_.known && model_.locked != shown_.locked) {
+    Send(window_, EM_SETREADONLY, model_.locked ? TRUE : FALSE);
+    shown_.locked = model_.locked;
+  }
   if (!shown_.known || model_.maxLength != shown_.maxLength) {
     Send(window_, model_.kind == ControlKind::TextBox ? EM_LIMITTEXT : CB_LIMITTEXT,
          static_cast<WPARAM>(std::max(model_.maxLength, 0)));

@@ -1,7 +1,9 @@
 // One control of the forms model and its real window: made by kind, and
-// kept in step. Each keeps what its window shows as it last set or read
-// it, so that a push applies only what the model changed and a pull takes
-// back only what the user changed.
+// kept in step. Each keeps what its window shows as it last set or read it,
+// so that a push applies only what the model changed and a pull takes back
+// only what the user changed. The styles a window is made with stay as
+// made: multiLine, password, editable, selectMode and a scroll bar's
+// direction; everything else follows the model.
 #pragma once
 
 #include <windows.h>
@@ -61,7 +63,7 @@ class HostedControl {
     int value = 0, minimum = 0, maximum = 0, listIndex = -1, maxLength = 0;
     std::vector<std::string> list;
     std::vector<bool> selected;
-    bool enabled = true, visible = true, isDefault = false;
+    bool enabled = true, visible = true, isDefault = false, locked = false;
     Bounds bounds;
   };
 

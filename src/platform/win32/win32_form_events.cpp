@@ -75,6 +75,7 @@ LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_DRAWITEM: return OnDrawItem(l);
     case WM_ACTIVATE: return OnActivate(w, l);
     case WM_CLOSE: return OnClose();
+    case WM_NEXTDLGCTL: return OnNextControl(w, l);
     case WM_NCDESTROY: return OnNcDestroy(window, w, l);
     default: return ::DefWindowProcA(window, message, w, l);
   }
@@ -172,6 +173,16 @@ LRESULT FormWindow::OnClose() {
   BeginEvent();
   form_.QueryClose();
   EndEvent();
+  return 0;
+}
+
+// The dialog manager's request to move the focus: to the given control, or
+// to the next or previous Tab stop (a label's access key sends both).
+LRESULT FormWindow::OnNextControl(WPARAM w, LPARAM l) {
+  const HWND target = LOWORD(l) ? reinterpret_cast<HWND>(w) : ::GetNextDlgTabItem(Window(), ::GetFocus(), w != 0);
+  if (!target || !::IsChild(Window(), target)) return 0;
+  ::SetFocus(target);
+  if (::SendMessageA(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessageA(target, EM_SETSEL, 0, -1);
   return 0;
 }
 

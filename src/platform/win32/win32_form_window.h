@@ -95,6 +95,7 @@ class FormWindow {
   LRESULT OnDrawItem(LPARAM l);
   LRESULT OnActivate(WPARAM w, LPARAM l);
   LRESULT OnClose();
+  LRESULT OnNextControl(WPARAM w, LPARAM l);
   LRESULT OnNcDestroy(HWND window, WPARAM w, LPARAM l);
 
   // The steps around every handler.
