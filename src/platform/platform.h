@@ -3,6 +3,7 @@
 
 #include "platform/bar_windows.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -10,7 +11,9 @@
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/profile.h"
+#include "platform/registry.h"
 #include "platform/shell.h"
+#include "platform/shell_links.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 
@@ -30,6 +33,9 @@ struct Platform {
   Forms& forms;
   Graphics& graphics;
   BarWindows& barWindows;
+  Registry& registry;
+  ShellLinks& shellLinks;
+  Desktop& desktop;
 };
 
 }  // namespace tovrek

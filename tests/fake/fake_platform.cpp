@@ -372,7 +372,9 @@ FakePlatform::FakePlatform()
       system(log),
       forms(log),
       barWindows(log),
-      platform{files, profile, clock, clock, input, windows, boxes, media, shell, system, forms, graphics, barWindows} {
+      shellLinks(files),
+      platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop} {
   windows.bars = &barWindows;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "fake/fake_bar_windows.h"
+#include "fake/fake_desktop.h"
 #include "fake/fake_drawing.h"
+#include "fake/fake_registry.h"
+#include "fake/fake_shell_links.h"
 #include "platform/platform.h"
 
 namespace tovrek {
@@ -284,6 +287,9 @@ class FakePlatform {
   FakeForms forms;
   FakeGraphics graphics;
   FakeBarWindows barWindows;
+  FakeRegistry registry;
+  FakeShellLinks shellLinks;
+  FakeDesktop desktop;
   Platform platform;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/win32/main_window.h"
 #include "platform/win32/win32_bar_windows.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
@@ -16,7 +17,9 @@
 #include "platform/win32/win32_media.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
 #include "platform/win32/win32_windows.h"
 
@@ -83,8 +86,11 @@ int RunProgram(HINSTANCE instance) {
   Win32Forms forms(instance, window);
   Win32Graphics graphics(instance);
   Win32BarWindows barWindows(instance, window);
+  Win32Registry registry;
+  Win32ShellLinks shellLinks(window);
+  Win32Desktop desktop;
   Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows};
+                    barWindows, registry, shellLinks, desktop};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 

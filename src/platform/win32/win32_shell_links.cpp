@@ -1,0 +1,49 @@
+#include "platform/win32/win32_shell_links.h"
+
+#include <objbase.h>
+#include <objidl.h>
+#include <shlobj.h>
+
+#include <string>
+
+#include "platform/win32/win32_handles.h"
+
+namespace tovrek {
+
+namespace {
+
+// SLR_UPDATE: let the shell bring the link's data up to date.
+constexpr DWORD kResolveUpdate = 4;
+
+// IPersistFile takes the path as a wide string, from the ANSI code page.
+std::wstring WidePath(const std::string& path) {
+  const int n = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+  if (n <= 0) return std::wstring();
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], n);
+  wide.resize(static_cast<size_t>(n - 1));
+  return wide;
+}
+
+}  // namespace
+
+bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link) {
+  ComPtr<IShellLinkA> shellLink;
+  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                shellLink.PutVoid())))
+    return false;
+  if (FAILED(shellLink->SetPath(link.target.c_str()))) return false;
+  if (!link.workingFolder.empty()) shellLink->SetWorkingDirectory(link.workingFolder.c_str());
+  if (!link.arguments.empty()) shellLink->SetArguments(link.arguments.c_str());
+  if (!link.iconFile.empty()) shellLink->SetIconLocation(link.iconFile.c_str(), link.iconIndex);
+  shellLink->SetShowCmd(link.showCommand);
+  shellLink->Resolve(owner_, kResolveUpdate);
+
+  ComPtr<IPersistFile> file;
+  if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
+  const std::wstring wide = WidePath(linkFile);
+  if (wide.empty()) return false;
+  return SUCCEEDED(file->Save(wide.c_str(), FALSE));
+}
+
+}  // namespace tovrek
