@@ -1,25 +1,47 @@
 // Reading and writing the options file and the group options file.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "store/options_repack.h"  // RepackItems, GrowItems
 
 namespace tovrek {
 
 class Tovrek;
 
+// Sets OptionsFile (UserFolder + "\" + text 999 + ".cfg") and
+// GroupOptionsFile (ItemsFile with ".ini" replaced by ".cfg").
+void SetOptionsPaths(Tovrek& t);
+
+// Hoek's reset value: the screen width in twips divided by 225.
+int16_t HoekResetValue(const Tovrek& t);
+
 // Sets every setting to the value it has before the options file is read
-// (Hoek from the screen width, CdDrive to the drive found at start-up), and
-// sets OptionsFile and GroupOptionsFile from UserFolder and ItemsFile.
+// (Hoek from the screen width, CdDrive to the drive found at start-up, Max
+// 0, every bar unlocked), and sets the two paths.
 void ResetOptions(Tovrek& t);
 
 // Reads the options file and the group options file into the settings,
-// applying the corrections of each line. A missing options file is written
-// with the defaults (the settings keep their reset values); a missing group
-// options file is written from Max with all bars unlocked. An existing group
-// file is never rewritten here. Then the transparency and cursor are applied.
+// applying the corrections of each line (line 39 only as a drive root,
+// line 46 16 or 32, a blank line 59 switches RandomWallpaper off, Max
+// below 1 becomes 10, pictures that do not load are forgotten). A missing
+// options file is written with the defaults and the settings keep their
+// reset values; a missing group options file is written from Max with every
+// bar unlocked; an existing group options file is never rewritten here.
 void LeesTovrek(Tovrek& t);
 
 // Writes both files whole from the settings in memory, then calls LeesTovrek.
 void SaveOptions(Tovrek& t);
+
+// The 65 lines written when the options file is missing.
+std::vector<std::string> DefaultOptionLines(const Tovrek& t);
+// The 66 lines of the options file for the settings in memory.
+std::vector<std::string> OptionLines(const Tovrek& t);
+
+// The opacity of the bar and the tool-tip strip for a transparency in
+// percent: 255 - Trans x 2.55, halves to even, kept within 0..255.
+uint8_t BarAlpha(int16_t Trans);
 
 }  // namespace tovrek

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "store/options.h"
+
 namespace tovrek {
 
 class Tovrek;
@@ -21,25 +23,33 @@ void RepackItems(Tovrek& t, int oldMax, int newMax, int mode);
 
 // Rewrites the items file for `newMax` > `oldMax` items per bar: every bar
 // gets empty slots at its end; positions within bars do not change. The
-// table grows so that the scratch slots of the larger table exist; the item
-// clipboard (slot 0) is emptied.
+// table and the item clipboard are left as they are.
 void GrowItems(Tovrek& t, int oldMax, int newMax);
 
-// The values of the options dialog that decide the save, taken from its
-// controls by the dialog.
+// The start-up shortcut in the user's Windows start-up folder.
+inline constexpr const char* kStartupShortcut = "Tovrek 5.1.lnk";
+
+// What the options dialog hands over when its save button is pressed.
 struct OptionsDialogSave {
-  int slotCountAtOpen = 0;   // SlotCount when the dialog opened
-  std::string newMax;        // the text of TxtMax
+  int slotCountAtOpen = 0;    // SlotCount when the dialog opened
+  std::string maxText;        // the text of TxtMax
+  Options settings;           // every setting as taken from the controls; Max is taken from maxText
+  bool noStartWithWindows = false;  // ChkOpstarten ticked
+  std::string startupArguments;     // the text of TxtParam
 };
 
 enum class SaveOutcome { Saved, Cancelled };
 
-// First step of the dialog's save: compares the new Max with the current
-// one and, for fewer items per bar, asks whether the items that no longer
-// fit go to the saved-items file (Yes), are dropped (No) or nothing is saved
-// (Cancel); for more items per bar the items file grows. On Saved the items
-// file is already rewritten; the dialog then takes its settings and calls
-// FinishOptionsSave.
-SaveOutcome RewriteItemsForNewMax(Tovrek& t, const OptionsDialogSave& save);
+// The options dialog's save: for fewer items per bar asks (text 622 ...)
+// whether the items that no longer fit go to the saved-items file (Yes), are
+// dropped (No) or nothing is saved (Cancel); for more items per bar the
+// items file grows. Then marks the tray icon for updating, takes the
+// settings with their corrections, remakes the start-up shortcut, saves the
+// options and reloads everything (LeesStartGegevens). The dialog refreshes
+// its controls afterwards.
+SaveOutcome SaveOptionsDialog(Tovrek& t, const OptionsDialogSave& save);
+
+// The corrections applied to settings taken from the options dialog.
+void CorrectDialogSettings(Options& o);
 
 }  // namespace tovrek

@@ -1,0 +1,177 @@
+#include "store/options_file.h"
+
+#include <array>
+#include <map>
+
+#include "core/paths.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+#include "store/item_line.h"
+#include "store/options_lines.h"
+
+namespace tovrek {
+
+namespace {
+
+constexpr int kGroupLines = 10;  // Max, the 8 locks, the bar names
+
+// The options file written when there is none, line 1 first. "H" stands for
+// Hoek's reset value, which depends on the screen. Line 66 is not written.
+constexpr std::array<const char*, 65> kDefaultLines = {{
+    "0", "0", "10", "32", "H", "0", "0", "0", "", "",       // 1-10
+    "0", "1", "25", "0", "0", "0", "0", "0", "0", "",       // 11-20
+    "1", "0", "0", "0", "0", "", "", "", "", "0",           // 21-30
+    "5", "0", "0", "0", "", "0", "0", "0", "0", "0",        // 31-40
+    "0", "0", "0", "0", "0", "16", "0", "0", "", "0",       // 41-50
+    "0", "0", "0", "0", "0", "15", "0", "0", "", "",        // 51-60
+    "0", "0", "", "0", "0",                                 // 61-65
+}};
+
+// Forgets the pictures of a list that cannot be loaded; each distinct file
+// is tried once.
+void ForgetUnloadablePictures(Tovrek& t, BarTexts& pictures) {
+  std::map<std::string, bool> loads;
+  for (int b = 1; b <= kBarCount; ++b) {
+    std::string& file = pictures[static_cast<size_t>(b)];
+    if (file.empty()) continue;
+    auto it = loads.find(file);
+    if (it == loads.end()) it = loads.emplace(file, t.os.graphics.LoadPicture(file) != nullptr).first;
+    if (!it->second) file.clear();
+  }
+}
+
+// The bar pictures are loaded again from the settings about to be read: the
+// bar-picture holder always, the highlight box's picture unless the bar is
+// on show (it would vanish under the pointer).
+void ClearBarPictures(Tovrek& t) {
+  if (!t.os.barWindows.IsVisible(BarWindow::FrmTovrek))
+    t.os.barWindows.CanvasOf(BarWindow::PicIcoon).SetBackground(nullptr);
+  t.geometry.BarPicture.reset();
+}
+
+void ReadOptionsFile(Tovrek& t) {
+  std::string content;
+  if (!t.os.files.ReadAll(t.options.OptionsFile, content)) return;
+  const std::vector<std::string> lines = SplitLines(content);
+  const int count = lines.size() < static_cast<size_t>(kOptionLines) ? static_cast<int>(lines.size()) : kOptionLines;
+  for (int k = 1; k <= count; ++k) {
+    const std::string line = Trim(lines[static_cast<size_t>(k - 1)]);
+    ReadOptionLine(t.options, k, line);
+    if (k == 9 && !line.empty()) ForgetUnloadablePictures(t, t.options.BalkBitmap);
+    if (k == 10 && !line.empty()) ForgetUnloadablePictures(t, t.options.KnopBitmap);
+  }
+}
+
+std::vector<std::string> GroupLines(const Options& o) {
+  std::vector<std::string> lines{std::to_string(o.Max)};
+  for (int b = 1; b <= kBarCount; ++b) lines.push_back(std::to_string(o.BarLocked[static_cast<size_t>(b)]));
+  std::string names;
+  for (int b = 1; b <= kBarCount; ++b) names += GuardedFieldText(o.BarName[static_cast<size_t>(b)], false) + "><";
+  lines.push_back(names);
+  return lines;
+}
+
+void ReadGroupLine(Options& o, int k, const std::string& line) {
+  if (k == 1) {
+    AssignIfFits(o.Max, LeadingNumber(line));
+  } else if (k <= 1 + kBarCount) {
+    AssignIfFits(o.BarLocked[static_cast<size_t>(k - 1)], LeadingNumber(line));
+  } else if (!line.empty()) {
+    // Only names followed by a separator count.
+    std::vector<std::string> names = SplitList(line);
+    names.pop_back();
+    for (size_t i = 0; i < names.size() && i < static_cast<size_t>(kBarCount); ++i) o.BarName[i + 1] = names[i];
+  }
+}
+
+// Reads the group options file, or creates it from Max with every bar
+// unlocked. An unreadable file is left alone.
+void ReadGroupOptions(Tovrek& t) {
+  Options& o = t.options;
+  if (!t.os.files.Exists(o.GroupOptionsFile)) {
+    std::vector<std::string> lines{std::to_string(o.Max)};
+    lines.resize(1 + kBarCount, "0");
+    t.os.files.WriteAll(o.GroupOptionsFile, JoinLines(lines));
+    return;
+  }
+  std::string content;
+  if (!t.os.files.ReadAll(o.GroupOptionsFile, content)) return;
+  const std::vector<std::string> lines = SplitLines(content);
+  for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(kGroupLines); ++i)
+    ReadGroupLine(o, static_cast<int>(i + 1), Trim(lines[i]));
+  if (o.Max < 1) o.Max = kDefaultMax;
+}
+
+// A first start of the user: the defaults go to disk, the settings keep
+// their reset values. The group options file is made only when it is
+// missing, so that a group keeps its bar names, locks and Max when the
+// options file alone was lost.
+void WriteDefaultFiles(Tovrek& t) {
+  t.os.files.WriteAll(t.options.OptionsFile, JoinLines(DefaultOptionLines(t)));
+  if (!t.os.files.Exists(t.options.GroupOptionsFile))
+    t.os.files.WriteAll(t.options.GroupOptionsFile, JoinLines({"10"}));
+}
+
+}  // namespace
+
+void SetOptionsPaths(Tovrek& t) {
+  Options& o = t.options;
+  o.OptionsFile = JoinPath(t.paths.UserFolder, t.Text(999) + ".cfg");
+  const std::string& items = t.paths.ItemsFile;
+  o.GroupOptionsFile = (items.size() >= 4 ? items.substr(0, items.size() - 4) : items) + ".cfg";
+}
+
+int16_t HoekResetValue(const Tovrek& t) {
+  const int64_t v = static_cast<int64_t>(t.core.ScreenWidth) * t.core.TwipsPerPixel / 225;
+  return FitsInt16(v) ? static_cast<int16_t>(v) : 0;
+}
+
+void ResetOptions(Tovrek& t) {
+  t.options = Options{};
+  t.options.Max = 0;
+  t.options.Hoek = HoekResetValue(t);
+  t.options.CdDrive = t.core.CdDrive;
+  SetOptionsPaths(t);
+}
+
+std::vector<std::string> DefaultOptionLines(const Tovrek& t) {
+  std::vector<std::string> lines;
+  for (const char* value : kDefaultLines)
+    lines.push_back(std::string(value) == "H" ? std::to_string(HoekResetValue(t)) : value);
+  return lines;
+}
+
+std::vector<std::string> OptionLines(const Tovrek& t) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= kOptionLines; ++k) lines.push_back(WriteOptionLine(t.options, k));
+  return lines;
+}
+
+uint8_t BarAlpha(int16_t Trans) {
+  const int64_t alpha = 255 - RoundHalfEven(Trans * 2.55);
+  return static_cast<uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha);
+}
+
+void LeesTovrek(Tovrek& t) {
+  Options& o = t.options;
+  SetOptionsPaths(t);
+  ClearBarPictures(t);
+  for (std::string& program : o.ProgHerstart) program.clear();
+  for (int b = 1; b <= kBarCount; ++b) o.BarName[static_cast<size_t>(b)] = t.Text(144) + " &" + std::to_string(b);
+
+  if (t.os.files.Exists(o.OptionsFile))
+    ReadOptionsFile(t);
+  else
+    WriteDefaultFiles(t);
+  if (o.Max < 1) o.Max = kDefaultMax;
+  ReadGroupOptions(t);
+}
+
+void SaveOptions(Tovrek& t) {
+  SetOptionsPaths(t);
+  t.os.files.WriteAll(t.options.OptionsFile, JoinLines(OptionLines(t)));
+  t.os.files.WriteAll(t.options.GroupOptionsFile, JoinLines(GroupLines(t.options)));
+  LeesTovrek(t);
+}
+
+}  // namespace tovrek

@@ -1,0 +1,134 @@
+#include "store/options_repack.h"
+
+#include "core/paths.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+#include "store/items_file.h"
+#include "store/options_file.h"
+#include "store/shortcut.h"
+#include "store/start_data.h"
+
+namespace tovrek {
+
+namespace {
+
+constexpr int kShowNormal = 1;
+
+// Appends the empty item's line `count` times; WorkSlot serves as the empty
+// item, so the item clipboard is never touched.
+void WriteEmptyLines(Tovrek& t, int count, std::string& out) {
+  for (int i = 0; i < count; ++i) WriteItemLine(t, t.items.WorkSlot(), out);
+}
+
+// TxtMax as a number of items per bar: a value that does not fit keeps the
+// current one, and a value below 1 means 10, as it will once saved, so that
+// an empty box never empties every bar.
+int16_t NewMaxFrom(const Tovrek& t, const std::string& text) {
+  int16_t max = t.options.Max;
+  AssignIfFits(max, LeadingNumber(text));
+  return max < 1 ? static_cast<int16_t>(kDefaultMax) : max;
+}
+
+std::string FewerItemsQuestion(Tovrek& t, int newMax) {
+  return t.Text(622) + std::to_string(newMax) + t.Text(623) + std::to_string(t.options.Max) + "!\r\n" +
+         t.Text(625) + "\r\n\r\n" + t.Text(626);
+}
+
+// Rewrites the items file for the new number of items per bar. False when
+// the user cancels.
+bool RewriteItemsForNewMax(Tovrek& t, int slotCountAtOpen, int newMax) {
+  const int oldMax = t.options.Max;
+  if (slotCountAtOpen > newMax * kBarCount) {
+    const BoxAnswer answer =
+        t.os.boxes.Show(FewerItemsQuestion(t, newMax), t.Text(999), BoxIcon::Warning, BoxButtons::YesNoCancel);
+    if (answer == BoxAnswer::Cancel) return false;
+    RepackItems(t, oldMax, newMax, answer == BoxAnswer::Yes ? kRepackKeepSaved : kRepackDrop);
+  } else if (newMax > oldMax) {
+    GrowItems(t, oldMax, newMax);
+  }
+  return true;
+}
+
+// The shortcut that starts the program with Windows: made again when the
+// user wants that, with the arguments given.
+void RemakeStartupShortcut(Tovrek& t, const OptionsDialogSave& save) {
+  const std::string link = JoinPath(t.core.StartupFolder, kStartupShortcut);
+  if (t.os.files.Exists(link)) t.os.files.Delete(link);
+  if (save.noStartWithWindows) return;
+  CreateShortcut(t, link, JoinPath(t.core.AppFolder, "Tovrek.exe"), "", Trim(save.startupArguments), "", 0,
+                 kShowNormal);
+}
+
+}  // namespace
+
+void RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
+  if (oldMax < 1 || newMax < 0) return;
+  t.items.ClearItem(t.items.WorkSlot());
+  std::string out;
+  int c = 0;
+  for (int slot = 1; slot <= oldMax * kBarCount; ++slot) {
+    if (!t.items[slot].Tooltip.empty()) {
+      ++c;
+      if (c <= newMax)
+        WriteItemLine(t, slot, out);
+      else if (mode == kRepackKeepSaved)
+        SaveItems(t, slot);
+    }
+    if (slot % oldMax == 0) {
+      WriteEmptyLines(t, newMax - c, out);
+      c = 0;
+    }
+  }
+  t.os.files.WriteAll(t.paths.ItemsFile, out);
+  if (mode == kRepackCompact) {
+    t.items.Init(newMax);
+    LeesTovrekini(t, 0, "");
+  }
+}
+
+void GrowItems(Tovrek& t, int oldMax, int newMax) {
+  if (oldMax < 1 || newMax <= oldMax) return;
+  t.items.ClearItem(t.items.WorkSlot());
+  std::string out;
+  for (int slot = 1; slot <= oldMax * kBarCount; ++slot) {
+    WriteItemLine(t, slot, out);
+    if (slot % oldMax == 0) WriteEmptyLines(t, newMax - oldMax, out);
+  }
+  t.os.files.WriteAll(t.paths.ItemsFile, out);
+}
+
+void CorrectDialogSettings(Options& o) {
+  if (o.AnimatieSnelheid < 1) o.AnimatieSnelheid = 25;
+  if (o.Max < 1) o.Max = kDefaultMax;
+  if (o.Focus == 0) o.Focus = 1;
+  if (o.IcoGrootte == 0) o.IcoGrootte = 32;
+  if (o.Hoek < 0) o.Hoek = 0;
+  if (o.Gevoeligheid < 0) o.Gevoeligheid = 0;
+  if (o.KolomBreedte < 0) o.KolomBreedte = 0;
+  if (o.HerstartInterval < 1) o.HerstartInterval = 15;
+}
+
+SaveOutcome SaveOptionsDialog(Tovrek& t, const OptionsDialogSave& save) {
+  const int16_t newMax = NewMaxFrom(t, save.maxText);
+  if (!RewriteItemsForNewMax(t, save.slotCountAtOpen, newMax)) return SaveOutcome::Cancelled;
+
+  t.core.TrayRefresh = true;
+  t.core.BalkIcoonBefore = t.options.BalkIcoon;
+
+  // The group's settings and the paths are not the dialog's to change.
+  Options settings = save.settings;
+  settings.Max = newMax;
+  settings.BarLocked = t.options.BarLocked;
+  settings.BarName = t.options.BarName;
+  settings.OptionsFile = t.options.OptionsFile;
+  settings.GroupOptionsFile = t.options.GroupOptionsFile;
+  CorrectDialogSettings(settings);
+  t.options = settings;
+
+  RemakeStartupShortcut(t, save);
+  SaveOptions(t);
+  LeesStartGegevens(t);
+  return SaveOutcome::Saved;
+}
+
+}  // namespace tovrek
