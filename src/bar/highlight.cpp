@@ -190,11 +190,15 @@ void MarkeerKnop(Tovrek& t, int x, int y, MarkeerActie Actie) {
   ShowStrip(t, item, tipShift);
 }
 
+// The image is cleared first: the strip's width changes with every caption,
+// and the frame of a narrower strip would stay behind inside a wider one.
 void FrmTray_Activate(Tovrek& t) {
   BarWindows& w = t.os.barWindows;
   w.Refresh(BarWindow::FrmTray);
   const PixelBox strip = w.Placement(BarWindow::FrmTray);
-  DrawFrame(edge::Bump, strip.width, strip.height, w.CanvasOf(BarWindow::FrmTray));
+  Canvas& canvas = w.CanvasOf(BarWindow::FrmTray);
+  canvas.Clear();
+  DrawFrame(edge::Bump, strip.width, strip.height, canvas);
   BringToFront(t, w.Ref(BarWindow::FrmTray), 0);
 }
 
