@@ -37,6 +37,10 @@ class Win32Forms : public Forms {
   // For the program's own message loop: Tab, Enter, Escape and the key
   // events of modeless forms. True when the message was handled.
   bool PreTranslate(MSG& msg);
+  // The window of the innermost modal form on show, or the owner when none
+  // is: the owner a message box raised from a form's handler wants, so that
+  // the form is disabled while the box is up.
+  HWND ActiveOwner() const { return OwnerForNewForm(); }
   // The real window of a shown form's control; null when there is none.
   HWND ControlWindow(const Form& form, const Control& c) const;
   // Who draws into picture boxes.
