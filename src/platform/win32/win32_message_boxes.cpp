@@ -1,5 +1,7 @@
 #include "platform/win32/win32_message_boxes.h"
 
+#include "platform/win32/forms_host.h"
+
 namespace tovrek {
 
 namespace {
@@ -47,9 +49,11 @@ BoxAnswer AnswerOf(int result, BoxButtons buttons) {
 }  // namespace
 
 BoxAnswer Win32MessageBoxes::Show(const std::string& text, const std::string& caption, BoxIcon icon,
-                                  BoxButtons buttons) {
-  HWND owner = ::IsWindow(owner_) ? owner_ : nullptr;
-  const UINT style = IconStyle(icon) | ButtonStyle(buttons) | MB_SETFOREGROUND | MB_TOPMOST;
+                                  BoxButtons buttons, BoxDefault defaultButton) {
+  HWND owner = forms_ ? forms_->ActiveOwner() : nullptr;
+  if (!owner || !::IsWindow(owner)) owner = ::IsWindow(owner_) ? owner_ : nullptr;
+  const UINT second = defaultButton == BoxDefault::Second ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
+  const UINT style = IconStyle(icon) | ButtonStyle(buttons) | second | MB_SETFOREGROUND | MB_TOPMOST;
   return AnswerOf(::MessageBoxA(owner, text.c_str(), caption.c_str(), style), buttons);
 }
 

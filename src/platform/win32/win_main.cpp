@@ -84,6 +84,7 @@ int RunProgram(HINSTANCE instance) {
   Win32Shell shell(instance, window);
   Win32System system(window, windows);
   Win32Forms forms(instance, window);
+  boxes.FollowForms(&forms);
   Win32Graphics graphics(instance);
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
