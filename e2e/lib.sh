@@ -36,7 +36,6 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tovrek-e2e-$SCENARIO.XXXXXX")
 APP_DIR=$E2E_TMP/app
 WINE_LOG=$E2E_TMP/wine.log
 E2E_PIDS=()
-E2E_XVFB_PID=
 E2E_DESKTOP_UP=0
 E2E_CLEANED=0
 : >"$WINE_LOG"
@@ -201,22 +200,31 @@ module_text() {
 
 # --- display and desktop --------------------------------------------------------
 
+# Starts the scenario's own Xvfb on a free display number from 100 up (away
+# from real displays and from the :99 that xvfb-run takes); a number another
+# server grabs at the same moment makes Xvfb give up, and the next is tried.
 start_display() {
   [[ -n "${DISPLAY:-}" ]] && return 0
-  local fdfile=$E2E_TMP/display
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp 3>"$fdfile" >>"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_XVFB_PID=$!
-  E2E_PIDS+=("$E2E_XVFB_PID")
-  local end=$((SECONDS + 20))
-  while [[ ! -s $fdfile ]]; do
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    ((SECONDS < end)) || fail "Xvfb gave no display number"
-    sleep 0.1
+  local n=$((100 + (RANDOM + $$) % 800)) tries pid
+  for ((tries = 0; tries < 50; tries++, n = n >= 899 ? 100 : n + 1)); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    env -u WINEPREFIX Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp >>"$E2E_TMP/xvfb.log" 2>&1 &
+    pid=$!
+    local end=$((SECONDS + 15))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        E2E_PIDS+=("$pid")
+        DISPLAY=:$n
+        export DISPLAY
+        log "display $DISPLAY"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
   done
-  DISPLAY=:$(head -n1 "$fdfile")
-  export DISPLAY
-  wait_until 10 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
-  log "display $DISPLAY"
+  fail "no free display for Xvfb: $(tail -n 5 "$E2E_TMP/xvfb.log")"
 }
 
 # Starts the Wine session and the virtual desktop "Tovrek", kept open by a
@@ -301,14 +309,16 @@ windows_of_class() {
   list_windows | awk -F'\t' -v cls="$1" '$1 == "top" && $6 == cls { print $2 "\t" $7 }'
 }
 
-# Visible message boxes (class #32770) titled exactly TITLE: "hwnd<TAB>pid".
+# Visible message boxes (class #32770) titled exactly TITLE, or with any
+# title when TITLE is empty: "hwnd<TAB>pid<TAB>title".
 message_boxes() {
-  list_windows | awk -F'\t' -v title="$1" '$1 == "top" && $4 == 1 && $6 == "#32770" && $7 == title { print $2 "\t" $3 }'
+  list_windows | awk -F'\t' -v title="${1:-}" '
+    $1 == "top" && $4 == 1 && $6 == "#32770" && (title == "" || $7 == title) { print $2 "\t" $3 "\t" $7 }'
 }
 
 window_exists() { [[ -n "$(windows_named "$1")" ]]; }
-message_box_exists() { [[ -n "$(message_boxes "$1")" ]]; }
-no_message_box() { ! message_box_exists "$1"; }
+message_box_exists() { [[ -n "$(message_boxes "${1:-}")" ]]; }
+no_message_box() { ! message_box_exists "${1:-}"; }
 no_window() { ! window_exists "$1"; }
 class_exists() { [[ -n "$(windows_of_class "$1")" ]]; }
 
@@ -329,7 +339,7 @@ wait_no_window() {
 }
 
 wait_message_box() {
-  local title=$1 timeout=${2:-20}
+  local title=${1:-} timeout=${2:-20}
   wait_until "$timeout" message_box_exists "$title" || fail "no message box titled \"$title\" after ${timeout}s"
 }
 
@@ -453,7 +463,7 @@ screenshot() { import -display "$DISPLAY" -window root "$1"; }
 
 # "r,g,b" of the pixel at X Y of an image file.
 pixel_at() {
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
 }
 
 # Succeeds when the system tray of the desktop shows an icon. Wine's virtual
