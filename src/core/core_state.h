@@ -30,6 +30,12 @@ struct CoreState {
   bool HandOffRead = false;      // a line came from the hand-off file
   std::string HandOffLine;
   bool Ending = false;           // the process has been asked to end
+
+  // Marks that dialogs and menu switches leave for the next reload.
+  bool TrayRefresh = false;      // modify or re-add the tray icon instead of adding it
+  uint8_t BalkIcoonBefore = 0;   // BalkIcoon as it was before that change
+  bool OptionsOpen = false;      // the options or users dialog is open
+  bool ReturnToOptions = false;  // the users dialog was opened from the options dialog
 };
 
 // The menu on show: user, group and the files built from them.

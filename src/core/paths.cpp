@@ -47,6 +47,10 @@ bool IsUsableName(std::string_view name) {
   return !onlyDots;
 }
 
+bool IsUsableMenuName(std::string_view name) {
+  return IsUsableName(name) && name.find('.') == std::string_view::npos;
+}
+
 namespace {
 
 bool MatchFrom(std::string_view name, size_t n, std::string_view pat, size_t p) {

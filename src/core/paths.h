@@ -18,6 +18,9 @@ std::string Extension(std::string_view path);
 // Characters Windows refuses in a file or folder name. A name holding one,
 // or made only of dots, cannot safely become part of a path.
 bool IsUsableName(std::string_view name);
+// A user or group name: a usable name without a full stop either, so that
+// it can never reach a folder other than its own or look like a file type.
+bool IsUsableMenuName(std::string_view name);
 
 // A "*" and "?" pattern match, blind to ASCII case, as the file system does.
 bool MatchesPattern(std::string_view name, std::string_view pattern);

@@ -66,6 +66,13 @@ class ItemTable {
   // could not be read.
   int TableEmpty = 1;
 
+  // Set by the last whole read of the items file when it gave up on an
+  // unreadable file (the group starts empty and a fresh file is due).
+  bool ReaderGaveUp = false;
+  // After a give-up the backup holds the damaged file; the next read without
+  // error (of the fresh file) leaves it in place once.
+  bool BackupHoldsDamagedFile = false;
+
   // Start and end of each button along the bar, indexed like the slots.
   std::vector<int32_t> ButtonStart;
   std::vector<int32_t> ButtonEnd;

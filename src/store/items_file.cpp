@@ -1,16 +1,164 @@
 #include "store/items_file.h"
 
+#include <vector>
+
+#include "bar/bar_show.h"
+#include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "store/item_line.h"
+#include "store/options_repack.h"
 
 namespace tovrek {
 
-// The reader and SaveItems follow; this first form only parses single lines.
+namespace {
+
+constexpr int kPollInterval = 50;
+
+struct BarCounts {
+  int items = 0;
+  int spacers = 0;
+};
+
+// Stores the counts of the bar that ends at slot n (bar 0 before slot 1)
+// and starts counting the next one.
+void StoreCounts(ItemTable& table, int n, BarCounts& counts) {
+  const int bar = n / table.Max();
+  if (bar >= 0 && bar <= kBarCount) {
+    table.BarItemCount[static_cast<size_t>(bar)] = counts.items;
+    table.BarSpacerCount[static_cast<size_t>(bar)] = counts.spacers;
+  }
+  counts = {};
+}
+
+// The next line that is not a comment, or null at the end.
+const std::string* NextDataLine(const std::vector<std::string>& lines, size_t& next) {
+  while (next < lines.size()) {
+    const std::string& line = lines[next++];
+    if (!IsItemComment(line)) return &line;
+  }
+  return nullptr;
+}
+
+// Parses the file's data lines into slots 1..SlotCount; slots the file does
+// not reach get the numbers of an empty slot. Comments use up no slot.
+void ReadSlots(Tovrek& t, const std::string& content) {
+  ItemTable& table = t.items;
+  const int max = table.Max();
+  const int count = table.SlotCount();
+  const std::vector<std::string> lines = SplitLines(content);
+  size_t next = 0;
+  int n = 0;
+  BarCounts counts;
+  for (;;) {
+    if (n % max == 0) StoreCounts(table, n, counts);
+    if (n >= count) break;
+    const std::string* line = NextDataLine(lines, next);
+    if (!line) break;
+    ++n;
+    ItemLineFacts facts;
+    ParseItemLine(*line, table[n], &facts);
+    if (facts.programmaSet) {
+      table.TableEmpty = 0;
+      ++counts.items;
+    }
+    if (facts.spacerSet) ++counts.spacers;
+  }
+  for (int s = n + 1; s <= count; ++s) {
+    if (s % max == 0) StoreCounts(table, s, counts);
+    Item& i = table[s];
+    i.StartMode = start_mode::Normal;
+    i.Actief = i.VraagParameters = i.Gebruiker = i.Scherm = i.Resolutie = i.Spatie = i.Diepte = 0;
+  }
+}
+
+// The backup follows every read without error, written whole from what
+// was read. Once after a give-up it is left alone: it holds the damaged
+// original, and the read that follows is of the fresh empty file.
+void ReplaceBackup(Tovrek& t, const std::string& content) {
+  if (t.items.BackupHoldsDamagedFile) {
+    t.items.BackupHoldsDamagedFile = false;
+    return;
+  }
+  t.os.files.WriteAll(t.paths.ItemsBackupFile, content);
+}
+
+// Tells the user that the items file could not be read and what follows.
+void ShowReadFailure(Tovrek& t, int linesRead, bool giveUp) {
+  const std::string message = t.Text(107) + std::to_string(linesRead) + t.PaddedText(108) + "\r" +
+                              t.PaddedText(109).substr(1) + " " + t.Text(giveUp ? 105 : 106) + "!";
+  const bool pollWasOn = t.os.timers.IsOn(TimerId::Poll);
+  t.os.timers.Stop(TimerId::Poll);
+  t.os.boxes.Show(message, t.Text(999), BoxIcon::Error, BoxButtons::Ok);
+  if (pollWasOn) t.os.timers.Start(TimerId::Poll, kPollInterval);
+}
+
+// Keeps the damaged file as the backup and starts the group empty; the
+// caller writes a fresh items file.
+void GiveUp(Tovrek& t) {
+  Files& files = t.os.files;
+  const MenuPaths& p = t.paths;
+  // A good backup is only given up for the damaged file that replaces it.
+  if (files.Exists(p.ItemsFile)) {
+    files.Delete(p.ItemsBackupFile);
+    files.Copy(p.ItemsFile, p.ItemsBackupFile);
+  }
+  files.Delete(p.ItemsFile);
+  t.items.BackupHoldsDamagedFile = true;
+  t.items.ReaderGaveUp = true;
+  t.items.TableEmpty = 1;
+  t.items.Init(t.items.Max());
+}
+
+void ReadItemsFile(Tovrek& t) {
+  t.items.ReaderGaveUp = false;
+  for (int failures = 0;;) {
+    t.items.TableEmpty = 1;
+    t.items.BarItemCount.fill(0);
+    t.items.BarSpacerCount.fill(0);
+    std::string content;
+    if (t.os.files.ReadAll(t.paths.ItemsFile, content)) {
+      ReadSlots(t, content);
+      ReplaceBackup(t, content);
+      return;
+    }
+    ++failures;
+    const bool giveUp = failures >= 2 || !t.os.files.Exists(t.paths.ItemsBackupFile);
+    // The file is read whole, so a failure comes before its first line.
+    ShowReadFailure(t, 0, giveUp);
+    if (giveUp) {
+      GiveUp(t);
+      return;
+    }
+    t.os.files.Delete(t.paths.ItemsFile);
+    t.os.files.Copy(t.paths.ItemsBackupFile, t.paths.ItemsFile);
+  }
+}
+
+// Appends the slot to the saved-items file unless its line is there already.
+void SaveToSavedItems(Tovrek& t, int slot) {
+  if (!t.items.IsValidSlot(slot) || t.items[slot].Tooltip.empty()) return;
+  Files& files = t.os.files;
+  const std::string& path = t.paths.SavedItemsFile;
+  std::string content;
+  if (files.Exists(path) && !files.ReadAll(path, content)) return;  // never lose what it holds
+  const std::string line = ItemLine(t.items[slot]);
+  for (const auto& stored : SplitLines(content))
+    if (stored == line) return;
+  if (!content.empty() && content.back() != '\n' && content.back() != '\r') content += "\r\n";
+  WriteItemLine(t, slot, content);
+  files.WriteAll(path, content);
+}
+
+}  // namespace
+
 void LeesTovrekini(Tovrek& t, int Zetom, const std::string& Regel) {
-  if (Zetom == 0) return;
+  if (Zetom == 0) {
+    ReadItemsFile(t);
+    return;
+  }
   const int slot = Zetom < 0 ? ItemTable::ClipSlot : Zetom;
   if (!t.items.IsValidSlot(slot)) return;
-  ParseItemLine(Regel, t.items[slot]);
+  if (ParseItemLine(Trim(Regel), t.items[slot])) t.items.TableEmpty = 0;
 }
 
 void WriteItemLine(const Tovrek& t, int slot, std::string& out) {
@@ -25,8 +173,18 @@ std::string ItemsFileContent(const Tovrek& t) {
 }
 
 void SaveItems(Tovrek& t, int mode) {
-  (void)t;
-  (void)mode;
+  if (mode > 0) {
+    SaveToSavedItems(t, mode);
+    return;
+  }
+  if (mode < 0) return;
+  t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t));
+  MaakFrmTovrekSchoon(t);
+  t.items.TableEmpty = 0;
+  if (t.options.AutoSchik == 1)
+    RepackItems(t, t.options.Max, t.options.Max, -1);
+  else
+    LeesTovrekini(t, 0, "");
 }
 
 }  // namespace tovrek

@@ -60,6 +60,10 @@ bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
   std::ostringstream s;
   s << in.rdbuf();
   content = s.str();
+  if (!unreadableMarker.empty() && content.find(unreadableMarker) != std::string::npos) {
+    content.clear();
+    return false;
+  }
   return true;
 }
 
@@ -275,8 +279,9 @@ void FakeWindows::SetClassCursor(WindowRef window, CursorRef cursor) {
 
 // --- message boxes -----------------------------------------------------------
 
-BoxAnswer FakeBoxes::Show(const std::string& text, const std::string& caption, BoxIcon icon, BoxButtons buttons) {
-  shown.push_back({text, caption, icon, buttons});
+BoxAnswer FakeBoxes::Show(const std::string& text, const std::string& caption, BoxIcon icon, BoxButtons buttons,
+                          BoxDefault defaultButton) {
+  shown.push_back({text, caption, icon, buttons, defaultButton});
   if (!answers.empty()) {
     BoxAnswer a = answers.front();
     answers.pop_front();

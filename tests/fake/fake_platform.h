@@ -49,6 +49,9 @@ class FakeFiles : public Files {
 
   std::string currentFolder;
   bool failWrites = false;  // a full disk
+  // A file whose bytes hold this marker is damaged: ReadAll fails as for a
+  // file that cannot be read, and a copy of it is damaged too.
+  std::string unreadableMarker;
 
  private:
   std::string root_;
@@ -170,8 +173,10 @@ class FakeBoxes : public MessageBoxes {
     std::string text, caption;
     BoxIcon icon;
     BoxButtons buttons;
+    BoxDefault defaultButton = BoxDefault::First;
   };
-  BoxAnswer Show(const std::string& text, const std::string& caption, BoxIcon icon, BoxButtons buttons) override;
+  BoxAnswer Show(const std::string& text, const std::string& caption, BoxIcon icon, BoxButtons buttons,
+                 BoxDefault defaultButton) override;
   std::vector<Shown> shown;
   std::deque<BoxAnswer> answers;  // scripted; Ok or Yes when empty
 };
