@@ -1,5 +1,6 @@
 #include "core/unload_forms.h"
 
+#include "bar/splash.h"
 #include "core/paths.h"
 #include "core/tovrek.h"
 #include "widgets/form_model.h"
@@ -33,8 +34,12 @@ void UnloadForms(Tovrek& t, UnloadWhich which) {
   switch (which) {
     case UnloadWhich::AllDialogs:
       for (size_t k = 0; k < static_cast<size_t>(DialogKind::Count); ++k) CloseDialog(t, static_cast<DialogKind>(k));
+      CloseSplash(t);
       break;
-    case UnloadWhich::StartLogo: CloseDialog(t, DialogKind::StartLogo); break;
+    case UnloadWhich::StartLogo:
+      CloseDialog(t, DialogKind::StartLogo);
+      CloseSplash(t);
+      break;
     case UnloadWhich::ParametersPrompt: CloseDialog(t, DialogKind::ParametersPrompt); break;
     case UnloadWhich::Users: CloseDialog(t, DialogKind::Users); break;
     case UnloadWhich::EndOfProgram: CloseEverything(t); break;

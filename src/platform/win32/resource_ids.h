@@ -2,3 +2,4 @@
 #pragma once
 
 #define IDI_TOVREK 1
+#define IDI_PLAYLIST 2

@@ -6,12 +6,6 @@
 
 #include "platform/win32/resource_ids.h"
 
-// The playlist icon's resource; until the resource script carries it, the
-// system's application icon stands in.
-#ifndef IDI_PLAYLIST
-#define IDI_PLAYLIST 2
-#endif
-
 namespace tovrek {
 
 namespace {
