@@ -346,12 +346,12 @@ wait_message_box() {
 # "left top right bottom" of the first visible top-level window whose title
 # matches REGEX.
 window_rect() {
-  list_windows | awk -F'\t' -v re="$1" '$1 == "top" && $4 == 1 && $7 ~ re { gsub(",", " ", $5); print $5; exit }'
+  list_windows | awk -F'\t' -v re="$1" '!done && $1 == "top" && $4 == 1 && $7 ~ re { gsub(",", " ", $5); print $5; done = 1 }'
 }
 
 # The hwnd of the first visible top-level window titled /REGEX/.
 first_window() {
-  list_windows | awk -F'\t' -v re="$1" '$1 == "top" && $4 == 1 && $7 ~ re { print $2; exit }'
+  list_windows | awk -F'\t' -v re="$1" '!done && $1 == "top" && $4 == 1 && $7 ~ re { print $2; done = 1 }'
 }
 
 # Child windows of the top-level window HWND:
@@ -386,8 +386,8 @@ dialog_text() {
 # "index<TAB>selected<TAB>left,top,right,bottom<TAB>text".
 list_items() {
   list_windows | awk -F'\t' -v re="$1" '
-    $1 == "top" { if (found) exit; if ($4 == 1 && $7 ~ re) found = 1; next }
-    found && $1 == "item" { print $3 "\t" $4 "\t" $5 "\t" $6 }'
+    $1 == "top" { if (found) over = 1; else if ($4 == 1 && $7 ~ re) found = 1; next }
+    found && !over && $1 == "item" { print $3 "\t" $4 "\t" $5 "\t" $6 }'
 }
 
 # The centre "x y" of a rectangle "left,top,right,bottom".
@@ -402,7 +402,7 @@ rect_centre() {
 click_control() {
   local regex=$1 cls=$2 text=$3 rect
   rect=$(children_of "$regex" | awk -F'\t' -v cls="$cls" -v text="$text" '
-    { t = $5; gsub("&", "", t) } tolower($4) == tolower(cls) && $2 == 1 && t == text { print $3; exit }')
+    { t = $5; gsub("&", "", t) } !done && tolower($4) == tolower(cls) && $2 == 1 && t == text { print $3; done = 1 }')
   [[ -n $rect ]] || fail "no $cls \"$text\" in window /$regex/"
   # shellcheck disable=SC2046
   click $(rect_centre "$rect")
@@ -413,7 +413,7 @@ click_button() { click_control "$1" Button "$2"; }
 # Clicks the list entry TEXT of window /REGEX/.
 click_list_item() {
   local regex=$1 text=$2 rect
-  rect=$(list_items "$regex" | awk -F'\t' -v text="$text" '$4 == text { print $3; exit }')
+  rect=$(list_items "$regex" | awk -F'\t' -v text="$text" '!done && $4 == text { print $3; done = 1 }')
   [[ -n $rect ]] || fail "no list entry \"$text\" in window /$regex/"
   # shellcheck disable=SC2046
   click $(rect_centre "$rect")
@@ -471,7 +471,7 @@ pixel_at() {
 # an icon; the icons lie at its right end.
 tray_has_icon() {
   local rect l t r b shot count
-  rect=$(list_windows | awk -F'\t' '$1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; exit }')
+  rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
   [[ -n $rect ]] || return 1
   IFS=, read -r l t r b <<<"$rect"
   ((r - l > 0 && b - t > 4)) || return 1

@@ -27,6 +27,7 @@ running_pids() {
   grep -lzxF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null | while read -r f; do
     f=${f#/proc/}
     f=${f%/environ}
+    exe=
     IFS= read -r -d '' exe 2>/dev/null <"/proc/$f/cmdline" || true
     [[ ${exe,,} == *'\tovrek.exe' ]] && echo "$f"
   done
@@ -60,7 +61,7 @@ fi
 # The display: the caller's when it answers, else a fresh Xvfb.
 rm -f "$STATE/xvfb.pid"
 if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
-  screen=$(xdpyinfo | awk '/dimensions:/ { print $2; exit }')
+  screen=$(xdpyinfo | awk '/dimensions:/ && !done { print $2; done = 1 }')
   echo "start: on display $DISPLAY ($screen)"
 else
   screen=${TOVREK_SCREEN:-1024x768}
