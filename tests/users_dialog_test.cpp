@@ -139,14 +139,18 @@ TEST_F(UsersDialog, BlankNamesBecomeTheDefaultUserAndGroup) {
   EXPECT_EQ(t->paths.GroupName, "Main");
 }
 
-// A group whose name begins like a switch is still just a group.
+// A group named like a switch, or beginning like one, is still just a group.
 TEST_F(UsersDialog, GroupNamedLikeASwitchIsNotASwitch) {
-  Run([](FrmGebruiker& d) {
-    Type(d, "Anna", "Lockers");
-    d("CmdOK").onClick();
-  });
-  EXPECT_EQ(t->paths.GroupName, "Lockers");
-  EXPECT_FALSE(t->bar.Locked);
+  for (const char* group : {"Lockers", "Lock", "Startup", "STARTUP games"}) {
+    Run([group](FrmGebruiker& d) {
+      Type(d, "Anna", group);
+      d("CmdOK").onClick();
+    });
+    EXPECT_EQ(t->paths.UserName, "Anna") << group;
+    EXPECT_EQ(t->paths.GroupName, group);
+    EXPECT_FALSE(t->bar.Locked) << group;
+    EXPECT_FALSE(t->core.StartupLaunch) << group;
+  }
 }
 
 TEST_F(UsersDialog, PickerGivesTheMenuBackAndSwitchesNothing) {

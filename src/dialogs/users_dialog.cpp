@@ -131,12 +131,17 @@ bool FrmGebruiker::RefuseUnusable(const std::string& user, const std::string& gr
   return true;
 }
 
-void FrmGebruiker::CmdOK_Click() {
-  std::string user = Trim((*this)("CmbGebruiker").text);
-  std::string group = Trim((*this)("CmbGroepen").text);
+bool FrmGebruiker::TakeNames(std::string& user, std::string& group) {
+  user = Trim((*this)("CmbGebruiker").text);
+  group = Trim((*this)("CmbGroepen").text);
   if (user.empty()) user = t_.Text(10);
   if (group.empty()) group = t_.Text(11);
-  if (RefuseUnusable(user, group)) return;
+  return !RefuseUnusable(user, group);
+}
+
+void FrmGebruiker::CmdOK_Click() {
+  std::string user, group;
+  if (!TakeNames(user, group)) return;
   if (t_.bar.SlotMode) {
     // A picker for the item editor: the menu on show stays as it is.
     picked_ = user + "/" + group;
@@ -170,13 +175,10 @@ void FrmGebruiker::CmdAnnuleer_Click() {
 }
 
 void FrmGebruiker::CmdStandaard_Click() {
-  std::string user = Trim((*this)("CmbGebruiker").text);
-  std::string group = Trim((*this)("CmbGroepen").text);
-  if (user.empty()) user = t_.Text(10);
-  if (group.empty()) group = t_.Text(11);
   // The default becomes the folder of the next start: it is checked as OK
-  // checks a name.
-  if (RefuseUnusable(user, group)) return;
+  // checks the names.
+  std::string user, group;
+  if (!TakeNames(user, group)) return;
   t_.paths.BasisMenu = user + "/" + group;
   t_.os.files.WriteAll(JoinPath(t_.core.AppFolder, kDefaultMenuFile), t_.paths.BasisMenu + "\r\n");
   (*this)("CmbBasismenu").text = t_.paths.BasisMenu;

@@ -40,6 +40,9 @@ class FrmGebruiker : public Form {
 
  private:
   void FillGroups(const std::string& user);
+  // The trimmed user and group texts, blanks replaced by the default user
+  // and group; false (after a message) when one is no usable name.
+  bool TakeNames(std::string& user, std::string& group);
   // Shows the refusal of a name that holds a forbidden character; true
   // when one of the names is refused.
   bool RefuseUnusable(const std::string& user, const std::string& group);

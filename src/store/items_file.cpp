@@ -109,6 +109,16 @@ void GiveUp(Tovrek& t) {
   t.items.Init(t.items.Max());
 }
 
+// Replaces the items file by the backup, whole; a backup that cannot be
+// read is copied as it is, and the read that follows gives up.
+void PutBackupBack(Tovrek& t) {
+  Files& files = t.os.files;
+  std::string good;
+  if (files.ReadAll(t.paths.ItemsBackupFile, good) && files.WriteAll(t.paths.ItemsFile, good)) return;
+  files.Delete(t.paths.ItemsFile);
+  files.Copy(t.paths.ItemsBackupFile, t.paths.ItemsFile);
+}
+
 void ReadItemsFile(Tovrek& t) {
   t.items.ReaderGaveUp = false;
   for (int failures = 0;;) {
@@ -129,8 +139,7 @@ void ReadItemsFile(Tovrek& t) {
       GiveUp(t);
       return;
     }
-    t.os.files.Delete(t.paths.ItemsFile);
-    t.os.files.Copy(t.paths.ItemsBackupFile, t.paths.ItemsFile);
+    PutBackupBack(t);
   }
 }
 
