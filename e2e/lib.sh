@@ -419,6 +419,13 @@ click_list_item() {
   click $(rect_centre "$rect")
 }
 
+# Brings the top-level window titled exactly TITLE to the foreground, so
+# that keys typed next reach it (without a window manager nothing else does
+# but a click).
+activate_window() {
+  run_helper activate_window "$1" >>"$WINE_LOG" || fail "no window titled \"$1\" to bring to the front"
+}
+
 # --- pointer and keys ---------------------------------------------------------------
 
 move() { xdotool mousemove "$1" "$2"; }
