@@ -298,12 +298,45 @@ TEST_F(OptionsFile, SavedTextsCannotBreakTheFileApart) {
   EXPECT_EQ(SplitLines(fake.FileContent(kOptionsFile)).size(), 66u);
 }
 
-TEST(BarAlpha, TransparencyInPercentToOpacity) {
-  EXPECT_EQ(BarAlpha(0), 255);
-  EXPECT_EQ(BarAlpha(100), 0);
-  EXPECT_EQ(BarAlpha(20), 204);
-  EXPECT_EQ(BarAlpha(-20), 255);  // kept in range
-  EXPECT_EQ(BarAlpha(250), 0);
+TEST_F(OptionsFile, ReadingAppliesTheTransparency) {
+  PutOptions({{65, "50"}});
+  Read();
+  EXPECT_EQ(fake.windows.alpha[fake.barWindows.Ref(BarWindow::FrmTovrek)], 128);
+  EXPECT_EQ(fake.windows.alpha[fake.barWindows.Ref(BarWindow::FrmTray)], 128);
+}
+
+TEST_F(OptionsFile, ACursorFileBecomesTheHighlightBoxCursor) {
+  fake.windows.cursorFiles["C:\\hand.cur"] = 77;
+  PutOptions({{26, "C:\\hand.cur"}});
+  Read();
+  EXPECT_EQ(t->bar.CustomCursor, 77u);
+  const std::string box = std::to_string(fake.barWindows.Ref(BarWindow::PicIcoon));
+  EXPECT_TRUE(fake.log.Contains("SetClassCursor " + box + " 77"));
+  // Read again (as after a save): the earlier cursor goes once replaced.
+  fake.windows.cursorFiles["C:\\hand.cur"] = 78;
+  LeesTovrek(*t);
+  EXPECT_EQ(t->bar.CustomCursor, 78u);
+  EXPECT_EQ(fake.windows.destroyedCursors, std::vector<CursorRef>{77});
+}
+
+TEST_F(OptionsFile, ACursorFileThatDoesNotLoadIsForgotten) {
+  PutOptions({{26, "C:\\gone.cur"}});
+  Read();
+  EXPECT_EQ(o().Muiswijzer, "");
+  EXPECT_EQ(t->bar.CustomCursor, 0u);
+}
+
+TEST_F(OptionsFile, TheStandardCursorPutsBackTheClassCursor) {
+  fake.windows.cursorFiles["C:\\hand.cur"] = 77;
+  t->bar.SavedClassCursor = 5;
+  PutOptions({{26, "C:\\hand.cur"}});
+  Read();
+  PutOptions({{26, "C:\\hand.cur"}, {48, "1"}});
+  Read();
+  EXPECT_EQ(t->bar.CustomCursor, 0u);
+  EXPECT_EQ(fake.windows.destroyedCursors, std::vector<CursorRef>{77});
+  const std::string bar = std::to_string(fake.barWindows.Ref(BarWindow::FrmTovrek));
+  EXPECT_TRUE(fake.log.Contains("SetClassCursor " + bar + " 5"));
 }
 
 TEST_F(OptionsFile, DesktopIconsFollowFocus2) {

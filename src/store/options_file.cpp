@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "bar/transparency.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -147,9 +148,25 @@ std::vector<std::string> OptionLines(const Tovrek& t) {
   return lines;
 }
 
-uint8_t BarAlpha(int16_t Trans) {
-  const int64_t alpha = 255 - RoundHalfEven(Trans * 2.55);
-  return static_cast<uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha);
+void ApplyBarCursor(Tovrek& t) {
+  Windows& w = t.os.windows;
+  BarState& bar = t.bar;
+  if (t.options.WindowsStandaardCursor != 0) {
+    if (bar.CustomCursor != 0) w.DestroyCursor(bar.CustomCursor);
+    bar.CustomCursor = 0;
+    // Nothing to put back when the cursor of the class was never known.
+    if (bar.SavedClassCursor != 0) w.SetClassCursor(t.os.barWindows.Ref(BarWindow::FrmTovrek), bar.SavedClassCursor);
+    return;
+  }
+  if (t.options.Muiswijzer.empty()) return;
+  const CursorRef cursor = w.LoadCursorFile(t.options.Muiswijzer);
+  if (cursor == 0) {
+    t.options.Muiswijzer.clear();
+    return;
+  }
+  w.SetClassCursor(t.os.barWindows.Ref(BarWindow::PicIcoon), cursor);
+  if (bar.CustomCursor != 0) w.DestroyCursor(bar.CustomCursor);  // no longer any class's cursor
+  bar.CustomCursor = cursor;
 }
 
 void LeesTovrek(Tovrek& t) {
@@ -165,6 +182,8 @@ void LeesTovrek(Tovrek& t) {
     WriteDefaultFiles(t);
   if (o.Max < 1) o.Max = kDefaultMax;
   ReadGroupOptions(t);
+  ApplyTransparency(t);
+  ApplyBarCursor(t);
 }
 
 void SaveOptions(Tovrek& t) {

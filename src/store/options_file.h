@@ -30,6 +30,7 @@ void ResetOptions(Tovrek& t);
 // options file is written with the defaults and the settings keep their
 // reset values; a missing group options file is written from Max with every
 // bar unlocked; an existing group options file is never rewritten here.
+// Then the transparency and the pointer of the bar are applied.
 void LeesTovrek(Tovrek& t);
 
 // Writes both files whole from the settings in memory, then calls LeesTovrek.
@@ -40,8 +41,10 @@ std::vector<std::string> DefaultOptionLines(const Tovrek& t);
 // The 66 lines of the options file for the settings in memory.
 std::vector<std::string> OptionLines(const Tovrek& t);
 
-// The opacity of the bar and the tool-tip strip for a transparency in
-// percent: 255 - Trans x 2.55, halves to even, kept within 0..255.
-uint8_t BarAlpha(int16_t Trans);
+// The pointer over the bar from WindowsStandaardCursor and Muiswijzer: the
+// bar window's class cursor as it was at start, or the cursor loaded from
+// Muiswijzer as the highlight box's class cursor. A cursor file that does
+// not load is forgotten; a cursor loaded before is destroyed once replaced.
+void ApplyBarCursor(Tovrek& t);
 
 }  // namespace tovrek

@@ -277,6 +277,17 @@ void FakeWindows::SetClassCursor(WindowRef window, CursorRef cursor) {
   log_.Add("SetClassCursor " + std::to_string(window) + " " + std::to_string(cursor));
 }
 
+CursorRef FakeWindows::LoadCursorFile(const std::string& path) {
+  log_.Add("LoadCursorFromFile " + path);
+  auto it = cursorFiles.find(path);
+  return it == cursorFiles.end() ? 0 : it->second;
+}
+
+void FakeWindows::DestroyCursor(CursorRef cursor) {
+  log_.Add("DestroyCursor " + std::to_string(cursor));
+  destroyedCursors.push_back(cursor);
+}
+
 // --- message boxes -----------------------------------------------------------
 
 BoxAnswer FakeBoxes::Show(const std::string& text, const std::string& caption, BoxIcon icon, BoxButtons buttons,

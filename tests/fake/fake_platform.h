@@ -154,6 +154,8 @@ class FakeWindows : public Windows {
   void SetExtendedStyle(WindowRef window, uint32_t style) override;
   bool SetLayeredAlpha(WindowRef window, uint8_t alpha) override;
   void SetClassCursor(WindowRef window, CursorRef cursor) override;
+  CursorRef LoadCursorFile(const std::string& path) override;
+  void DestroyCursor(CursorRef cursor) override;
 
   FakeBarWindows* bars = nullptr;              // the bar's windows answer for themselves
   std::set<WindowRef> shown;                   // other windows that are visible
@@ -162,6 +164,8 @@ class FakeWindows : public Windows {
   std::map<WindowRef, uint32_t> extendedStyles;
   std::map<WindowRef, int> alpha;              // the last layered alpha of each window
   bool layeredWindows = true;                  // false: a system without SetLayeredWindowAttributes
+  std::map<std::string, CursorRef> cursorFiles;  // files that load as a cursor, and the cursor they give
+  std::vector<CursorRef> destroyedCursors;
 
  private:
   CallLog& log_;

@@ -84,4 +84,12 @@ void Win32Windows::SetClassCursor(WindowRef window, CursorRef cursor) {
   ::SetClassLongPtrA(Hwnd(window), GCLP_HCURSOR, static_cast<LONG_PTR>(cursor));
 }
 
+CursorRef Win32Windows::LoadCursorFile(const std::string& path) {
+  return reinterpret_cast<CursorRef>(::LoadCursorFromFileA(path.c_str()));
+}
+
+void Win32Windows::DestroyCursor(CursorRef cursor) {
+  if (cursor) ::DestroyCursor(reinterpret_cast<HCURSOR>(cursor));
+}
+
 }  // namespace tovrek
