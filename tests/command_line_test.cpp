@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Anna/Lockers", "Bob/Work", "Anna", "Lockers", false, false, "Bob/Work"},
         LineCase{"Anna/Startups", "Bob/Work", "Anna", "Startups", false, false, "Bob/Work"},
         LineCase{"Anna/Lockers /LOCK", "Bob/Work", "Anna", "Lockers", false, true, "Bob/Work"},
+        // A group named exactly like a switch needs a blank after the slash.
+        LineCase{"Anna / Lock", "Bob/Work", "Anna", "Lock", false, false, "Bob/Work"},
+        LineCase{"Anna / Startup/LOCK", "Bob/Work", "Anna", "Startup", false, true, "Bob/Work"},
         // Names that cannot be folder names fall back to "User.tvk".
         LineCase{"Anna/Ga:mes", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
         LineCase{"..\\Other/Games", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
