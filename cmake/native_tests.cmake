@@ -38,6 +38,10 @@ if(benchmark_FOUND)
 endif()
 
 if(TOVREK_FUZZ)
+  # The logic and the fake are instrumented too, so the fuzzer sees coverage
+  # of the code it drives, not only of the target's own lines.
+  target_compile_options(tovrek_logic PUBLIC -fsanitize=fuzzer-no-link)
+  target_compile_options(tovrek_fake PUBLIC -fsanitize=fuzzer-no-link)
   file(GLOB TOVREK_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
   foreach(src ${TOVREK_FUZZ_SOURCES})
     get_filename_component(name ${src} NAME_WE)
