@@ -38,6 +38,8 @@ WINE_LOG=$E2E_TMP/wine.log
 E2E_PIDS=()
 E2E_DESKTOP_UP=0
 E2E_CLEANED=0
+E2E_FAILED=0
+E2E_ERR=
 : >"$WINE_LOG"
 
 export WINEPREFIX=$E2E_TMP/prefix
@@ -56,6 +58,7 @@ log() { printf '[%s %s] %s\n' "$(date +%H:%M:%S.%N | cut -c1-12)" "$SCENARIO" "$
 
 # Ends the scenario as failed, with a screenshot of the moment.
 fail() {
+  E2E_FAILED=1
   log "FAIL: $*"
   if [[ -n "${DISPLAY:-}" ]]; then screenshot "$E2E_TMP/failure.png" || true; fi
   exit 1
@@ -240,7 +243,7 @@ start_desktop() {
   E2E_DESKTOP_UP=1
 }
 
-list_windows_ok() { list_windows >/dev/null 2>&1; }
+list_windows_ok() { wine "$APP_WIN\\e2e-helpers\\list_windows.exe" >/dev/null 2>&1; }
 
 # --- the program ------------------------------------------------------------------
 
@@ -292,10 +295,11 @@ kill_tovrek() {
 
 # --- windows ----------------------------------------------------------------------
 
-# The windows of the desktop (see e2e/helpers/list_windows.cpp for the format).
+# The windows of the desktop (see e2e/helpers/list_windows.cpp for the
+# format); nothing, but no failure, while there is no desktop.
 list_windows() {
   local out
-  out=$(run_helper list_windows) || return 1
+  out=$(run_helper list_windows) || return 0
   printf '%s\n' "${out//$'\r'/}"
 }
 
@@ -513,6 +517,7 @@ e2e_cleanup() {
   E2E_CLEANED=1
   set +e
   if ((rc != 0)); then
+    if ((!E2E_FAILED)) && [[ -n $E2E_ERR ]]; then log "FAIL: a command failed at $E2E_ERR"; fi
     log "exit $rc; last lines of the Wine log:"
     tail -n 40 "$WINE_LOG" | sed 's/^/    /'
     if [[ -n "${E2E_ARTIFACTS:-}" ]]; then
@@ -540,6 +545,8 @@ e2e_cleanup() {
   return "$rc"
 }
 
+# A command of the scenario that fails ends it (set -e); say which.
+trap 'E2E_ERR="line $LINENO of $SCENARIO: $BASH_COMMAND (status $?)"' ERR
 trap e2e_cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
