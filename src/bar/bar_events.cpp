@@ -1,23 +1,21 @@
 #include "bar/bar_events.h"
 
 #include "bar/highlight.h"
+#include "bar/navigation.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
 
-// Handlers of the bar window. Navigation, clicks and drags arrive with the
-// code that carries them out; until then an event that has no work yet is
-// simply taken.
+// Handlers of the bar window. An event that has no work yet is simply
+// taken.
 
-// The pointer over the bar: the button under it is highlighted.
-void FrmTovrek_MouseMove(Tovrek& t, const MouseEvent& e) {
-  if (t.bar.Animating) return;
-  MarkeerKnop(t, e.x, e.y, MarkeerActie::Draw);
-}
+// The pointer over the bar: the button under it is highlighted, or the bar
+// is dragged by its rim.
+void FrmTovrek_MouseMove(Tovrek& t, const MouseEvent& e) { BarMouseMove(t, e); }
 void FrmTovrek_MouseDown(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
-void FrmTovrek_MouseUp(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
+void FrmTovrek_MouseUp(Tovrek& t, const MouseEvent& e) { BarMouseUp(t, e); }
 void FrmTovrek_DblClick(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
-void FrmTovrek_KeyDown(Tovrek& t, int keyCode, int shift) { (void)t, (void)keyCode, (void)shift; }
+void FrmTovrek_KeyDown(Tovrek& t, int keyCode, int shift) { BarKeyDown(t, keyCode, shift); }
 void FrmTovrek_KeyUp(Tovrek& t, int keyCode, int shift) { (void)t, (void)keyCode, (void)shift; }
 
 // The pointer over the highlight box: the strip comes back if it was
@@ -26,10 +24,10 @@ void PicIcoon_MouseMove(Tovrek& t, const MouseEvent& e) {
   if (t.bar.Animating) return;
   if (e.button == 0 || t.bar.Locked || t.geometry.BarEmpty) ShowStripAgain(t);
 }
-void PicIcoon_MouseDown(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
-void PicIcoon_MouseUp(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
+void PicIcoon_MouseDown(Tovrek& t, const MouseEvent& e) { BoxMouseDown(t, e); }
+void PicIcoon_MouseUp(Tovrek& t, const MouseEvent& e) { BoxMouseUp(t, e); }
 void PicIcoon_DblClick(Tovrek& t, const MouseEvent& e) { (void)t, (void)e; }
-void PicIcoon_KeyDown(Tovrek& t, int keyCode, int shift) { (void)t, (void)keyCode, (void)shift; }
+void PicIcoon_KeyDown(Tovrek& t, int keyCode, int shift) { BoxKeyDown(t, keyCode, shift); }
 void PicIcoon_KeyUp(Tovrek& t, int keyCode, int shift) { (void)t, (void)keyCode, (void)shift; }
 
 void DispatchBarMouse(Tovrek& t, BarWindow window, const MouseEvent& e) {

@@ -36,6 +36,15 @@ struct BarState {
   bool DragCopy = false;            // the next button drag copies instead of moving
   bool WindowPickCancelled = false;  // the window pick of the command menu was cancelled
   bool BarDragging = false;          // a whole bar is being dragged
+  int SourceBar = 0;                 // the bar a whole-bar drag started from
+
+  // 1 while an item hot key launches its item: the launch code places its
+  // popups at the pointer then.
+  bool HotKeyLaunch = false;
+  // The hot-key timer switched drops off for lock mode, and switches them
+  // on again when the lock ends (a dialog's own setting is left alone).
+  bool DropsOffForLock = false;
+  bool HotKeyTickRunning = false;  // the hot-key tick may pause; it does not re-enter
 };
 
 }  // namespace tovrek

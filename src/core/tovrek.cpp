@@ -1,6 +1,7 @@
 #include "core/tovrek.h"
 
 #include "bar/bar_events.h"
+#include "bar/system_hot_keys.h"
 
 namespace tovrek {
 
@@ -17,7 +18,7 @@ Tovrek::~Tovrek() {
 void Tovrek::OnTimer(TimerId id) {
   switch (id) {
     case TimerId::Poll: break;        // the poll tick arrives with the bar
-    case TimerId::HotKeys: break;     // the hot-key tick arrives with the hot keys
+    case TimerId::HotKeys: return TimerHotkey(*this);
     case TimerId::WindowPicker: break;
     case TimerId::Playlist: break;
     case TimerId::NowPlaying: break;

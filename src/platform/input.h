@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/window_ref.h"
+
 namespace tovrek {
 
 struct Point {
@@ -35,6 +37,10 @@ class Input {
   virtual void SetCursorPos(Point p) = 0;
   // mouse_event(flags, 0, 0, 0, 0): a synthetic button event at the pointer.
   virtual void SendMouseEvent(int flags) = 0;
+  // The pointer the program shows over all its windows while something is
+  // dragged (SetCursor); 0 puts the default arrow back.
+  virtual void SetScreenPointer(CursorRef cursor) = 0;
+  virtual CursorRef ScreenPointer() = 0;  // 0: the default
 };
 
 }  // namespace tovrek

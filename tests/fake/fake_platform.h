@@ -123,7 +123,10 @@ class FakeInput : public Input {
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void SendMouseEvent(int flags) override;
+  void SetScreenPointer(CursorRef pointer) override { screenPointer = pointer; }
+  CursorRef ScreenPointer() override { return screenPointer; }
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
+  CursorRef screenPointer = 0;  // the pointer shown over the program's windows; 0 the default
   Point cursor;
   std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
   std::vector<int> mouseEvents;    // SendMouseEvent flags, in order

@@ -16,4 +16,10 @@ void Win32Input::SetCursorPos(Point p) { ::SetCursorPos(p.x, p.y); }
 
 void Win32Input::SendMouseEvent(int flags) { ::mouse_event(static_cast<DWORD>(flags), 0, 0, 0, 0); }
 
+// The cursor is not owned here: it belongs to whoever loaded it.
+void Win32Input::SetScreenPointer(CursorRef cursor) {
+  screenPointer_ = cursor;
+  ::SetCursor(cursor != 0 ? reinterpret_cast<HCURSOR>(cursor) : ::LoadCursorA(nullptr, IDC_ARROW));
+}
+
 }  // namespace tovrek

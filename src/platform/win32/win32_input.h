@@ -11,6 +11,11 @@ class Win32Input : public Input {
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   void SendMouseEvent(int flags) override;
+  void SetScreenPointer(CursorRef cursor) override;
+  CursorRef ScreenPointer() override { return screenPointer_; }
+
+ private:
+  CursorRef screenPointer_ = 0;
 };
 
 }  // namespace tovrek

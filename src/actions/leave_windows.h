@@ -1,0 +1,14 @@
+// Ending Windows: log off, shut down or restart.
+#pragma once
+
+namespace tovrek {
+
+class Tovrek;
+
+// The end modes, with ExitWindowsEx's values.
+enum class EndMode { LogOff = 0, ShutDown = 1, Restart = 2 };
+
+// Ends the program and asks Windows to log off, shut down or restart.
+void LeaveWindows(Tovrek& t, EndMode mode);
+
+}  // namespace tovrek

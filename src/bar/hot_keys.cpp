@@ -1,0 +1,111 @@
+#include "bar/hot_keys.h"
+
+#include "actions/launch.h"
+#include "bar/navigation.h"
+#include "core/pump_pause.h"
+#include "core/tovrek.h"
+
+namespace tovrek {
+
+namespace {
+
+constexpr double kLaunchPause = 0.2;  // seconds before each launch: it spaces the repeats
+constexpr int kFirstKey = '0';        // the digits, a few unassigned codes, the letters
+constexpr int kLastKey = 'Z';
+constexpr size_t kKeyPlace = 7;       // the key's place in a Sneltoets field
+// The places of LW, RW, S, C and A in a Sneltoets field.
+constexpr size_t kModifierPlaces[] = {0, 2, 4, 5, 6};
+
+bool Held(Tovrek& t, int virtualKey) { return IsHeld(t.os.input.AsyncKeyState(virtualKey)); }
+
+bool ProgramKeysHeld(Tovrek& t) { return Held(t, vk::Control) && Held(t, vk::Menu) && Held(t, vk::Shift); }
+
+// L locks, U unlocks, H asks for the command menu (not while locked). True
+// when one of them was held.
+bool LockOrMenuKey(Tovrek& t) {
+  if (Held(t, 'L')) {
+    t.bar.Locked = true;
+    return true;
+  }
+  if (Held(t, 'U')) {
+    t.bar.Locked = false;
+    return true;
+  }
+  if (Held(t, 'H')) {
+    if (!t.bar.Locked) t.poll.CommandMenuRequest = true;
+    return true;
+  }
+  return false;
+}
+
+// A digit 1..8 calls up its bar when the bar has items; a held digit whose
+// bar is empty leaves CurrentBar there and the next digit is tried. True
+// when a bar was called up.
+bool BarKey(Tovrek& t) {
+  for (int bar = 1; bar <= kBarCount; ++bar) {
+    if (!Held(t, '0' + bar)) continue;
+    t.CurrentBar = bar;
+    if (t.items.BarItemCount[static_cast<size_t>(bar)] == 0) continue;
+    t.bar.ForcedBar = true;
+    JumpToBar(t);
+    return true;
+  }
+  return false;
+}
+
+// The item is launched as by a plain left click.
+void LaunchByHotKey(Tovrek& t, int slot) {
+  t.CurrentItem = slot;
+  t.bar.HotKeyLaunch = true;
+  PumpPause(t, kLaunchPause);
+  NeemActie(t, mouse_button::Left, 0, 0, action_shift::Plain);
+  ApplyMenuSwitchRule(t);
+  t.bar.BarShown = false;
+  t.bar.HotKeyLaunch = false;
+}
+
+char At(const std::string& field, size_t place) { return place < field.size() ? field[place] : ' '; }
+
+}  // namespace
+
+std::string HeldHotKey(Tovrek& t) {
+  int key = 0;
+  for (int code = kFirstKey; code <= kLastKey && key == 0; ++code)
+    if (Held(t, code)) key = code;
+  if (key == 0) return {};
+  std::string held(kKeyPlace, ' ');
+  if (Held(t, vk::LWin)) held.replace(0, 2, "LW");
+  if (Held(t, vk::RWin)) held.replace(2, 2, "RW");
+  if (Held(t, vk::Shift)) held[4] = 'S';
+  if (Held(t, vk::Control)) held[5] = 'C';
+  if (Held(t, vk::Menu)) held[6] = 'A';
+  return held + static_cast<char>(key);
+}
+
+bool HotKeyMatches(const std::string& Sneltoets, const std::string& held) {
+  const char key = At(held, kKeyPlace);
+  if (key == ' ' || At(Sneltoets, kKeyPlace) != key) return false;
+  for (size_t place : kModifierPlaces)
+    if ((At(Sneltoets, place) != ' ') != (At(held, place) != ' ')) return false;
+  return true;
+}
+
+void MatchHotKeys(Tovrek& t, int allowBarKeys) {
+  if (t.options.Muisklik3 != 0) return;
+  if (t.bar.Locked && allowBarKeys != kBarKeysRefused) return;
+  if (ProgramKeysHeld(t)) {
+    if (LockOrMenuKey(t)) return;
+    if (allowBarKeys == kBarKeysAllowed && BarKey(t)) return;
+  }
+  const std::string held = HeldHotKey(t);
+  if (held.empty()) return;
+  // Every item with this hot key is launched, in slot order. A launch may
+  // load another menu, so the table is measured afresh on each pass.
+  for (int slot = 1; slot <= t.items.SlotCount(); ++slot) {
+    if (!HotKeyMatches(t.items[slot].Sneltoets, held)) continue;
+    LaunchByHotKey(t, slot);
+    if (t.core.Ending) return;
+  }
+}
+
+}  // namespace tovrek

@@ -1,0 +1,120 @@
+#include "bar/system_hot_keys.h"
+
+#include "actions/dial_up.h"
+#include "actions/leave_windows.h"
+#include "actions/popup_state.h"
+#include "core/pump_pause.h"
+#include "core/tick_guard.h"
+#include "core/tovrek.h"
+#include "media/media_command.h"
+#include "media/reset_sequence.h"
+#include "store/desktop_icons.h"
+#include "store/options_file.h"
+
+namespace tovrek {
+
+namespace {
+
+constexpr double kKeyPause = 0.2;  // seconds after a key that would repeat too fast
+constexpr int kF10 = vk::F1 + 9, kF11 = vk::F1 + 10, kF12 = vk::F1 + 11;
+constexpr int16_t kVolumeStep = 2;  // percent
+constexpr int16_t kToggleMute = 0;
+
+struct MediaKey {
+  int key;
+  MediaCode code;
+};
+// In the order they are tested: the first held one wins.
+constexpr MediaKey kMediaKeys[] = {
+    {vk::Left, MediaCode::Previous}, {vk::Right, MediaCode::Next}, {'P', MediaCode::PlayInOrder},
+    {'S', MediaCode::Stop},          {vk::Up, MediaCode::Pause},   {vk::Down, MediaCode::Resume},
+};
+
+bool Held(Tovrek& t, int virtualKey) { return IsHeld(t.os.input.AsyncKeyState(virtualKey)); }
+
+// True when a media key was held.
+bool MediaKeys(Tovrek& t) {
+  for (const MediaKey& m : kMediaKeys) {
+    if (!Held(t, m.key)) continue;
+    MediaCommand(t, m.code, MediaSource::HotKey);
+    PumpPause(t, kKeyPause);
+    return true;
+  }
+  if (Held(t, kF10)) {
+    ChangeVolume(t, kToggleMute);
+    PumpPause(t, kKeyPause);
+    return true;
+  }
+  if (Held(t, kF11)) {
+    ChangeVolume(t, -kVolumeStep);
+    return true;
+  }
+  if (Held(t, kF12)) {
+    ChangeVolume(t, kVolumeStep);
+    return true;
+  }
+  return false;
+}
+
+// The window under the pointer goes on top of all others, or back among them.
+void PlaceWindowUnderPointer(Tovrek& t, ZOrder order) {
+  const WindowRef under = t.os.barWindows.WindowFromPoint(t.os.input.CursorPos());
+  if (under != 0) t.os.windows.SetZOrder(under, order);
+}
+
+void ToggleDesktopIcons(Tovrek& t) {
+  t.options.Focus2 = t.options.Focus2 != 0 ? 0 : 1;
+  ApplyDesktopIcons(t);
+  SaveOptions(t);
+  PumpPause(t, kKeyPause);
+}
+
+bool DialogOpen(const Tovrek& t) {
+  for (const Form* form : t.openDialogs)
+    if (form != nullptr) return true;
+  return false;
+}
+
+// Lock mode refuses drops, with or without a sound mixer. When the lock
+// ends the drops come back, but not while a dialog has them off: its own
+// setting stands until it closes (dialogs switch the poll timer off).
+void KeepDropsWithLock(Tovrek& t) {
+  BarState& b = t.bar;
+  if (b.Locked) {
+    b.OLEDropMode = 0;
+    b.DropsOffForLock = true;
+    return;
+  }
+  if (!b.DropsOffForLock || DialogOpen(t) || !t.os.timers.IsOn(TimerId::Poll)) return;
+  b.OLEDropMode = 1;
+  b.DropsOffForLock = false;
+}
+
+}  // namespace
+
+void SystemHotKeys(Tovrek& t) {
+  if (t.options.Muisklik3 != 0) return;
+  if (!Held(t, vk::Control) || !Held(t, vk::Menu) || !Held(t, vk::Shift)) return;
+  if (t.core.MixerPresent && MediaKeys(t)) return;
+  if (Held(t, '9')) return PlaceWindowUnderPointer(t, ZOrder::Topmost);
+  if (Held(t, '0')) return PlaceWindowUnderPointer(t, ZOrder::NotTopmost);
+  if (Held(t, 'D')) return ToggleDesktopIcons(t);
+  // The keys after End are tested even when Windows is being shut down.
+  if (Held(t, vk::End) && t.options.GeenWindowsEindeSneltoets == 0) LeaveWindows(t, EndMode::ShutDown);
+  if (Held(t, 'I')) {
+    if (HasDialUpEntry(t)) DialInternet(t);
+  } else if (Held(t, 'C')) {
+    HangUpAll(t);
+  }
+}
+
+void TimerHotkey(Tovrek& t) {
+  if (t.bar.HotKeyTickRunning || t.core.Ending) return;  // its pauses dispatch this timer too
+  TickGuard guard(t.bar.HotKeyTickRunning);
+  SystemHotKeys(t);
+  KeepDropsWithLock(t);
+  if (t.core.MixerPresent && !t.os.timers.IsOn(TimerId::Playlist)) ResetSequence(t);
+  ClearRightClickEntry(t);
+}
+
+}  // namespace tovrek
