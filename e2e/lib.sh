@@ -515,6 +515,9 @@ e2e_cleanup() {
   local rc=$?
   ((E2E_CLEANED)) && return
   E2E_CLEANED=1
+  # timeout(1) signals the whole process group too: a second signal must
+  # not cut the cleanup short.
+  trap '' INT TERM
   set +e
   if ((rc != 0)); then
     if ((!E2E_FAILED)) && [[ -n $E2E_ERR ]]; then log "FAIL: a command failed at $E2E_ERR"; fi
