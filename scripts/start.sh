@@ -18,7 +18,10 @@ bash scripts/install-deps.sh
 bash scripts/build.sh win32
 [[ -f $APP_DIR/Tovrek.exe ]] || { echo "start: no Tovrek.exe in $APP_DIR" >&2; exit 1; }
 
-export WINEPREFIX=${TOVREK_WINEPREFIX:-$HOME/.cache/tovrek-wine}
+# In the home of the user the script runs as (under sudo that is root's, even
+# where sudo keeps the caller's HOME: Wine refuses a prefix of another owner).
+own_home=$(getent passwd "$(id -un)" | cut -d: -f6)
+export WINEPREFIX=${TOVREK_WINEPREFIX:-${own_home:-$HOME}/.cache/tovrek-wine}
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEARCH

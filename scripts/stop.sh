@@ -7,7 +7,10 @@ STATE=build/start
 
 prefix=${TOVREK_WINEPREFIX:-}
 [[ -z $prefix && -f $STATE/prefix ]] && prefix=$(cat "$STATE/prefix")
-[[ -n $prefix ]] || prefix=$HOME/.cache/tovrek-wine
+if [[ -z $prefix ]]; then
+  own_home=$(getent passwd "$(id -un)" | cut -d: -f6)
+  prefix=${own_home:-$HOME}/.cache/tovrek-wine
+fi
 if [[ -d $prefix ]]; then
   WINEPREFIX=$prefix wineserver -k 2>/dev/null
   WINEPREFIX=$prefix timeout 10 wineserver -w 2>/dev/null
