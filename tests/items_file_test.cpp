@@ -4,6 +4,7 @@
 
 #include "store/item_line.h"
 #include "store/items_file.h"
+#include "store/start_data.h"
 #include "store_fixture.h"
 
 namespace tovrek {
@@ -194,6 +195,27 @@ TEST(Recovery, DamagedOriginalSurvivesTheFreshFile) {
   f.t->items[1].Programma = "new.exe";
   SaveItems(*f.t, 0);
   EXPECT_EQ(f.fake.FileContent(kBackupFile), f.fake.FileContent(kItemsFile));
+}
+
+// An items file another program holds cannot be put back from the backup;
+// the good backup then stays, so that the next start recovers the items.
+TEST(Recovery, HeldItemsFileKeepsTheGoodBackup) {
+  StoreFixture f;
+  const std::string current = Join(NumberedPrograms(3));
+  const std::string older = Join(NumberedPrograms(2));
+  f.fake.PutFile(kItemsFile, current);
+  f.fake.PutFile(kBackupFile, older);
+  f.fake.files.held = {kItemsFile};
+  LeesStartGegevens(*f.t);
+  // Told that the backup goes back, then that it could not: no third box.
+  EXPECT_EQ(f.fake.boxes.shown.size(), 2u);
+  EXPECT_EQ(f.fake.FileContent(kBackupFile), older);
+  f.fake.files.held.clear();
+  f.fake.boxes.shown.clear();
+  LeesStartGegevens(*f.t);
+  EXPECT_TRUE(f.fake.boxes.shown.empty());
+  EXPECT_EQ(f.t->items[3].Tooltip, "Item 3");
+  EXPECT_EQ(f.fake.FileContent(kBackupFile), current);
 }
 
 // --- writing ------------------------------------------------------------------

@@ -97,13 +97,15 @@ void ShowReadFailure(Tovrek& t, int linesRead, bool giveUp) {
 void GiveUp(Tovrek& t) {
   Files& files = t.os.files;
   const MenuPaths& p = t.paths;
-  // A good backup is only given up for the damaged file that replaces it.
-  if (files.Exists(p.ItemsFile)) {
-    files.Delete(p.ItemsBackupFile);
-    files.Copy(p.ItemsFile, p.ItemsBackupFile);
-  }
+  // The backup keeps the damaged original for a rescue by hand. A backup
+  // that still reads is better than that (it could not be put back only
+  // because the items file was held), so it stays; and the old backup goes
+  // only once the copy has replaced it.
+  std::string backup;
+  const bool backupReads = files.Exists(p.ItemsBackupFile) && files.ReadAll(p.ItemsBackupFile, backup);
+  const bool keptDamaged = files.Exists(p.ItemsFile) && !backupReads && files.Copy(p.ItemsFile, p.ItemsBackupFile);
   files.Delete(p.ItemsFile);
-  t.items.BackupHoldsDamagedFile = true;
+  t.items.BackupHoldsDamagedFile = keptDamaged;
   t.items.ReaderGaveUp = true;
   t.items.TableEmpty = 1;
   t.items.Init(t.items.Max());
@@ -187,7 +189,11 @@ void SaveItems(Tovrek& t, int mode) {
     return;
   }
   if (mode < 0) return;
-  t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t));
+  // The table is read back from the file as it now is. After a give-up the
+  // fresh file that could not be written is not read again, so that no
+  // second give-up follows the first.
+  const bool written = t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t));
+  if (!written && t.items.ReaderGaveUp) return;
   MaakFrmTovrekSchoon(t);
   t.items.TableEmpty = 0;
   if (t.options.AutoSchik == 1)

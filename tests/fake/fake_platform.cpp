@@ -52,8 +52,15 @@ bool FakeFiles::IsFolder(const std::string& path) {
   return !path.empty() && fs::is_directory(HostPath(path), ec);
 }
 
+bool FakeFiles::IsHeld(const std::string& path) const {
+  for (const auto& h : held)
+    if (EqualsNoCase(h, path)) return true;
+  return false;
+}
+
 bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
   content.clear();
+  if (IsHeld(path)) return false;
   if (path.empty() || IsFolder(path)) return false;
   std::ifstream in(HostPath(path), std::ios::binary);
   if (!in) return false;
@@ -68,7 +75,7 @@ bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
 }
 
 bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
-  if (failWrites || path.empty()) return false;
+  if (failWrites || path.empty() || IsHeld(path)) return false;
   const std::string host = HostPath(path);
   std::error_code ec;
   if (!fs::is_directory(fs::path(host).parent_path(), ec)) return false;
@@ -84,12 +91,14 @@ bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
 }
 
 bool FakeFiles::Copy(const std::string& from, const std::string& to) {
+  if (IsHeld(from) || IsHeld(to)) return false;
   std::error_code ec;
   fs::copy_file(HostPath(from), HostPath(to), fs::copy_options::overwrite_existing, ec);
   return !ec;
 }
 
 bool FakeFiles::Delete(const std::string& path) {
+  if (IsHeld(path)) return false;
   std::error_code ec;
   if (IsFolder(path)) return false;
   return fs::remove(HostPath(path), ec);

@@ -52,6 +52,10 @@ class FakeFiles : public Files {
   // A file whose bytes hold this marker is damaged: ReadAll fails as for a
   // file that cannot be read, and a copy of it is damaged too.
   std::string unreadableMarker;
+  // Files another program holds open without sharing: they cannot be read,
+  // written, copied from or to, or deleted.
+  std::vector<std::string> held;
+  bool IsHeld(const std::string& path) const;
 
  private:
   std::string root_;
