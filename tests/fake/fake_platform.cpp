@@ -363,6 +363,7 @@ void FakeForms::ShowModal(Form& form) {
   shownForms.push_back(form.Name());
   form.ResetForShow();
   form.Load();
+  if (!form.IsUnloaded()) form.Activate();
   auto it = scripts.find(form.Name());
   if (it != scripts.end()) it->second(form);
   if (!form.IsUnloaded()) form.QueryClose();
@@ -373,6 +374,7 @@ void FakeForms::Show(Form& form) {
   shownForms.push_back(form.Name());
   form.ResetForShow();
   form.Load();
+  if (!form.IsUnloaded()) form.Activate();
 }
 
 void FakeForms::Close(Form& form) { log_.Add("Close " + form.Name()); }
