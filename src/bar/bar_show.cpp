@@ -1,45 +1,189 @@
 #include "bar/bar_show.h"
 
+#include "bar/bar_animation.h"
+#include "bar/bar_as_menu.h"
 #include "bar/bar_geometry.h"
 #include "bar/bar_painting.h"
+#include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "store/options_file.h"
 
 namespace tovrek {
 
-// A first form of showing: paint a fresh bar and show it, without the
-// locked-bar test, the bar as a menu, animation or the hover click.
-void Zichtbaar(Tovrek& t) {
-  t.bar.MenuSwitchRequest = 0;
-  if (t.bar.RedrawPending) {
-    t.bar.BarShown = false;
-    t.bar.RedrawPending = false;
-  }
+namespace {
+
+bool Held(Tovrek& t, int virtualKey) { return IsHeld(t.os.input.AsyncKeyState(virtualKey)); }
+
+void HideIfVisible(Tovrek& t, BarWindow window) {
+  if (t.os.barWindows.IsVisible(window)) t.os.barWindows.Hide(window);
+}
+
+// A locked bar stays hidden unless Shift, Ctrl and Alt are all held; then
+// it is unlocked for good and the group settings are saved. True when the
+// bar stays hidden.
+bool StaysLocked(Tovrek& t) {
+  const int bar = t.CurrentBar;
+  if (bar < 1 || bar > 8) return false;
+  uint8_t& locked = t.options.BarLocked[static_cast<size_t>(bar)];
+  const BarState& b = t.bar;
+  if (locked != 1 || b.SlotMode != slot_mode::Off || b.ForcedBar || b.KeyboardActive || b.Dragging ||
+      t.os.barWindows.IsVisible(BarWindow::FrmTovrek))
+    return false;
+  if (!Held(t, vk::Shift) || !Held(t, vk::Control) || !Held(t, vk::Menu)) return true;
+  locked = 0;
+  SaveOptions(t);
+  return false;
+}
+
+// A bar with nothing to lay out is hidden. True when the bar was empty.
+bool HiddenAsEmpty(Tovrek& t) {
+  BarGeometry& g = t.geometry;
+  if (g.BarLength != t.core.TwipsPerPixel - g.Gap) return false;
+  HideIfVisible(t, BarWindow::FrmTovrek);
+  HideIfVisible(t, BarWindow::PicIcoon);
+  g.BarEmpty = false;
+  return true;
+}
+
+void ShowFresh(Tovrek& t) {
   BarWindows& w = t.os.barWindows;
-  if (t.geometry.BarLength == t.core.TwipsPerPixel - t.geometry.Gap) {
-    w.Hide(BarWindow::FrmTovrek);
-    w.Hide(BarWindow::PicIcoon);
-    t.geometry.BarEmpty = false;
-    return;
-  }
-  if (t.bar.BarShown) return;
+  const bool wasVisible = w.IsVisible(BarWindow::FrmTovrek);
   t.bar.BarShown = true;
   t.bar.DwellStart = 0;
   PaintBarBackground(t);
-  if (!t.geometry.BarEmpty) DrawBarButtons(t);
+  if (t.geometry.BarEmpty) {  // an empty bar laid out to take a drop
+    w.Show(BarWindow::FrmTovrek);
+    return;
+  }
+  DrawBarButtons(t);
+  // A style the options dialog does not offer shows the bar at once.
+  if (!wasVisible && t.options.AnimatieAan != 0 && IsAnimationStyle(t.options.Animatie)) {
+    AnimateCurrentBar(t);
+    return;
+  }
   w.Show(BarWindow::FrmTovrek);
   w.Refresh(BarWindow::FrmTovrek);
 }
 
-void MaakFrmTovrekSchoon(Tovrek& t) {
-  if (t.bar.SlotMode != slot_mode::Off || t.bar.BarShown || t.bar.Dragging) return;
-  BarWindows& w = t.os.barWindows;
-  for (BarWindow window : {BarWindow::FrmTray, BarWindow::FrmTovrek, BarWindow::PicIcoon, BarWindow::LijnBalk})
-    if (w.IsVisible(window)) w.Hide(window);
+// Whether the hover click opens a menu for this item: a playlist menu
+// switch (unless playlists are no cascades), or a folder (unless folders
+// open in the file manager). A slot that cannot be tested counts as one.
+bool OpensMenu(Tovrek& t, int slot) {
+  if (!t.items.IsValidSlot(slot)) return true;
+  const Item& item = t.items[slot];
+  bool opens = false;
+  if (t.options.PopupMenus2 == 0) {
+    const std::string sound = Lower(item.Geluid);
+    opens = item.Gebruiker != 0 && (sound.find(".qpl") != std::string::npos || sound.find(".m3u") != std::string::npos);
+  }
+  if (t.options.PopupMenus0 == 0 && t.os.files.IsFolder(item.Programma)) opens = true;
+  return opens;
 }
 
-// Z-order and the foreground come with the showing and hiding of the bar.
-void BringToFront(Tovrek& t, WindowRef window, int mode) { (void)t, (void)window, (void)mode; }
+// The hover click: a button that opens a menu is clicked by itself once
+// the pointer has rested on it for DwellDelay seconds.
+void HoverClick(Tovrek& t) {
+  BarState& b = t.bar;
+  if (Held(t, vk::LButton)) return;
+  if (b.HighlightedPosition == 0 || b.HighlightedPosition != b.HoverPosition || t.options.DwellClick != 1) {
+    b.DwellStart = 0;
+    return;
+  }
+  const float now = static_cast<float>(t.os.clock.SecondsSinceMidnight());
+  if (b.DwellStart == 0) {
+    b.DwellStart = now;
+    return;
+  }
+  b.DwellNow = now;
+  if (b.DwellNow - b.DwellStart <= t.options.DwellDelay) return;
+  if (OpensMenu(t, t.CurrentItem)) t.os.input.SendMouseEvent(mouse_flag::LeftDown | mouse_flag::LeftUp);
+  b.DwellStart = 0;
+}
 
-void ForceForeground(Tovrek& t, WindowRef window) { (void)t, (void)window; }
+}  // namespace
+
+void Zichtbaar(Tovrek& t) {
+  BarState& b = t.bar;
+  BarWindows& w = t.os.barWindows;
+  b.MenuSwitchRequest = 0;
+  if (b.RedrawPending) {
+    b.BarShown = false;
+    b.RedrawPending = false;
+  }
+  if (StaysLocked(t) || HiddenAsEmpty(t)) return;
+  if (!b.Dragging) HideIfVisible(t, BarWindow::LijnBalk);
+  if (t.poll.BarAsMenu) {
+    t.poll.BarAsMenu = false;
+    HideIfVisible(t, BarWindow::FrmTray);
+    HideIfVisible(t, BarWindow::PicIcoon);
+    ShowBarAsMenu(t);
+    return;
+  }
+  const WindowRef bar = w.Ref(BarWindow::FrmTovrek);
+  if (t.core.FirstShow) {
+    t.os.windows.SetZOrder(bar, ZOrder::Topmost);
+    t.core.FirstShow = false;
+  }
+  ForceForeground(t, bar);
+  if (!b.BarShown)
+    ShowFresh(t);
+  else
+    HoverClick(t);
+}
+
+void MaakFrmTovrekSchoon(Tovrek& t) {
+  const BarState& b = t.bar;
+  if (b.SlotMode != slot_mode::Off || b.BarShown || b.Dragging) return;
+  HideIfVisible(t, BarWindow::FrmTray);
+  HideIfVisible(t, BarWindow::FrmTovrek);
+  HideIfVisible(t, BarWindow::PicIcoon);
+  HideIfVisible(t, BarWindow::LijnBalk);
+}
+
+void BringToFront(Tovrek& t, WindowRef window, int mode) {
+  Windows& w = t.os.windows;
+  if (!w.IsShown(window)) return;
+  if (mode == front_mode::Topmost) {
+    w.SetZOrder(window, ZOrder::Topmost);
+  } else if (mode == front_mode::BarFirst) {
+    if (t.options.Focus1 != 0 && !t.os.timers.IsOn(TimerId::Poll) && t.os.barWindows.IsVisible(BarWindow::FrmTovrek))
+      ForceForeground(t, t.os.barWindows.Ref(BarWindow::FrmTovrek));
+  }
+  ForceForeground(t, window);
+  t.bar.LastFrontWindow = window;
+}
+
+void ForceForeground(Tovrek& t, WindowRef window) {
+  Windows& w = t.os.windows;
+  const WindowRef foreground = w.ForegroundWindow();
+  if (foreground == window) return;
+  const uint32_t foregroundThread = w.WindowThread(foreground);
+  const uint32_t windowThread = w.WindowThread(window);
+  if (foregroundThread == windowThread) {
+    w.SetForegroundWindow(window);
+    return;
+  }
+  w.AttachThreadInput(foregroundThread, windowThread, ThreadInput::Attach);
+  w.SetForegroundWindow(window);
+  w.AttachThreadInput(foregroundThread, windowThread, ThreadInput::Detach);
+}
+
+ControlPointer SetPointer(Tovrek& t, WindowRef window) {
+  if (t.options.WindowsStandaardCursor != 0) {
+    t.os.windows.SetClassCursor(window, t.bar.SavedClassCursor);
+    return ControlPointer::Default;
+  }
+  if (t.bar.CustomCursor == 0) return ControlPointer::ProgramIcon;
+  t.os.windows.SetClassCursor(window, t.bar.CustomCursor);
+  return ControlPointer::Custom;
+}
+
+void TimerOnTop(Tovrek& t) {
+  if (Held(t, vk::LButton)) t.bar.PickedWindow = t.os.barWindows.WindowFromPoint(t.os.input.CursorPos());
+  if (Held(t, vk::Escape)) {
+    t.bar.PickedWindow = kPickCancelled;
+    t.bar.WindowPickCancelled = true;
+  }
+}
 
 }  // namespace tovrek

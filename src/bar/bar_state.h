@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/window_ref.h"
+
 namespace tovrek {
 
 // Values of SlotMode.
@@ -11,6 +13,8 @@ inline constexpr int Off = 0;
 inline constexpr int Dialog = 1;    // a dialog edits or previews the bar: every slot keeps its place
 inline constexpr int Keyboard = 2;  // one highlight made from the keyboard
 }  // namespace slot_mode
+
+inline constexpr WindowRef kPickCancelled = ~WindowRef{0};
 
 struct BarState {
   bool Locked = false;
@@ -33,6 +37,8 @@ struct BarState {
   uint8_t HoverPosition = 0;        // button under the pointer, 1-based among the shown buttons
   uint8_t HighlightedPosition = 0;  // button highlighted now; 0 none
   float DwellStart = 0;             // hover-click clock, seconds since midnight; 0 not running
+  float DwellNow = 0;
+  bool KeyboardActive = false;      // keyboard navigation of the bar is under way
   bool DragCopy = false;            // the next button drag copies instead of moving
   bool WindowPickCancelled = false;  // the window pick of the command menu was cancelled
   bool BarDragging = false;          // a whole bar is being dragged
@@ -45,6 +51,16 @@ struct BarState {
   // on again when the lock ends (a dialog's own setting is left alone).
   bool DropsOffForLock = false;
   bool HotKeyTickRunning = false;  // the hot-key tick may pause; it does not re-enter
+
+  // The window the window picker found under the pointer while the left
+  // button was down; kPickCancelled after Escape.
+  WindowRef PickedWindow = 0;
+  // The window BringToFront brought up last.
+  WindowRef LastFrontWindow = 0;
+  // The bar window class's cursor at start, and the cursor loaded from
+  // Muiswijzer (0 none).
+  CursorRef SavedClassCursor = 0;
+  CursorRef CustomCursor = 0;
 };
 
 }  // namespace tovrek

@@ -1,7 +1,9 @@
 #include "core/tovrek.h"
 
 #include "bar/bar_events.h"
+#include "bar/bar_show.h"
 #include "bar/system_hot_keys.h"
+#include "core/poll_loop.h"
 
 namespace tovrek {
 
@@ -17,9 +19,9 @@ Tovrek::~Tovrek() {
 
 void Tovrek::OnTimer(TimerId id) {
   switch (id) {
-    case TimerId::Poll: break;        // the poll tick arrives with the bar
+    case TimerId::Poll: return TimerTick(*this);
     case TimerId::HotKeys: return TimerHotkey(*this);
-    case TimerId::WindowPicker: break;
+    case TimerId::WindowPicker: return TimerOnTop(*this);
     case TimerId::Playlist: break;
     case TimerId::NowPlaying: break;
     case TimerId::DisplayRecovery: break;

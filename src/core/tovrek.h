@@ -11,6 +11,7 @@
 #include "bar/bar_state.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
+#include "core/poll_state.h"
 #include "core/language.h"
 #include "platform/platform.h"
 #include "store/item_table.h"
@@ -36,6 +37,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   BarState bar;
   BarGeometry geometry;
   LaunchState launch;
+  PollState poll;
   int CurrentItem = 0;
   int CurrentBar = 0;
 

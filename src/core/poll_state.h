@@ -1,0 +1,41 @@
+// State of the main poll loop: the bar zones of the last tick and the
+// flags that carry a bar from one tick to the next.
+#pragma once
+
+#include "platform/input.h"
+
+namespace tovrek {
+
+// Zone depth while no bar is shown, in pixels.
+inline constexpr int kIdleZoneDepth = 3;
+
+// The zones of the eight bars along the screen edges, in pixels.
+struct BarZones {
+  int width = 0;       // W
+  int height = 0;      // H
+  int halfWidth = 0;   // length of a zone along a horizontal edge
+  int halfHeight = 0;  // length of a zone along a vertical edge
+  int depth = kIdleZoneDepth;  // D: how far from the edge a zone reaches
+  int cornerGap = 0;   // pixels at both ends of an edge that belong to no zone
+};
+
+struct PollState {
+  BarZones zones;
+
+  bool DelayDone = false;   // the sensitivity delay of the current zone has been waited
+  bool ClickArmed = false;  // Muisklik0: the pointer reached the zone with the left button up
+  bool ShownOnPress = false;  // the bar was shown while the left button was held
+  bool BarAsMenu = false;     // the bar is to be shown as a popup menu
+  bool CommandMenuRequest = false;  // the command menu was asked for by its hot key
+
+  Point LastPointer;  // the pointer at the last tick
+  Point CalledAt;     // the pointer when the bar was called up with the right button
+
+  bool InTick = false;  // a tick is running (it may pause and pump messages)
+
+  // PumpPause: cleared by the bar's mouse-move handlers so that a pause made
+  // while PauseAfterDialog is 2 ends at the next message.
+  bool KeepWaiting = false;
+};
+
+}  // namespace tovrek
