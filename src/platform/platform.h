@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/media.h"
 #include "platform/message_boxes.h"
+#include "platform/processes.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
@@ -36,6 +37,7 @@ struct Platform {
   Registry& registry;
   ShellLinks& shellLinks;
   Desktop& desktop;
+  Processes& processes;
 };
 
 }  // namespace tovrek

@@ -341,11 +341,20 @@ bool FakeShell::TrayDelete() {
   return was;
 }
 
-int FakeShell::Execute(const std::string& verb, const std::string& file, const std::string& parameters,
-                       const std::string& folder, int showCommand) {
-  log_.Add("ShellExecute " + file + " " + parameters);
+int FakeShell::Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
+                       const std::optional<std::string>& folder, int showCommand) {
+  log_.Add("ShellExecute " + file + " " + parameters.value_or(""));
   executed.push_back({verb, file, parameters, folder, showCommand});
-  return executeResult;
+  if (executeResults.empty()) return executeResult;
+  const int result = executeResults.front();
+  executeResults.pop_front();
+  return result;
+}
+
+bool FakeShell::ShowProperties(const std::string& path, WindowRef owner) {
+  log_.Add("ShellExecuteEx properties " + path + " " + std::to_string(owner));
+  propertiesShown.push_back(path);
+  return true;
 }
 
 // --- system ------------------------------------------------------------------
@@ -400,8 +409,9 @@ FakePlatform::FakePlatform()
       forms(log),
       barWindows(log),
       shellLinks(files),
+      processes(log, clock.nowMs),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop} {
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes} {
   windows.bars = &barWindows;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);

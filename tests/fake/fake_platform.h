@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "fake/fake_bar_windows.h"
 #include "fake/fake_desktop.h"
 #include "fake/fake_drawing.h"
+#include "fake/fake_processes.h"
 #include "fake/fake_registry.h"
 #include "fake/fake_shell_links.h"
 #include "platform/platform.h"
@@ -211,14 +213,19 @@ class FakeShell : public Shell {
   bool TrayAdd(const std::string& tip) override;
   bool TrayModify(const std::string& tip) override;
   bool TrayDelete() override;
-  int Execute(const std::string& verb, const std::string& file, const std::string& parameters,
-              const std::string& folder, int showCommand) override;
+  int Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
+              const std::optional<std::string>& folder, int showCommand) override;
+  bool ShowProperties(const std::string& path, WindowRef owner) override;
   struct Executed {
-    std::string verb, file, parameters, folder;
+    std::string verb, file;
+    std::optional<std::string> parameters, folder;  // nullopt: a null pointer
     int showCommand;
   };
   std::vector<Executed> executed;
+  // Results of the next Execute calls, in order; then executeResult.
+  std::deque<int> executeResults;
   int executeResult = 42;
+  std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
 
@@ -306,6 +313,7 @@ class FakePlatform {
   FakeRegistry registry;
   FakeShellLinks shellLinks;
   FakeDesktop desktop;
+  FakeProcesses processes;
   Platform platform;
 };
 

@@ -28,6 +28,7 @@ DWORD ShellMajorVersion() {
 }
 
 const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
+const char* OrNull(const std::optional<std::string>& s) { return s ? s->c_str() : nullptr; }
 
 }  // namespace
 
@@ -72,11 +73,29 @@ bool Win32Shell::TrayDelete() {
   return Notify(NIM_DELETE, std::string());
 }
 
-int Win32Shell::Execute(const std::string& verb, const std::string& file, const std::string& parameters,
-                        const std::string& folder, int showCommand) {
+int Win32Shell::Execute(const std::string& verb, const std::string& file,
+                        const std::optional<std::string>& parameters, const std::optional<std::string>& folder,
+                        int showCommand) {
   HINSTANCE result = ::ShellExecuteA(owner_, OrNull(verb), file.c_str(), OrNull(parameters), OrNull(folder),
                                      showCommand);
   return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
+// The record's own size (60 bytes on 32-bit Windows). The process handle
+// that SEE_MASK_NOCLOSEPROCESS may hand back is closed at once.
+bool Win32Shell::ShowProperties(const std::string& path, WindowRef owner) {
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = SEE_MASK_INVOKEIDLIST | SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+  info.hwnd = reinterpret_cast<HWND>(owner);
+  info.lpVerb = "properties";
+  info.lpFile = path.c_str();
+  info.lpParameters = "";
+  info.lpDirectory = "";
+  info.nShow = SW_HIDE;
+  const bool ok = ::ShellExecuteExA(&info) != FALSE;
+  UniqueHandle process(info.hProcess);
+  return ok;
 }
 
 }  // namespace tovrek

@@ -19,8 +19,9 @@ class Win32Shell : public Shell {
   bool TrayAdd(const std::string& tip) override;
   bool TrayModify(const std::string& tip) override;
   bool TrayDelete() override;
-  int Execute(const std::string& verb, const std::string& file, const std::string& parameters,
-              const std::string& folder, int showCommand) override;
+  int Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
+              const std::optional<std::string>& folder, int showCommand) override;
+  bool ShowProperties(const std::string& path, WindowRef owner) override;
 
  private:
   bool Notify(DWORD message, const std::string& tip);

@@ -16,6 +16,7 @@
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_media.h"
 #include "platform/win32/win32_message_boxes.h"
+#include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_shell.h"
@@ -90,8 +91,9 @@ int RunProgram(HINSTANCE instance) {
   Win32Registry registry;
   Win32ShellLinks shellLinks(window);
   Win32Desktop desktop;
+  Win32Processes processes;
   Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop};
+                    barWindows, registry, shellLinks, desktop, processes};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 

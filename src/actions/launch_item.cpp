@@ -1,0 +1,168 @@
+// LaunchItem: the shell call with its retry, the sound, the inactive bar
+// while the program runs, and the display mode for the program's lifetime.
+#include <optional>
+#include <string>
+
+#include "actions/launch.h"
+#include "actions/launch_support.h"
+#include "actions/wait_for_program.h"
+#include "bar/bar_show.h"
+#include "bar/splash.h"
+#include "bar/tray_icon.h"
+#include "core/paths.h"
+#include "core/pump_pause.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+#include "desktop/display_change.h"
+#include "desktop/recovery_file.h"
+#include "media/play_media.h"
+#include "media/start_sequence.h"
+
+namespace tovrek {
+
+namespace {
+
+constexpr int kFirstSuccess = 33;    // a shell start below this has failed
+constexpr double kSplashPause = 1.0;  // seconds the splash stays after a launch
+constexpr int kShellWindowOpened = 2;  // DialogUsed after the shell started something
+
+using OptionalText = std::optional<std::string>;
+
+OptionalText OrNull(const std::string& s) { return s.empty() ? OptionalText{} : OptionalText{s}; }
+
+// One ShellExecuteA call of the launch table.
+struct ShellCall {
+  std::string verb;  // empty: no verb
+  std::string file;
+  OptionalText parameters;
+  OptionalText folder;
+};
+
+// The first call and its retry, by the kind of Programma: shortcuts and web
+// shortcuts without a verb first, other files with "Open" first, and
+// anything else (a folder, or a missing path) opened as a folder.
+std::pair<ShellCall, ShellCall> LaunchCalls(Tovrek& t, const Item& item) {
+  const std::string& p = item.Programma;
+  const ShellCall plain{"", p, OrNull(item.Parameters), OrNull(item.Werkmap)};
+  ShellCall open = plain;
+  open.verb = "Open";
+  if (EndsWithNoCase(p, ".LNK") || EndsWithNoCase(p, ".URL")) return {plain, open};
+  if (IsExistingFile(t, p)) return {open, plain};
+  if (t.options.PopupMenus3 == 1) return {ShellCall{"Explore", p, {}, {}}, plain};
+  return {ShellCall{"Open", "Explorer", p, {}}, plain};
+}
+
+int Execute(Tovrek& t, const ShellCall& call, int showCommand) {
+  return t.os.shell.Execute(call.verb, call.file, call.parameters, call.folder, showCommand);
+}
+
+int ShellLaunch(Tovrek& t, const Item& item) {
+  const auto [first, retry] = LaunchCalls(t, item);
+  const int result = Execute(t, first, item.StartMode);
+  return result < kFirstSuccess ? Execute(t, retry, item.StartMode) : result;
+}
+
+// A message of the launch, with the poll timer off; it goes on again
+// afterwards unless the launch is one of a series.
+void Warn(Tovrek& t, const std::string& text, int shift) {
+  CloseSplash(t);
+  StopPollTimer(t);
+  t.os.boxes.Show(text, t.Text(999), BoxIcon::Warning, BoxButtons::Ok);
+  if (shift != kSeriesLaunch) StartPollTimer(t);
+}
+
+void HideBar(Tovrek& t) {
+  t.os.barWindows.Hide(BarWindow::FrmTray);
+  t.os.barWindows.Hide(BarWindow::FrmTovrek);
+}
+
+void PlaySound(Tovrek& t, const std::string& geluid) {
+  if (geluid.empty() || !t.core.MixerPresent) return;
+  if (EndsWithNoCase(geluid, ".qpl") || EndsWithNoCase(geluid, ".m3u"))
+    StartSequence(t, geluid);
+  else
+    PlayMedia(t, geluid);
+}
+
+void Deactivate(Tovrek& t) {
+  HideBar(t);
+  t.bar.BarShown = false;
+  t.launch.BarInactive = 1;
+  ZetIcoon(t, TrayPicture::Inactive);
+  StopPollTimer(t);
+}
+
+// The screen as it was before an item's own display mode.
+struct ScreenMode {
+  int width = 0;
+  int bits = 0;
+};
+
+ScreenMode SwitchToItemMode(Tovrek& t) {
+  ReadScreenMetrics(t);
+  const ScreenMode before{t.core.ScreenWidth, t.core.ScreenBits};
+  SchrijfFoutbestand(t, 0);
+  int depth = 0;
+  ChangeDisplayMode(t, 0, depth);
+  return before;
+}
+
+void RestoreMode(Tovrek& t, const ScreenMode& before) {
+  int depth = before.bits;
+  ChangeDisplayMode(t, before.width, depth);
+  t.os.files.Delete(JoinPath(t.core.AppFolder, kItemModeFile));
+}
+
+// After the launch: the splash stays a moment, then the wait for a program
+// that keeps the bar inactive or runs in its own display mode.
+void AfterLaunch(Tovrek& t, bool ownMode, const ScreenMode& before) {
+  if (t.options.Focus0 == 0) MaakFrmTovrekSchoon(t);
+  if (t.options.StartLogo != 1) {
+    t.launch.LaunchPausing = true;
+    PumpPause(t, kSplashPause);
+    t.launch.LaunchPausing = false;
+  }
+  CloseSplash(t);
+  if ((t.options.AutoActiveer == 0 && t.launch.BarInactive == 1) || ownMode) {
+    WaitForLaunchedProgram(t);
+    t.launch.BarInactive = 0;
+    ZetIcoon(t, TrayPicture::Active);
+    if (ownMode) RestoreMode(t, before);
+  }
+}
+
+}  // namespace
+
+void LaunchItem(Tovrek& t, int shift) {
+  const int slot = t.CurrentItem;
+  t.bar.HighlightedPosition = 0;
+  if (t.options.Focus0 == 1)
+    t.bar.BarShown = true;
+  else
+    HideBar(t);
+  t.os.barWindows.Hide(BarWindow::PicIcoon);
+
+  const Item item = t.items[slot];  // the table may be reloaded while messages run
+  if (item.Actief == 1 && t.options.BalkIcoon == 1)
+    Warn(t, t.Text(130) + "\r" + t.Text(131) + "\r\r" + t.Text(132), shift);
+  const bool ownMode = item.Scherm == 1;
+  const ScreenMode before = ownMode ? SwitchToItemMode(t) : ScreenMode{};
+
+  const int result = ShellLaunch(t, item);
+  if (item.VraagParameters == 1) t.items[slot].Parameters = t.launch.SavedParameters;
+  if (result < kFirstSuccess) {
+    Warn(t, t.Text(102) + "\r" + t.Text(103) + " " + std::to_string(result), shift);
+  } else {
+    // A program started through the shell: dialogs go at the next hide,
+    // and the idle restart is called off.
+    t.bar.DialogUsed = kShellWindowOpened;
+    t.core.RestartStamp = 0;
+    PlaySound(t, item.Geluid);
+    if (ownMode || (item.Actief == 1 && t.options.BalkIcoon == 0)) Deactivate(t);
+  }
+  AfterLaunch(t, ownMode, before);
+  if (shift != kSeriesLaunch && t.launch.BarInactive == 0) StartPollTimer(t);
+  t.os.files.SetCurrentFolder(t.core.AppFolder);
+}
+
+}  // namespace tovrek

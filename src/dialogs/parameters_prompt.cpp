@@ -1,0 +1,89 @@
+#include "dialogs/parameters_prompt.h"
+
+#include "actions/help_pages.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+#include "core/unload_forms.h"
+
+namespace tovrek {
+
+namespace {
+
+// Layout in twips.
+constexpr int kMargin = 120;
+constexpr int kFrameWidth = 4800;
+constexpr int kFrameHeight = 780;
+constexpr int kTextHeight = 315;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+constexpr int kHelpWidth = 450;
+constexpr int kGap = 120;
+constexpr int kFormWidth = kMargin + kFrameWidth + kMargin;
+constexpr int kButtonsTop = kMargin + kFrameHeight + kGap;
+constexpr int kFormHeight = kButtonsTop + kButtonHeight + kMargin;
+
+}  // namespace
+
+FrmParameters::FrmParameters(Tovrek& t, PromptPurpose purpose, const std::string& windowCaption,
+                             const std::string& text)
+    : Form("FrmParameters", windowCaption, kFormWidth, kFormHeight), t_(t) {
+  Control& frame = Add(ControlKind::Frame, "FrmParams", {kMargin, kMargin, kFrameWidth, kFrameHeight});
+  frame.caption = t.PaddedText(purpose == PromptPurpose::WebShortcutName ? 705 : 702);
+
+  Control& box = Add(ControlKind::TextBox, "TxtParameters",
+                     {2 * kMargin, kMargin + 330, kFrameWidth - 2 * kMargin, kTextHeight});
+  box.container = "FrmParams";
+  box.text = text;
+  SetFocus(box);
+
+  Control& ok = Add(ControlKind::CommandButton, "CmdOK", {kMargin, kButtonsTop, kButtonWidth, kButtonHeight});
+  ok.caption = t.Text(703);
+  ok.isDefault = true;
+  ok.onClick = [this] { CmdOK_Click(); };
+
+  Control& cancel = Add(ControlKind::CommandButton, "CmdAnnuleer",
+                        {kMargin + kButtonWidth + kGap, kButtonsTop, kButtonWidth, kButtonHeight});
+  cancel.caption = t.Text(706);
+  cancel.isCancel = true;
+  cancel.onClick = [this] { CmdAnnuleer_Click(); };
+
+  Control& help = Add(ControlKind::CommandButton, "CmdHelp",
+                      {kFormWidth - kMargin - kHelpWidth, kButtonsTop, kHelpWidth, kButtonHeight});
+  help.caption = "?";
+  help.toolTip = t.PaddedText(228);
+  help.onClick = [this] { CmdHelp_Click(); };
+}
+
+// A text holding the field separator of the items file could never be
+// stored as it was typed, so it is refused and the prompt stays open.
+void FrmParameters::CmdOK_Click() {
+  Control& box = (*this)("TxtParameters");
+  if (box.text.find(kListSeparator) != std::string::npos) {
+    t_.os.boxes.Show(t_.Text(708), t_.Text(999), BoxIcon::Warning, BoxButtons::Ok);
+    SetFocus(box);
+    return;
+  }
+  Unload();
+}
+
+void FrmParameters::CmdAnnuleer_Click() {
+  (*this)("TxtParameters").text.clear();
+  Unload();
+}
+
+void FrmParameters::CmdHelp_Click() { ShowHelp(t_, "001", "#013"); }
+
+std::string AskInPrompt(Tovrek& t, PromptPurpose purpose, const std::string& windowCaption, const std::string& text) {
+  FrmParameters prompt(t, purpose, windowCaption, text);
+  t.os.timers.Stop(TimerId::Poll);
+  t.bar.OLEDropMode = 0;
+  RegisterDialog(t, DialogKind::ParametersPrompt, &prompt);
+  t.os.forms.ShowModal(prompt);
+  t.bar.OLEDropMode = 1;
+  std::string answer = prompt.Answer();
+  UnloadForms(t, UnloadWhich::ParametersPrompt);
+  ForgetDialog(t, DialogKind::ParametersPrompt);
+  return answer;
+}
+
+}  // namespace tovrek
