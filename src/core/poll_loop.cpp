@@ -34,9 +34,9 @@ void ReleaseOnClickElsewhere(Tovrek& t) {
   if (under != w.Ref(BarWindow::FrmTovrek) && under != w.Ref(BarWindow::PicIcoon)) b.BarShown = false;
 }
 
-// Shows the bar as a popup menu: the pointer is nudged off the screen and
-// back first, so that the right button's press does not reach the window
-// under it.
+// The bar is called up with the right button held: it goes up as a popup
+// menu. The pointer first leaves the screen for a moment and comes back to
+// where it was, which is also where the menu will put it back.
 void CallUpAsMenu(Tovrek& t) {
   PollState& p = t.poll;
   Input& input = t.os.input;
