@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/command_line.h"
 #include "core/poll_loop.h"
 #include "core/pump_pause.h"
 #include "poll_fixture.h"
@@ -341,7 +342,7 @@ TEST_F(IdleRestart, AfterTheIntervalTheProgramStartsItsOwnFileAndEnds) {
   const FakeShell::Executed& e = fake.shell.executed[0];
   EXPECT_EQ(e.verb, "Open");
   EXPECT_EQ(e.file, "C:\\Tovrek\\Tovrek.exe");
-  EXPECT_EQ(e.parameters, "<rerun>Anna/Games");
+  EXPECT_EQ(e.parameters, "<rerun>Anna / Games");
   EXPECT_EQ(e.showCommand, 1);
   EXPECT_EQ(fake.FileContent(HandOff()), ItemLine(t->items[ItemTable::ClipSlot]) + "\r\n");
   EXPECT_EQ(t->core.RestartStamp, -1);
@@ -358,7 +359,27 @@ TEST_F(IdleRestart, StartsTheRunningFileWhateverItsNameWithTheLockState) {
   RunFor(15100);
   ASSERT_EQ(fake.shell.executed.size(), 1u);
   EXPECT_EQ(fake.shell.executed[0].file, "D:\\Tools\\Launcher.exe");
-  EXPECT_EQ(fake.shell.executed[0].parameters, "<rerun>Anna/Games/LOCK");
+  EXPECT_EQ(fake.shell.executed[0].parameters, "<rerun>Anna / Games /LOCK");
+}
+
+// The new copy reads the same user, group and lock state back, also for a
+// group named like a switch.
+TEST(IdleRestartMenu, TheNewCopyReadsTheSameMenuBack) {
+  for (bool locked : {false, true}) {
+    IdleProgram old;
+    old.t->paths.GroupName = "Lock";
+    old.t->bar.Locked = locked;
+    old.RunFor(15100);
+    ASSERT_EQ(old.fake.shell.executed.size(), 1u);
+    std::string line = old.fake.shell.executed[0].parameters.value_or("").substr(7);
+    TovrekFixture next;
+    next.t->core.AppFolder = "C:\\Tovrek";
+    next.t->core.UserSuffix = " (Tovrek)";
+    LeesCommandoRegel(*next.t, line);
+    EXPECT_EQ(next.t->paths.UserName, "Anna");
+    EXPECT_EQ(next.t->paths.GroupName, "Lock");
+    EXPECT_EQ(next.t->bar.Locked, locked);
+  }
 }
 
 TEST_F(IdleRestart, AnEmptyClipboardWritesNoHandOffFile) {

@@ -22,9 +22,11 @@ bool WriteHandOff(Tovrek& t, const std::string& path) {
   return t.os.files.WriteAll(path, content);
 }
 
+// A blank follows the slash, so that a group named like a switch ("Lock")
+// comes back as that group and not as the switch.
 std::string RerunParameters(const Tovrek& t) {
-  std::string parameters = std::string(kRerunPrefix) + t.paths.UserName + "/" + t.paths.GroupName;
-  if (t.bar.Locked) parameters += "/LOCK";
+  std::string parameters = std::string(kRerunPrefix) + t.paths.UserName + " / " + t.paths.GroupName;
+  if (t.bar.Locked) parameters += " /LOCK";
   return parameters;
 }
 

@@ -214,15 +214,21 @@ bool Win32BarWindows::IsVisible(BarWindow window) {
 
 Canvas& Win32BarWindows::CanvasOf(BarWindow window) { return *At(window).canvas; }
 
+// Labels take "&" as the mark of an access key, as the bar names ("Bar &1")
+// are written for menus; the strip is no menu, so the mark is not drawn.
+constexpr UINT kLabelTextFormat = DT_SINGLELINE | DT_HIDEPREFIX;
+
 void Win32BarWindows::MeasureLabel(Label& label) {
   WindowDC screen(nullptr);
   if (!screen) return;
   SelectedObject font(screen.Get(), label.font);
-  SIZE size{};
-  if (!::GetTextExtentPoint32A(screen.Get(), label.text.c_str(), static_cast<int>(label.text.size()), &size)) return;
+  RECT r{0, 0, 0, 0};
+  if (!::DrawTextA(screen.Get(), label.text.c_str(), static_cast<int>(label.text.size()), &r,
+                   kLabelTextFormat | DT_CALCRECT))
+    return;
   const int frame = label.framed ? 4 : 0;
-  label.box.width = size.cx + frame;
-  label.box.height = size.cy + frame;
+  label.box.width = (r.right - r.left) + frame;
+  label.box.height = (r.bottom - r.top) + frame;
 }
 
 int Win32BarWindows::SetLabelText(BarLabel which, const std::string& text) {
@@ -263,7 +269,7 @@ void Win32BarWindows::OnPaint(Slot& slot) {
     SelectedObject font(dc, label.font);
     ::SetTextColor(dc, ::GetSysColor(label.textColour));
     ::DrawTextA(dc, label.text.c_str(), static_cast<int>(label.text.size()), &r,
-                DT_SINGLELINE | DT_NOPREFIX | (label.autoSize ? DT_LEFT : DT_CENTER));
+                kLabelTextFormat | (label.autoSize ? DT_LEFT : DT_CENTER));
   }
   ::EndPaint(slot.window.Get(), &ps);
 }
