@@ -34,7 +34,10 @@ TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   f.fake.system.driveTypes = {{'C', drive::Fixed}, {'E', drive::CdRom}, {'F', drive::Remote}, {'G', drive::CdRom}};
   f.fake.system.version = {1, 4, 10};
   f.fake.system.screen = {12, 12, 1280, 1024, 16};
+  const WindowRef bar = f.fake.barWindows.Ref(BarWindow::FrmTovrek);
+  f.fake.windows.classCursors[bar] = 77;
   FormLoad(*f.t);
+  EXPECT_EQ(f.t->bar.SavedClassCursor, 77u);
   const CoreState& c = f.t->core;
   EXPECT_FALSE(c.Ending);
   EXPECT_EQ(c.OsKind, 1);

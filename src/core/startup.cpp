@@ -108,6 +108,8 @@ void LaunchStartupFolder(Tovrek& t) {
 
 void FormLoad(Tovrek& t) {
   t.core.OsKind = OsKindOf(t.os.system.Version());
+  // The bar's own class cursor, put back when the standard pointer is chosen.
+  t.bar.SavedClassCursor = t.os.windows.ClassCursor(t.os.barWindows.Ref(BarWindow::FrmTovrek));
   t.core.AppFolder = ParentFolder(CutAtNul(t.os.system.ModuleFileName()));
   t.core.StartupFolder = Trim(CutAtNul(t.os.system.StartupFolder())) + "\\";
 

@@ -51,6 +51,8 @@ class Windows {
   virtual bool SetLayeredAlpha(WindowRef window, uint8_t alpha) = 0;
   // SetClassLongA(window, GCL_HCURSOR, cursor).
   virtual void SetClassCursor(WindowRef window, CursorRef cursor) = 0;
+  // GetClassLongA(window, GCL_HCURSOR): the class's cursor now.
+  virtual CursorRef ClassCursor(WindowRef window) = 0;
   // LoadCursorFromFileA: a cursor the caller owns; 0 when the file gives none.
   virtual CursorRef LoadCursorFile(const std::string& path) = 0;
   // DestroyCursor, for a cursor from LoadCursorFile.

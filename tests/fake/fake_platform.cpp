@@ -284,6 +284,12 @@ bool FakeWindows::SetLayeredAlpha(WindowRef window, uint8_t value) {
 
 void FakeWindows::SetClassCursor(WindowRef window, CursorRef cursor) {
   log_.Add("SetClassCursor " + std::to_string(window) + " " + std::to_string(cursor));
+  classCursors[window] = cursor;
+}
+
+CursorRef FakeWindows::ClassCursor(WindowRef window) {
+  auto it = classCursors.find(window);
+  return it == classCursors.end() ? 0 : it->second;
 }
 
 CursorRef FakeWindows::LoadCursorFile(const std::string& path) {

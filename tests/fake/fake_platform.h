@@ -163,6 +163,7 @@ class FakeWindows : public Windows {
   void SetExtendedStyle(WindowRef window, uint32_t style) override;
   bool SetLayeredAlpha(WindowRef window, uint8_t alpha) override;
   void SetClassCursor(WindowRef window, CursorRef cursor) override;
+  CursorRef ClassCursor(WindowRef window) override;
   CursorRef LoadCursorFile(const std::string& path) override;
   void DestroyCursor(CursorRef cursor) override;
 
@@ -173,6 +174,7 @@ class FakeWindows : public Windows {
   std::map<WindowRef, uint32_t> extendedStyles;
   std::map<WindowRef, int> alpha;              // the last layered alpha of each window
   bool layeredWindows = true;                  // false: a system without SetLayeredWindowAttributes
+  std::map<WindowRef, CursorRef> classCursors; // set by SetClassCursor; 0 for a class never set
   std::map<std::string, CursorRef> cursorFiles;  // files that load as a cursor, and the cursor they give
   std::vector<CursorRef> destroyedCursors;
 

@@ -84,6 +84,10 @@ void Win32Windows::SetClassCursor(WindowRef window, CursorRef cursor) {
   ::SetClassLongPtrA(Hwnd(window), GCLP_HCURSOR, static_cast<LONG_PTR>(cursor));
 }
 
+CursorRef Win32Windows::ClassCursor(WindowRef window) {
+  return static_cast<CursorRef>(::GetClassLongPtrA(Hwnd(window), GCLP_HCURSOR));
+}
+
 CursorRef Win32Windows::LoadCursorFile(const std::string& path) {
   return reinterpret_cast<CursorRef>(::LoadCursorFromFileA(path.c_str()));
 }

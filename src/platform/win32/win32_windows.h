@@ -27,6 +27,7 @@ class Win32Windows : public Windows {
   // Looked up in user32 at run time: Windows 95, 98, ME and NT 4 lack it.
   bool SetLayeredAlpha(WindowRef window, uint8_t alpha) override;
   void SetClassCursor(WindowRef window, CursorRef cursor) override;
+  CursorRef ClassCursor(WindowRef window) override;
   CursorRef LoadCursorFile(const std::string& path) override;
   void DestroyCursor(CursorRef cursor) override;
 
