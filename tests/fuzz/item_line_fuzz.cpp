@@ -63,6 +63,7 @@ void CheckFile(const uint8_t* data, size_t size) {
   else
     p->fake.files.Delete(t.paths.ItemsBackupFile);
   p->fake.boxes.shown.clear();
+  p->fake.log.calls.clear();  // the record of calls would grow with every input
   t.items.BackupHoldsDamagedFile = false;
   t.items.Init(max);
   LeesTovrekini(t, 0, "");
@@ -78,7 +79,10 @@ void CheckFile(const uint8_t* data, size_t size) {
 }  // namespace tovrek
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tovrek::CheckLine(std::string(reinterpret_cast<const char*>(data), size));
+  // The parser is given one line, as the file reader splits them: the bytes
+  // up to the first line end.
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  tovrek::CheckLine(bytes.substr(0, bytes.find_first_of("\r\n")));
   tovrek::CheckFile(data, size);
   return 0;
 }

@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tovrek;
   static Program* p = new Program();
   Tovrek& t = p->t;
+  p->fake.log.calls.clear();  // the record of calls would grow with every input
   const uint8_t control = size ? data[0] : 0;
   const std::string rest = size ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
   const size_t split = rest.empty() ? 0 : (control & 0x3f) * rest.size() / 63;
