@@ -1,7 +1,9 @@
 #include "bar/bar_events.h"
 
+#include "actions/popup_state.h"
 #include "bar/highlight.h"
 #include "bar/navigation.h"
+#include "core/pump_pause.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -21,7 +23,8 @@ void FrmTovrek_KeyUp(Tovrek& t, int keyCode, int shift) { (void)t, (void)keyCode
 // The pointer over the highlight box: the strip comes back if it was
 // hidden. A move with the left button held belongs to button dragging.
 void PicIcoon_MouseMove(Tovrek& t, const MouseEvent& e) {
-  if (t.bar.Animating) return;
+  if (t.bar.Animating || PopupMenuOpen(t)) return;
+  ReleasePause(t);
   if (e.button == 0 || t.bar.Locked || t.geometry.BarEmpty) ShowStripAgain(t);
 }
 void PicIcoon_MouseDown(Tovrek& t, const MouseEvent& e) { BoxMouseDown(t, e); }
