@@ -1,5 +1,7 @@
 #include "core/language_choice.h"
 
+#include "bar/bar_show.h"
+#include "bar/tray_icon.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -49,7 +51,8 @@ bool ChooseLanguage(Tovrek& t, LanguageMode mode) {
 
   t.language.SetFile(chooser.ChosenPath());
   t.os.files.WriteAll(JoinPath(t.core.AppFolder, kLanguageChoiceFile), t.language.File() + "\r\n");
-  t.os.shell.TrayModify(t.Text(999));
+  t.os.shell.TrayModify(TrayTip(t));
+  BringToFront(t, t.os.barWindows.Ref(BarWindow::FrmTovrek), front_mode::Topmost);
   return true;
 }
 
