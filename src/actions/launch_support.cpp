@@ -4,16 +4,6 @@
 
 namespace tovrek {
 
-namespace {
-
-constexpr int kPollInterval = 50;  // ms
-
-}  // namespace
-
-void StopPollTimer(Tovrek& t) { t.os.timers.Stop(TimerId::Poll); }
-
-void StartPollTimer(Tovrek& t) { t.os.timers.Start(TimerId::Poll, kPollInterval); }
-
 bool IsExistingFile(Tovrek& t, const std::string& path) {
   return !path.empty() && t.os.files.Exists(path) && !t.os.files.IsFolder(path);
 }

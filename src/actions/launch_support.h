@@ -3,12 +3,11 @@
 
 #include <string>
 
+#include "core/poll_timer.h"
+
 namespace tovrek {
 
 class Tovrek;
-
-void StopPollTimer(Tovrek& t);
-void StartPollTimer(Tovrek& t);
 
 // GetFileAttributesA succeeds and the folder bit is clear.
 bool IsExistingFile(Tovrek& t, const std::string& path);

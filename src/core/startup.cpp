@@ -5,6 +5,7 @@
 #include "core/command_line.h"
 #include "core/language_choice.h"
 #include "core/paths.h"
+#include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
@@ -21,8 +22,6 @@ namespace tovrek {
 namespace {
 
 constexpr const char* kMpegDriver = "mciqtz.drv";
-constexpr int kPollInterval = 50;
-constexpr int kHotKeyInterval = 50;
 
 uint8_t OsKindOf(const OsVersion& v) {
   if (v.platformId == 1) return 1;
@@ -163,7 +162,7 @@ void FormLoad(Tovrek& t) {
 
   LaunchStartupFolder(t);
 
-  t.os.timers.Start(TimerId::Poll, kPollInterval);
+  StartPollTimer(t);
   t.os.timers.Start(TimerId::HotKeys, kHotKeyInterval);
 }
 

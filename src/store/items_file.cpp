@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bar/bar_show.h"
+#include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "store/item_line.h"
@@ -11,8 +12,6 @@
 namespace tovrek {
 
 namespace {
-
-constexpr int kPollInterval = 50;
 
 struct BarCounts {
   int items = 0;
@@ -89,7 +88,7 @@ void ShowReadFailure(Tovrek& t, int linesRead, bool giveUp) {
   const bool pollWasOn = t.os.timers.IsOn(TimerId::Poll);
   t.os.timers.Stop(TimerId::Poll);
   t.os.boxes.Show(message, t.Text(999), BoxIcon::Error, BoxButtons::Ok);
-  if (pollWasOn) t.os.timers.Start(TimerId::Poll, kPollInterval);
+  if (pollWasOn) StartPollTimer(t);
 }
 
 // Keeps the damaged file as the backup and starts the group empty; the
