@@ -557,3 +557,37 @@ trap 'exit 143' TERM
 setup_home
 setup_prefix
 setup_program_folder
+
+# --- a menu of the scenario's own (launch and hot-key scenarios) --------------
+
+# One line of an items file, its 16 fields joined by "><" and the hot key
+# (8 characters: "LW", "RW", S, C, A, the key) last:
+#   item_line CAPTION PROGRAM [PARAMETERS [FOLDER [STARTMODE [ACTIEF [HOTKEY]]]]]
+# An empty CAPTION and PROGRAM make an empty slot.
+item_line() {
+  local caption=$1 program=$2 parameters=${3:-} folder=${4:-} mode=${5:-1} actief=${6:-0} hotkey=${7:-}
+  printf '%s><%s><%s><><0><%s><%s><%s><0><0><0><0><0><0><><%-8s\r\n' \
+    "$caption" "$program" "$parameters" "$folder" "$mode" "$actief" "$hotkey"
+}
+
+# Writes the menu Anna/Games: Anna's user folder (MENU_FOLDER), her options
+# file with the defaults and the changes given as LINE=VALUE (line numbers
+# of store/options_lines.cpp), the group options file (10 items a bar) and
+# the items file Games.ini from stdin (line k is slot k; bar b holds the
+# slots 10 (b - 1) + 1 to 10 b). Feed it with a redirection, not from a
+# pipe, so that MENU_FOLDER stays set:
+#   write_menu 6=300 < <(item_line First "$exe")
+# Start Tovrek with 'Anna/Games' to open it.
+write_menu() {
+  local name change
+  name=$(module_text 999)
+  [[ -n $name ]] || fail "the module has no text 999"
+  MENU_FOLDER="$APP_DIR/Anna ($name)"
+  mkdir -p "$MENU_FOLDER"
+  local lines=(0 0 10 32 $((${E2E_SCREEN%x*} * 15 / 225)) 0 0 0 '' '' 0 1 25 0 0 0 0 0 0 '' 1 0 0 0 0 '' '' '' '' 0
+    5 0 0 0 '' 0 0 0 0 0 0 0 0 0 0 16 0 0 '' 0 0 0 0 0 0 15 0 0 '' '' 0 0 '' 0 0)
+  for change in "$@"; do lines[${change%%=*} - 1]=${change#*=}; done
+  printf '%s\r\n' "${lines[@]}" >"$MENU_FOLDER/$name.cfg"
+  printf '10\r\n' >"$MENU_FOLDER/Games.cfg"
+  cat >"$MENU_FOLDER/Games.ini"
+}
