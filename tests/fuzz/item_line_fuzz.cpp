@@ -53,7 +53,8 @@ struct Program {
 // The whole-file read over a file holding the bytes, with the first byte
 // choosing the items per bar and whether a backup is there.
 void CheckFile(const uint8_t* data, size_t size) {
-  static Program* p = new Program();
+  static Program program;  // removed again at exit, with its folder
+  Program* p = &program;
   Tovrek& t = p->t;
   const int max = size ? data[0] % 12 + 1 : 10;
   const std::string content(reinterpret_cast<const char*>(data), size);

@@ -58,7 +58,8 @@ std::string BothFiles(Program& p) {
 // the files written read back into themselves.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tovrek;
-  static Program* p = new Program();
+  static Program program;  // removed again at exit, with its folder
+  Program* p = &program;
   Tovrek& t = p->t;
   p->fake.log.calls.clear();  // the record of calls would grow with every input
   const uint8_t control = size ? data[0] : 0;
