@@ -591,3 +591,11 @@ write_menu() {
   printf '10\r\n' >"$MENU_FOLDER/Games.cfg"
   cat >"$MENU_FOLDER/Games.ini"
 }
+
+# Starts Tovrek on the menu that write_menu wrote and waits until it has
+# read the items file (reading leaves the backup Games.bak).
+start_menu() {
+  start_tovrek 'Anna/Games'
+  wait_window_class TovrekMain 30
+  wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
+}

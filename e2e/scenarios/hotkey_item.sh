@@ -14,9 +14,7 @@ write_menu < <(
   item_line 'Shift Ctrl Alt K' "$echo_exe" shift-ctrl-alt-k "$APP_WIN" 1 0 '    SCAK'
 )
 
-start_tovrek 'Anna/Games'
-wait_window_class TovrekMain 30
-wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
+start_menu
 
 # The launched program's command line ends in the item's parameters.
 launched() { [[ -f $record ]] && awk -F'\t' '{ n = split($2, w, " "); print w[n] }' "$record" | tr '\n' ' '; }

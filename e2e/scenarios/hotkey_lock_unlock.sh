@@ -13,9 +13,7 @@ write_menu < <(
   item_line 'Bar three' "$echo_exe" three "$APP_WIN" 1
 )
 
-start_tovrek 'Anna/Games'
-wait_window_class TovrekMain 30
-wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
+start_menu
 
 bar_shown() { window_exists '^FrmTovrek$'; }
 bar_hidden() { ! bar_shown; }

@@ -15,9 +15,7 @@ write_menu < <(
   item_line 'Bar three too' "$echo_exe" three-too "$APP_WIN" 1
 )
 
-start_tovrek 'Anna/Games'
-wait_window_class TovrekMain 30
-wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
+start_menu
 
 bar_shown() { window_exists '^FrmTovrek$'; }
 read -r sw sh <<<"${E2E_SCREEN/x/ }"

@@ -13,9 +13,7 @@ write_menu < <(
   item_line Waiter "$waiter" "$(win_path "$signal") $(win_path "$started") 120" "$APP_WIN" 1 1
 )
 
-start_tovrek 'Anna/Games'
-wait_window_class TovrekMain 30
-wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
+start_menu
 
 bar_shown() { window_exists '^FrmTovrek$'; }
 bar_hidden() { ! bar_shown; }

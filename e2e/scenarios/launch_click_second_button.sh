@@ -14,9 +14,7 @@ write_menu < <(
   item_line Second "$echo_exe" 'alpha "two words" 3' "$(win_path "$work")" 3
 )
 
-start_tovrek 'Anna/Games'
-wait_window_class TovrekMain 30
-wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
+start_menu
 
 bar_shown() { window_exists '^FrmTovrek$'; }
 move 512 384

@@ -10,9 +10,7 @@ document=$APP_DIR/notes.zzq
 printf 'nothing opens this\r\n' >"$document"
 write_menu < <(item_line Notes "$(win_path "$document")" '' "$APP_WIN" 1)
 
-start_tovrek 'Anna/Games'
-wait_window_class TovrekMain 30
-wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
+start_menu
 
 bar_shown() { window_exists '^FrmTovrek$'; }
 # The programs of the prefix but the window lister, by command line.
