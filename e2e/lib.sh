@@ -599,3 +599,50 @@ start_menu() {
   wait_window_class TovrekMain 30
   wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
 }
+
+# --- bars on the screen (bar scenarios) ----------------------------------------
+
+# The colours of the icons that colour_item makes, as "r,g,b".
+declare -A ICON_COLOURS=([red]=255,0,0 [green]=0,192,0 [blue]=0,0,255)
+
+# An items-file line for a button whose icon is a 32 x 32 square of one
+# colour of ICON_COLOURS (the icon file is made on first use), so that a
+# scenario can find the button on the screen; the item runs echo_args.exe:
+#   colour_item CAPTION COLOUR
+colour_item() {
+  local icon=$E2E_TMP/$2.ico
+  [[ -n ${ICON_COLOURS[$2]:-} ]] || fail "no icon colour $2"
+  [[ -f $icon ]] || /usr/bin/convert -size 32x32 "xc:rgb(${ICON_COLOURS[$2]})" "$icon"
+  printf '%s><%s><><%s><0><%s><1><0><0><0><0><0><0><0><><        \r\n' \
+    "$1" "$APP_WIN\\e2e-helpers\\echo_args.exe" "$(win_path "$icon")" "$APP_WIN"
+}
+
+# Succeeds while the bar window FrmTovrek is on show.
+bar_shown() { window_exists '^FrmTovrek$'; }
+
+# start_menu, then the pointer in the middle of the screen, where no bar
+# may be on show.
+start_menu_at_rest() {
+  start_menu
+  move $((${E2E_SCREEN%x*} / 2)) $((${E2E_SCREEN#*x} / 2))
+  sleep 1
+  ! bar_shown || fail "a bar is on show before the pointer reached an edge"
+}
+
+# Succeeds when the pixel at X Y of IMAGE lies within 24 of the colour
+# "r,g,b" in each channel.
+pixel_near() {
+  local image=$1 x=$2 y=$3 want=$4 r g b wr wg wb
+  IFS=, read -r r g b <<<"$(pixel_at "$image" "$x" "$y")"
+  IFS=, read -r wr wg wb <<<"$want"
+  ((${r:-999} - wr <= 24 && wr - ${r:-999} <= 24 && ${g:-999} - wg <= 24 && wg - ${g:-999} <= 24 &&
+    ${b:-999} - wb <= 24 && wb - ${b:-999} <= 24))
+}
+
+# The number of pixels of the region WxH+X+Y (ImageMagick geometry) that
+# differ between two images.
+region_difference() {
+  local out
+  out=$(compare -metric AE -fuzz 5% "$1[$3]" "$2[$3]" null: 2>&1) || true
+  printf '%s\n' "${out%% *}"
+}
