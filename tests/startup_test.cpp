@@ -169,6 +169,27 @@ TEST(LanguageChoice, MissingModuleShowsTheChooserAndWritesTheChoice) {
   EXPECT_EQ(f.t->Text(10), "Guest");
 }
 
+// The chooser counts as a dialog: once it is closed and the pointer rests
+// away from the edges, the idle count runs and the program restarts.
+TEST(LanguageChoice, TheChooserStartsTheIdleCount) {
+  TovrekFixture f(false);
+  f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
+  f.fake.forms.scripts["FrmBrowse"] = [](Form& form) {
+    form("LstFiles").listIndex = 0;
+    form("CmdOK").onClick();
+  };
+  f.fake.system.commandLine = "Anna/Games";
+  FormLoad(*f.t);
+  ASSERT_FALSE(f.t->core.Ending);
+  f.fake.input.cursor = {500, 400};
+  f.fake.clock.Advance(14000);
+  EXPECT_TRUE(f.fake.shell.executed.empty());
+  f.fake.clock.Advance(2000);
+  ASSERT_EQ(f.fake.shell.executed.size(), 1u);
+  EXPECT_EQ(f.fake.shell.executed[0].parameters.value_or(""), "<rerun>Anna / Games");
+  EXPECT_TRUE(f.fake.system.ended);
+}
+
 TEST(LanguageChoice, StaleChoiceFileShowsTheChooserToo) {
   TovrekFixture f(false);
   f.fake.PutFile("C:\\Tovrek\\Language.tvk", "C:\\Gone\\TovrekGone.mnu\r\n");

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kFirstSuccess = 33;    // a shell start below this has failed
 constexpr double kSplashPause = 1.0;  // seconds the splash stays after a launch
-constexpr int kShellWindowOpened = 2;  // DialogUsed after the shell started something
 
 using OptionalText = std::optional<std::string>;
 
@@ -155,7 +154,7 @@ void LaunchItem(Tovrek& t, int shift) {
   } else {
     // A program started through the shell: dialogs go at the next hide,
     // and the idle restart is called off.
-    t.bar.DialogUsed = kShellWindowOpened;
+    t.bar.DialogUsed = dialog_used::ShellWindow;
     t.core.RestartStamp = 0;
     PlaySound(t, item.Geluid);
     if (ownMode || (item.Actief == 1 && t.options.BalkIcoon == 0)) Deactivate(t);

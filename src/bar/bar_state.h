@@ -16,6 +16,13 @@ inline constexpr int Keyboard = 2;  // one highlight made from the keyboard
 
 inline constexpr WindowRef kPickCancelled = ~WindowRef{0};
 
+// Values of DialogUsed.
+namespace dialog_used {
+inline constexpr int None = 0;
+inline constexpr int Dialog = 1;       // a dialog or popup menu was opened
+inline constexpr int ShellWindow = 2;  // the shell started a program or opened a window
+}  // namespace dialog_used
+
 struct BarState {
   bool Locked = false;
   int OLEDropMode = 1;  // 0 = drops refused
@@ -25,6 +32,8 @@ struct BarState {
   // Left by NeemActie for its caller: 1 switch to the menu named by the
   // item's Parameters, 2 switch to the base menu, 0 nothing.
   uint8_t MenuSwitchRequest = 0;
+  // What the next hide of the bar closes (dialog_used); a dialog also
+  // starts the idle count then.
   int DialogUsed = 0;
   // 2: keep the bar for its hold time on the next poll tick; 1: pause
   // 0.1 s before the action that follows (set by the item context menu).

@@ -82,8 +82,8 @@ void Idle(Tovrek& t) {
   BarState& b = t.bar;
   if (!b.Dragging && !t.launch.LaunchPausing && b.DialogUsed != 0) {
     UnloadForms(t, UnloadWhich::AllDialogs);
-    if (b.DialogUsed == 1 && t.options.Reload == 0) t.core.RestartStamp = t.os.clock.SecondsSinceMidnight();
-    b.DialogUsed = 0;
+    if (b.DialogUsed == dialog_used::Dialog && t.options.Reload == 0) t.core.RestartStamp = t.os.clock.SecondsSinceMidnight();
+    b.DialogUsed = dialog_used::None;
   }
   if (RestartWhenIdle(t)) return;
   HideIfVisible(t, BarWindow::FrmTray);

@@ -87,6 +87,8 @@ void LanguageChooser::Fill() {
   LstFiles_Click();
 }
 
+void LanguageChooser::Load() { t_.bar.DialogUsed = dialog_used::Dialog; }
+
 std::string LanguageChooser::SelectedPath() {
   const Control& list = (*this)("LstFiles");
   if (list.listIndex < 0 || list.listIndex >= static_cast<int>(list.list.size())) return {};

@@ -17,6 +17,8 @@ class LanguageChooser : public Form {
 
   // Fills the list from the Language folder and preselects the module in use.
   void Fill();
+  // Opening the chooser counts as a dialog used, like the file browser.
+  void Load() override;
 
   bool Accepted() const { return accepted_; }
   const std::string& ChosenPath() const { return chosenPath_; }

@@ -88,7 +88,7 @@ void FrmGebruiker::Load() {
   (*this)("FraGroepen").caption = t_.PaddedText(810);
   (*this)("FraBasismenu").caption = t_.PaddedText(821);
   (*this)("CmbBasismenu").text = t_.paths.BasisMenu;
-  t_.bar.DialogUsed = 1;
+  t_.bar.DialogUsed = dialog_used::Dialog;
 }
 
 void FrmGebruiker::Activate() {
