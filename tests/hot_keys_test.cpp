@@ -89,6 +89,16 @@ TEST_F(HotKeys, EveryItemWithTheKeyLaunchesInSlotOrderAndOnlyTheLowestHeldKeyCou
   EXPECT_EQ(Launched().size(), 4u);
 }
 
+TEST_F(HotKeys, ALowerHeldKeyThatNoItemNamesStillCounts) {
+  PutWithHotKey(7, "bee", "    S  B");
+  HoldOnly({vk::Shift, 'B', '4'});
+  Tick();
+  EXPECT_TRUE(Launched().empty());
+  HoldOnly({vk::Shift, 'B', 'Z'});
+  Tick();
+  EXPECT_EQ(Launched(), std::vector<std::string>{"C:\\Apps\\bee.exe"});
+}
+
 TEST_F(HotKeys, AModifierPlaceCountsAsSetWhateverItHolds) {
   EXPECT_TRUE(HotKeyMatches("L     CQ", "LW    CQ"));
   EXPECT_FALSE(HotKeyMatches("L     CQ", "  RW  CQ"));

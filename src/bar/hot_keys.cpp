@@ -1,5 +1,7 @@
 #include "bar/hot_keys.h"
 
+#include <bitset>
+
 #include "actions/launch.h"
 #include "bar/navigation.h"
 #include "core/pump_pause.h"
@@ -66,13 +68,29 @@ void LaunchByHotKey(Tovrek& t, int slot) {
 
 char At(const std::string& field, size_t place) { return place < field.size() ? field[place] : ' '; }
 
+// The keys some item's hot key names. Only those can match, so only those
+// are read on an idle tick: every key read is a round trip to the window
+// system, twenty times a second.
+std::bitset<kLastKey + 1> KeysInUse(const Tovrek& t) {
+  std::bitset<kLastKey + 1> used;
+  for (int slot = 1; slot <= t.items.SlotCount(); ++slot) {
+    const int code = static_cast<unsigned char>(At(t.items[slot].Sneltoets, kKeyPlace));
+    if (code >= kFirstKey && code <= kLastKey) used.set(static_cast<size_t>(code));
+  }
+  return used;
+}
+
 }  // namespace
 
 std::string HeldHotKey(Tovrek& t) {
+  const std::bitset<kLastKey + 1> used = KeysInUse(t);
   int key = 0;
   for (int code = kFirstKey; code <= kLastKey && key == 0; ++code)
-    if (Held(t, code)) key = code;
+    if (used.test(static_cast<size_t>(code)) && Held(t, code)) key = code;
   if (key == 0) return {};
+  // The lowest held key counts, whether an item names it or not.
+  for (int code = kFirstKey; code < key; ++code)
+    if (!used.test(static_cast<size_t>(code)) && Held(t, code)) key = code;
   std::string held(kKeyPlace, ' ');
   if (Held(t, vk::LWin)) held.replace(0, 2, "LW");
   if (Held(t, vk::RWin)) held.replace(2, 2, "RW");
