@@ -58,6 +58,19 @@ TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   EXPECT_TRUE(f.fake.boxes.shown.empty());
 }
 
+// Text 999 builds file names: a module without it gives an options file
+// named ".cfg" and user folders with an empty pair of parentheses.
+TEST(StartUp, ModuleWithoutText999GivesBareNames) {
+  TovrekFixture f;
+  f.fake.PutFile(kTestModule, "9 Cancel\r\n10 Guest\r\n11 Main\r\n154 Startup\r\n");
+  FormLoad(*f.t);
+  ASSERT_FALSE(f.t->core.Ending);
+  EXPECT_EQ(f.t->core.UserSuffix, " ()");
+  EXPECT_EQ(f.t->paths.UserFolder, "C:\\Tovrek\\Guest ()");
+  EXPECT_TRUE(f.fake.files.Exists("C:\\Tovrek\\Guest ()\\.cfg"));
+  EXPECT_TRUE(f.fake.files.Exists("C:\\Tovrek\\Guest ()\\Main.ini"));
+}
+
 TEST(StartUp, OsKindFollowsPlatformAndVersion) {
   struct { OsVersion v; uint8_t kind; } cases[] = {{{1, 4, 90}, 1}, {{2, 4, 0}, 2}, {{2, 3, 51}, 2}, {{2, 5, 0}, 3}, {{2, 10, 0}, 3}};
   for (const auto& c : cases) {
