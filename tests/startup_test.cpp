@@ -83,7 +83,7 @@ TEST(StartUp, OsKindFollowsPlatformAndVersion) {
 
 struct InstanceCase {
   const char* name;
-  bool earlierInstance;
+  InstanceGuard guard;
   std::vector<TopLevelWindow> windows;
   bool refused;
 };
@@ -92,7 +92,7 @@ class SingleInstance : public ::testing::TestWithParam<InstanceCase> {};
 
 TEST_P(SingleInstance, RefusesOnlyASecondCopyOfThisProgram) {
   TovrekFixture f;
-  f.fake.system.earlierInstance = GetParam().earlierInstance;
+  f.fake.system.guard = GetParam().guard;
   f.fake.windows.topLevel = GetParam().windows;
   FormLoad(*f.t);
   EXPECT_EQ(f.t->core.Ending, GetParam().refused);
@@ -111,16 +111,24 @@ TEST_P(SingleInstance, RefusesOnlyASecondCopyOfThisProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleInstance,
-    ::testing::Values(InstanceCase{"Alone", false, {{"Tovrek", "TovrekMain"}}, false},
-                      InstanceCase{"GuardHeld", true, {{"Tovrek", "TovrekMain"}}, true},
-                      InstanceCase{"TwoMainWindows", false, {{"Tovrek", "TovrekMain"}, {"TOVREK", "TovrekMain"}}, true},
-                      // An Explorer window open on a folder named Tovrek does not count.
-                      InstanceCase{"ExplorerFolder", false, {{"Tovrek", "TovrekMain"}, {"Tovrek", "CabinetWClass"}}, false}),
+    ::testing::Values(
+        InstanceCase{"Alone", InstanceGuard::Claimed, {{"Tovrek", "TovrekMain"}}, false},
+        InstanceCase{"GuardHeld", InstanceGuard::HeldElsewhere, {{"Tovrek", "TovrekMain"}}, true},
+        // The first copy stays while a later one's window stands beside it
+        // (started while the first waited in its language chooser); the
+        // later one finds the guard held and gives way.
+        InstanceCase{"LaterCopyBeside", InstanceGuard::Claimed, {{"Tovrek", "TovrekMain"}, {"TOVREK", "TovrekMain"}}, false},
+        // Without a guard the count of this program's main windows decides.
+        InstanceCase{"NoGuardTwoMainWindows", InstanceGuard::Unavailable,
+                     {{"Tovrek", "TovrekMain"}, {"TOVREK", "TovrekMain"}}, true},
+        // An Explorer window open on a folder named Tovrek does not count.
+        InstanceCase{"NoGuardExplorerFolder", InstanceGuard::Unavailable,
+                     {{"Tovrek", "TovrekMain"}, {"Tovrek", "CabinetWClass"}}, false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(StartUp, RerunSkipsTheInstanceTestAndTakesTheHandOffLine) {
   TovrekFixture f;
-  f.fake.system.earlierInstance = true;  // the old copy is still ending
+  f.fake.system.guard = InstanceGuard::HeldElsewhere;  // the old copy is still ending
   f.fake.system.commandLine = "<rerun>Anna/Games";
   f.fake.PutFile("C:\\Tovrek\\__Data.tvk", "clip line\r\nsecond line\r\n");
   FormLoad(*f.t);
@@ -201,6 +209,22 @@ TEST(LanguageChoice, TheChooserStartsTheIdleCount) {
   ASSERT_EQ(f.fake.shell.executed.size(), 1u);
   EXPECT_EQ(f.fake.shell.executed[0].parameters.value_or(""), "<rerun>Anna / Games");
   EXPECT_TRUE(f.fake.system.ended);
+}
+
+// The guard is claimed before the chooser waits for the user, so a copy
+// started meanwhile finds it held and is the one that gives way.
+TEST(LanguageChoice, TheInstanceGuardIsClaimedBeforeTheChooser) {
+  TovrekFixture f(false);
+  f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
+  int claimsWhileChoosing = -1;
+  f.fake.forms.scripts["FrmBrowse"] = [&](Form& form) {
+    claimsWhileChoosing = f.fake.system.claims;
+    form("LstFiles").listIndex = 0;
+    form("CmdOK").onClick();
+  };
+  FormLoad(*f.t);
+  EXPECT_EQ(claimsWhileChoosing, 1);
+  EXPECT_FALSE(f.t->core.Ending);
 }
 
 TEST(LanguageChoice, StaleChoiceFileShowsTheChooserToo) {

@@ -44,10 +44,15 @@ int CountOwnMainWindows(Tovrek& t) {
   return count;
 }
 
-// Refuses a second copy. True when this copy must end.
+// Refuses a second copy. True when this copy must end. The guard claimed
+// at the start decides: the copy that claimed it first stays, even when a
+// later copy's window already stands beside its own (a second start while
+// the first waits in its language chooser), and the later copy gives way.
+// The count of main windows decides only where the guard is unavailable.
 bool RefuseSecondCopy(Tovrek& t) {
-  const bool earlier = t.os.system.EarlierInstanceRunning();
-  if (!earlier && CountOwnMainWindows(t) < 2) return false;
+  const InstanceGuard guard = t.os.system.ClaimInstanceGuard();
+  if (guard == InstanceGuard::Claimed) return false;
+  if (guard == InstanceGuard::Unavailable && CountOwnMainWindows(t) < 2) return false;
   t.os.timers.Stop(TimerId::Poll);
   t.os.boxes.Show(t.Text(101), t.Text(999), BoxIcon::Error, BoxButtons::Ok);
   t.core.Ending = true;
@@ -107,6 +112,11 @@ void LaunchStartupFolder(Tovrek& t) {
 
 void FormLoad(Tovrek& t) {
   t.core.OsKind = OsKindOf(t.os.system.Version());
+  // The instance guard is claimed before anything else, so that of two
+  // copies started close together the first is the one that stays. A
+  // copy restarted by the program takes it over from the old one, which may
+  // still be ending, so that the copy after it is refused in turn.
+  t.os.system.ClaimInstanceGuard();
   // The bar's own class cursor, put back when the standard pointer is chosen.
   t.bar.SavedClassCursor = t.os.windows.ClassCursor(t.os.barWindows.Ref(BarWindow::FrmTovrek));
   t.core.AppFolder = ParentFolder(CutAtNul(t.os.system.ModuleFileName()));
@@ -119,9 +129,6 @@ void FormLoad(Tovrek& t) {
   const std::string processLine = Trim(t.os.system.CommandLine());
   if (StartsWithNoCase(processLine, kRerunPrefix)) {
     t.core.RestartedBySelf = true;
-    // The old copy may still be ending; claim the instance guard all the
-    // same so that the copy after us finds it.
-    t.os.system.EarlierInstanceRunning();
     ReadHandOff(t);
     commandLine = Trim(processLine.substr(7));
   } else if (RefuseSecondCopy(t)) {

@@ -20,6 +20,13 @@ namespace drive {
 inline constexpr int Unknown = 0, NoRootDir = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6;
 }
 
+// Whether this copy is the first one running.
+enum class InstanceGuard {
+  Claimed,        // no other copy held it: this is the first copy
+  HeldElsewhere,  // an earlier copy holds it
+  Unavailable,    // the guard could not be made; nothing is known
+};
+
 struct ScreenInfo {
   int twipsPerPixel = 15;  // horizontal
   int twipsPerPixelY = 15;
@@ -41,8 +48,9 @@ class System {
   // The screen's width and height in pixels alone, cheap enough for every
   // poll tick.
   virtual Point ScreenPixels() = 0;
-  // True when another copy of this program already holds the instance guard.
-  virtual bool EarlierInstanceRunning() = 0;
+  // Claims the program's single-instance guard (a named mutex held for the
+  // life of the process). The first claim decides; later calls repeat it.
+  virtual InstanceGuard ClaimInstanceGuard() = 0;
   // Asks the process to end: windows go, the message loop returns.
   virtual void EndProcess() = 0;
 };

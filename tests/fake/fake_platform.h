@@ -246,7 +246,10 @@ class FakeSystem : public System {
   int DriveType(const std::string& root) override;
   ScreenInfo Screen() override { return screen; }
   Point ScreenPixels() override { return {screen.width, screen.height}; }
-  bool EarlierInstanceRunning() override { return earlierInstance; }
+  InstanceGuard ClaimInstanceGuard() override {
+    claims++;
+    return guard;
+  }
   void EndProcess() override {
     ended = true;
     log_.Add("EndProcess");
@@ -259,7 +262,8 @@ class FakeSystem : public System {
   std::string startupFolder = "C:\\Start Menu\\Startup";
   std::map<char, int> driveTypes{{'C', drive::Fixed}};
   ScreenInfo screen{15, 15, 1024, 768, 32};
-  bool earlierInstance = false;
+  InstanceGuard guard = InstanceGuard::Claimed;
+  int claims = 0;
   bool ended = false;
 
  private:

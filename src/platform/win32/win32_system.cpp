@@ -86,12 +86,15 @@ ScreenInfo Win32System::Screen() {
 
 Point Win32System::ScreenPixels() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
-bool Win32System::EarlierInstanceRunning() {
+InstanceGuard Win32System::ClaimInstanceGuard() {
   if (!guardTaken_) {
     guardTaken_ = true;
-    earlierInstance_ = instanceGuard_.Create(kInstanceMutexName);
+    const bool existed = instanceGuard_.Create(kInstanceMutexName);
+    guard_ = !instanceGuard_.Held() ? InstanceGuard::Unavailable
+             : existed             ? InstanceGuard::HeldElsewhere
+                                   : InstanceGuard::Claimed;
   }
-  return earlierInstance_;
+  return guard_;
 }
 
 void Win32System::EndProcess() {

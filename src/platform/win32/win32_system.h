@@ -27,7 +27,7 @@ class Win32System : public System {
   Point ScreenPixels() override;
   // The guard is taken on the first call and held until the process ends;
   // later calls give the first answer again.
-  bool EarlierInstanceRunning() override;
+  InstanceGuard ClaimInstanceGuard() override;
   // Destroys the windows and posts WM_QUIT. Safe before the message loop
   // runs: the quit waits for the next GetMessage.
   void EndProcess() override;
@@ -37,7 +37,7 @@ class Win32System : public System {
   Windows& windows_;
   NamedMutex instanceGuard_;
   bool guardTaken_ = false;
-  bool earlierInstance_ = false;
+  InstanceGuard guard_ = InstanceGuard::Unavailable;
 };
 
 // The arguments of a command line: what follows the program's own name,
