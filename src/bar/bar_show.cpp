@@ -12,12 +12,6 @@ namespace tovrek {
 
 namespace {
 
-bool Held(Tovrek& t, int virtualKey) { return IsHeld(t.os.input.AsyncKeyState(virtualKey)); }
-
-void HideIfVisible(Tovrek& t, BarWindow window) {
-  if (t.os.barWindows.IsVisible(window)) t.os.barWindows.Hide(window);
-}
-
 // A locked bar stays hidden unless Shift, Ctrl and Alt are all held; then
 // it is unlocked for good and the group settings are saved. True when the
 // bar stays hidden.
@@ -29,7 +23,7 @@ bool StaysLocked(Tovrek& t) {
   if (locked != 1 || b.SlotMode != slot_mode::Off || b.ForcedBar || b.KeyboardActive || b.Dragging ||
       t.os.barWindows.IsVisible(BarWindow::FrmTovrek))
     return false;
-  if (!Held(t, vk::Shift) || !Held(t, vk::Control) || !Held(t, vk::Menu)) return true;
+  if (!KeyHeld(t.os.input, vk::Shift) || !KeyHeld(t.os.input, vk::Control) || !KeyHeld(t.os.input, vk::Menu)) return true;
   locked = 0;
   SaveOptions(t);
   return false;
@@ -84,7 +78,7 @@ bool OpensMenu(Tovrek& t, int slot) {
 // the pointer has rested on it for DwellDelay seconds.
 void HoverClick(Tovrek& t) {
   BarState& b = t.bar;
-  if (Held(t, vk::LButton)) return;
+  if (KeyHeld(t.os.input, vk::LButton)) return;
   if (b.HighlightedPosition == 0 || b.HighlightedPosition != b.HoverPosition || t.options.DwellClick != 1) {
     b.DwellStart = 0;
     return;
@@ -129,6 +123,10 @@ void Zichtbaar(Tovrek& t) {
     ShowFresh(t);
   else
     HoverClick(t);
+}
+
+void HideIfVisible(Tovrek& t, BarWindow window) {
+  if (t.os.barWindows.IsVisible(window)) t.os.barWindows.Hide(window);
 }
 
 void MaakFrmTovrekSchoon(Tovrek& t) {
@@ -179,8 +177,8 @@ ControlPointer SetPointer(Tovrek& t, WindowRef window) {
 }
 
 void TimerOnTop(Tovrek& t) {
-  if (Held(t, vk::LButton)) t.bar.PickedWindow = t.os.barWindows.WindowFromPoint(t.os.input.CursorPos());
-  if (Held(t, vk::Escape)) {
+  if (KeyHeld(t.os.input, vk::LButton)) t.bar.PickedWindow = t.os.barWindows.WindowFromPoint(t.os.input.CursorPos());
+  if (KeyHeld(t.os.input, vk::Escape)) {
     t.bar.PickedWindow = kPickCancelled;
     t.bar.WindowPickCancelled = true;
   }

@@ -22,6 +22,8 @@ void Zichtbaar(Tovrek& t);
 // Hides the bar and everything that belongs to it; nothing while a dialog
 // shows the bar (SlotMode), while the bar is shown or while dragging.
 void MaakFrmTovrekSchoon(Tovrek& t);
+// Hides one of the bar's windows when it is visible.
+void HideIfVisible(Tovrek& t, BarWindow window);
 // Nothing for a window that is not visible. Mode 0: topmost; mode 1: the
 // bar first when Focus1 is set, the poll timer is off and the bar is
 // visible. Then the window comes to the foreground and is remembered.

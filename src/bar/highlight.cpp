@@ -169,7 +169,7 @@ void MarkeerKnop(Tovrek& t, int x, int y, MarkeerActie Actie) {
     if (!slotMode) slot = barFirst;
   }
   TakeBoxPlace(t, slot);
-  const bool shiftHeld = !t.bar.Locked && IsHeld(t.os.input.AsyncKeyState(vk::Shift));
+  const bool shiftHeld = !t.bar.Locked && KeyHeld(t.os.input, vk::Shift);
 
   if (!t.os.barWindows.IsVisible(BarWindow::FrmTray)) t.bar.HighlightedPosition = 0;
   if (t.bar.HighlightedPosition == t.bar.HoverPosition && t.bar.HoverPosition != 0) return;

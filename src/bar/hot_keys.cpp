@@ -18,22 +18,20 @@ constexpr size_t kKeyPlace = 7;       // the key's place in a Sneltoets field
 // The places of LW, RW, S, C and A in a Sneltoets field.
 constexpr size_t kModifierPlaces[] = {0, 2, 4, 5, 6};
 
-bool Held(Tovrek& t, int virtualKey) { return IsHeld(t.os.input.AsyncKeyState(virtualKey)); }
-
-bool ProgramKeysHeld(Tovrek& t) { return Held(t, vk::Control) && Held(t, vk::Menu) && Held(t, vk::Shift); }
+bool ProgramKeysHeld(Tovrek& t) { return KeyHeld(t.os.input, vk::Control) && KeyHeld(t.os.input, vk::Menu) && KeyHeld(t.os.input, vk::Shift); }
 
 // L locks, U unlocks, H asks for the command menu (not while locked). True
 // when one of them was held.
 bool LockOrMenuKey(Tovrek& t) {
-  if (Held(t, 'L')) {
+  if (KeyHeld(t.os.input, 'L')) {
     t.bar.Locked = true;
     return true;
   }
-  if (Held(t, 'U')) {
+  if (KeyHeld(t.os.input, 'U')) {
     t.bar.Locked = false;
     return true;
   }
-  if (Held(t, 'H')) {
+  if (KeyHeld(t.os.input, 'H')) {
     if (!t.bar.Locked) t.poll.CommandMenuRequest = true;
     return true;
   }
@@ -45,7 +43,7 @@ bool LockOrMenuKey(Tovrek& t) {
 // when a bar was called up.
 bool BarKey(Tovrek& t) {
   for (int bar = 1; bar <= kBarCount; ++bar) {
-    if (!Held(t, '0' + bar)) continue;
+    if (!KeyHeld(t.os.input, '0' + bar)) continue;
     t.CurrentBar = bar;
     if (t.items.BarItemCount[static_cast<size_t>(bar)] == 0) continue;
     t.bar.ForcedBar = true;
@@ -86,17 +84,17 @@ std::string HeldHotKey(Tovrek& t) {
   const std::bitset<kLastKey + 1> used = KeysInUse(t);
   int key = 0;
   for (int code = kFirstKey; code <= kLastKey && key == 0; ++code)
-    if (used.test(static_cast<size_t>(code)) && Held(t, code)) key = code;
+    if (used.test(static_cast<size_t>(code)) && KeyHeld(t.os.input, code)) key = code;
   if (key == 0) return {};
   // The lowest held key counts, whether an item names it or not.
   for (int code = kFirstKey; code < key; ++code)
-    if (!used.test(static_cast<size_t>(code)) && Held(t, code)) key = code;
+    if (!used.test(static_cast<size_t>(code)) && KeyHeld(t.os.input, code)) key = code;
   std::string held(kKeyPlace, ' ');
-  if (Held(t, vk::LWin)) held.replace(0, 2, "LW");
-  if (Held(t, vk::RWin)) held.replace(2, 2, "RW");
-  if (Held(t, vk::Shift)) held[4] = 'S';
-  if (Held(t, vk::Control)) held[5] = 'C';
-  if (Held(t, vk::Menu)) held[6] = 'A';
+  if (KeyHeld(t.os.input, vk::LWin)) held.replace(0, 2, "LW");
+  if (KeyHeld(t.os.input, vk::RWin)) held.replace(2, 2, "RW");
+  if (KeyHeld(t.os.input, vk::Shift)) held[4] = 'S';
+  if (KeyHeld(t.os.input, vk::Control)) held[5] = 'C';
+  if (KeyHeld(t.os.input, vk::Menu)) held[6] = 'A';
   return held + static_cast<char>(key);
 }
 

@@ -28,7 +28,7 @@ ChosenIcon SplashIcon(Tovrek& t) {
 }  // namespace
 
 void CloseSplash(Tovrek& t) {
-  if (t.os.barWindows.IsVisible(BarWindow::FrmStartLogo)) t.os.barWindows.Hide(BarWindow::FrmStartLogo);
+  HideIfVisible(t, BarWindow::FrmStartLogo);
 }
 
 void ShowSplash(Tovrek& t, const std::string& caption) {

@@ -30,26 +30,24 @@ constexpr MediaKey kMediaKeys[] = {
     {'S', MediaCode::Stop},          {vk::Up, MediaCode::Pause},   {vk::Down, MediaCode::Resume},
 };
 
-bool Held(Tovrek& t, int virtualKey) { return IsHeld(t.os.input.AsyncKeyState(virtualKey)); }
-
 // True when a media key was held.
 bool MediaKeys(Tovrek& t) {
   for (const MediaKey& m : kMediaKeys) {
-    if (!Held(t, m.key)) continue;
+    if (!KeyHeld(t.os.input, m.key)) continue;
     MediaCommand(t, m.code, MediaSource::HotKey);
     PumpPause(t, kKeyPause);
     return true;
   }
-  if (Held(t, kF10)) {
+  if (KeyHeld(t.os.input, kF10)) {
     ChangeVolume(t, kToggleMute);
     PumpPause(t, kKeyPause);
     return true;
   }
-  if (Held(t, kF11)) {
+  if (KeyHeld(t.os.input, kF11)) {
     ChangeVolume(t, -kVolumeStep);
     return true;
   }
-  if (Held(t, kF12)) {
+  if (KeyHeld(t.os.input, kF12)) {
     ChangeVolume(t, kVolumeStep);
     return true;
   }
@@ -94,16 +92,16 @@ void KeepDropsWithLock(Tovrek& t) {
 
 void SystemHotKeys(Tovrek& t) {
   if (t.options.Muisklik3 != 0) return;
-  if (!Held(t, vk::Control) || !Held(t, vk::Menu) || !Held(t, vk::Shift)) return;
+  if (!KeyHeld(t.os.input, vk::Control) || !KeyHeld(t.os.input, vk::Menu) || !KeyHeld(t.os.input, vk::Shift)) return;
   if (t.core.MixerPresent && MediaKeys(t)) return;
-  if (Held(t, '9')) return PlaceWindowUnderPointer(t, ZOrder::Topmost);
-  if (Held(t, '0')) return PlaceWindowUnderPointer(t, ZOrder::NotTopmost);
-  if (Held(t, 'D')) return ToggleDesktopIcons(t);
+  if (KeyHeld(t.os.input, '9')) return PlaceWindowUnderPointer(t, ZOrder::Topmost);
+  if (KeyHeld(t.os.input, '0')) return PlaceWindowUnderPointer(t, ZOrder::NotTopmost);
+  if (KeyHeld(t.os.input, 'D')) return ToggleDesktopIcons(t);
   // The keys after End are tested even when Windows is being shut down.
-  if (Held(t, vk::End) && t.options.GeenWindowsEindeSneltoets == 0) LeaveWindows(t, EndMode::ShutDown);
-  if (Held(t, 'I')) {
+  if (KeyHeld(t.os.input, vk::End) && t.options.GeenWindowsEindeSneltoets == 0) LeaveWindows(t, EndMode::ShutDown);
+  if (KeyHeld(t.os.input, 'I')) {
     if (HasDialUpEntry(t)) DialInternet(t);
-  } else if (Held(t, 'C')) {
+  } else if (KeyHeld(t.os.input, 'C')) {
     HangUpAll(t);
   }
 }

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kRightButtonNudge = 300;  // ms the pointer stays off the screen
 
-bool Held(Tovrek& t, int virtualKey) { return IsHeld(t.os.input.AsyncKeyState(virtualKey)); }
-
-void HideIfVisible(Tovrek& t, BarWindow window) {
-  if (t.os.barWindows.IsVisible(window)) t.os.barWindows.Hide(window);
-}
-
 // A click anywhere but on the bar or its highlight box releases the bar.
 void ReleaseOnClickElsewhere(Tovrek& t) {
   BarState& b = t.bar;
@@ -66,7 +60,7 @@ bool ShiftConditionMet(Tovrek& t) {
   if (t.options.Muisklik1 == 0 || b.BarShown || b.RedrawPending || b.MenuSwitchRequest != 0 ||
       b.SlotMode != slot_mode::Off || b.ForcedBar)
     return true;
-  return Held(t, vk::Shift);
+  return KeyHeld(t.os.input, vk::Shift);
 }
 
 // What the tick does while no zone holds the pointer.
@@ -191,7 +185,7 @@ void TimerTick(Tovrek& t) {
   if (t.core.Ending) return;
   const Point pointer = t.os.input.CursorPos();
   p.LastPointer = pointer;
-  b.CtrlDragHeld = Held(t, vk::Control) && LeftButtonDown(t);
+  b.CtrlDragHeld = KeyHeld(t.os.input, vk::Control) && LeftButtonDown(t);
 
   for (int bar = t.CurrentBar > 1 ? t.CurrentBar : 1; bar <= 8; ++bar) {
     if (ZoneHolds(p.zones, bar, pointer)) {
@@ -211,7 +205,7 @@ void ActivateBar(Tovrek& t, int bar) {
   p.ShownOnPress = false;
   p.BarAsMenu = false;
   if (!b.ForcedBar) {
-    if (Held(t, vk::RButton))
+    if (KeyHeld(t.os.input, vk::RButton))
       CallUpAsMenu(t);
     else if (!ClickConditionMet(t))
       return;
@@ -252,6 +246,6 @@ void ResetWaarden(Tovrek& t) {
   if (t.options.Reload == 0 && t.core.RestartStamp != 0) t.core.RestartStamp = t.os.clock.SecondsSinceMidnight();
 }
 
-int LeftButtonDown(Tovrek& t) { return Held(t, vk::LButton) ? 1 : 0; }
+int LeftButtonDown(Tovrek& t) { return KeyHeld(t.os.input, vk::LButton) ? 1 : 0; }
 
 }  // namespace tovrek

@@ -29,7 +29,7 @@ uint8_t OsKindOf(const OsVersion& v) {
   return 0;
 }
 
-bool CtrlHeld(Tovrek& t) { return IsHeld(t.os.input.AsyncKeyState(vk::Control)); }
+bool CtrlHeld(Tovrek& t) { return KeyHeld(t.os.input, vk::Control); }
 
 // Counts this program's own main windows titled "Tovrek". Only our own
 // window class counts, so an Explorer window on a folder named Tovrek does

@@ -43,4 +43,7 @@ class Input {
   virtual CursorRef ScreenPointer() = 0;  // 0: the default
 };
 
+// Whether the key or mouse button is held now.
+inline bool KeyHeld(Input& input, int virtualKey) { return IsHeld(input.AsyncKeyState(virtualKey)); }
+
 }  // namespace tovrek
