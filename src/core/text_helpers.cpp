@@ -63,14 +63,22 @@ bool StartsWithNoCase(std::string_view s, std::string_view head) {
   return s.size() >= head.size() && EqualsNoCase(s.substr(0, head.size()), head);
 }
 
-int64_t LeadingNumber(std::string_view s) {
+namespace {
+
+// Where the digits of a leading number start: after blanks and a sign.
+size_t SkipBlanksAndSign(std::string_view s, bool& negative) {
   size_t i = 0;
   while (i < s.size() && IsBlank(s[i])) ++i;
+  negative = i < s.size() && s[i] == '-';
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  return i;
+}
+
+}  // namespace
+
+int64_t LeadingNumber(std::string_view s) {
   bool negative = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-    negative = s[i] == '-';
-    ++i;
-  }
+  size_t i = SkipBlanksAndSign(s, negative);
   constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 10 - 10;
   int64_t v = 0;
   for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
@@ -81,13 +89,8 @@ int64_t LeadingNumber(std::string_view s) {
 }
 
 double LeadingDecimal(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && IsBlank(s[i])) ++i;
   bool negative = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-    negative = s[i] == '-';
-    ++i;
-  }
+  size_t i = SkipBlanksAndSign(s, negative);
   double v = 0;
   for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
   if (i < s.size() && s[i] == '.') {
