@@ -33,7 +33,7 @@ TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   TovrekFixture f;
   f.fake.system.driveTypes = {{'C', drive::Fixed}, {'E', drive::CdRom}, {'F', drive::Remote}, {'G', drive::CdRom}};
   f.fake.system.version = {1, 4, 10};
-  f.fake.system.screen = {12, 12, 1280, 1024, 16};
+  f.fake.system.screen = {12, 1280, 1024, 16};
   const WindowRef bar = f.fake.barWindows.Ref(BarWindow::FrmTovrek);
   f.fake.windows.classCursors[bar] = 77;
   FormLoad(*f.t);

@@ -23,8 +23,6 @@ namespace {
 constexpr uint8_t kHoldBar = 2;       // PauseAfterDialog: keep the bar for its hold time
 constexpr uint8_t kPauseFirst = 1;    // PauseAfterDialog: a short pause before acting
 constexpr double kFirstPause = 0.1;   // seconds
-constexpr uint8_t kSwitchToNamedMenu = 1;
-constexpr uint8_t kSwitchToBaseMenu = 2;
 
 // Whether a bare drive ("D:") becomes its root before the launch checks.
 enum class DriveRoot { Append, AsGiven };
@@ -90,7 +88,7 @@ void Launch(Tovrek& t, int shift, bool prompted) {
   } else {
     LaunchItem(t, shift);
   }
-  if (shift == action_shift::ThenBaseMenu) t.bar.MenuSwitchRequest = kSwitchToBaseMenu;
+  if (shift == action_shift::ThenBaseMenu) t.bar.MenuSwitchRequest = menu_switch::Base;
 }
 
 // Steps of the launch checks; RunSlot (menu entries, launch groups) goes
@@ -183,7 +181,7 @@ void LeftClick(Tovrek& t, int shift) {
   const Item& item = t.items[t.CurrentItem];
   if (item.Spatie == 1) return;
   if (item.Gebruiker == 1) {
-    t.bar.MenuSwitchRequest = kSwitchToNamedMenu;
+    t.bar.MenuSwitchRequest = menu_switch::Named;
     return;
   }
   if (t.options.PopupMenus0 == 1) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/idle_restart.h"
 #include "core/pump_pause.h"
 #include "core/tovrek.h"
 #include "platform/processes.h"
@@ -35,7 +36,7 @@ void WaitForLaunchedProgram(Tovrek& t) {
     }
   }
   child.reset();
-  if (t.options.Reload == 0 && t.core.RestartStamp != 0) t.core.RestartStamp = t.os.clock.SecondsSinceMidnight();
+  PostponeIdleRestart(t);
 }
 
 }  // namespace tovrek

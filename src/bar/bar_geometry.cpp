@@ -93,16 +93,15 @@ void BuildSlotMap(Tovrek& t) {
 
 void ShowItemInBar(Tovrek& t) {
   const int max = t.items.Max();
-  const int bar = (t.CurrentItem + max - 1) / max;
-  if (bar < 1 || bar > kBarCount) return;
+  const int bar = t.items.BarOfSlot(t.CurrentItem);
+  if (bar < 1) return;
   t.bar.BarShown = false;
   t.geometry.n = max;
   WaardenForceFocus(t, bar);
   if (bar != t.geometry.ShownByItemDialog) {
     Zichtbaar(t);
   } else {
-    int position = t.CurrentItem;
-    while (position > max) position -= max;
+    const int position = t.items.PositionInBar(t.CurrentItem);
     MarkeerKnop(t, position, position, MarkeerActie::Draw);
   }
   t.geometry.ShownByItemDialog = bar;

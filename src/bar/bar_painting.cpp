@@ -17,12 +17,6 @@ bool KeepsHighlight(const Tovrek& t) {
   return t.bar.SlotMode != slot_mode::Off || t.openDialogs[static_cast<size_t>(DialogKind::SavedItems)] != nullptr;
 }
 
-int PositionInBar(const Tovrek& t, int slot) {
-  const int max = t.items.Max();
-  while (slot > max) slot -= max;
-  return slot;
-}
-
 // Steps 4 and 5 of one button: its interval along the bar, in twips.
 void SetButtonInterval(Tovrek& t, int s, int i) {
   const BarGeometry& g = t.geometry;
@@ -126,7 +120,7 @@ void DrawBarButton(Tovrek& t, int& i) {
     if (s != barFirst && t.items[s - 1].Spatie != 0) i += RunsBackward(t.CurrentBar) ? g.SpacerShrink : -g.SpacerShrink;
     SetButtonInterval(t, s, i);
     if (KeepsHighlight(t) && s == t.CurrentItem) {
-      const int position = PositionInBar(t, s);
+      const int position = t.items.PositionInBar(s);
       MarkeerKnop(t, position, position, MarkeerActie::Draw);
     }
     ++g.FirstSlot;

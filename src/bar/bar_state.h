@@ -16,6 +16,13 @@ inline constexpr int Keyboard = 2;  // one highlight made from the keyboard
 
 inline constexpr WindowRef kPickCancelled = ~WindowRef{0};
 
+// Values of MenuSwitchRequest.
+namespace menu_switch {
+inline constexpr uint8_t None = 0;
+inline constexpr uint8_t Named = 1;  // the menu named by the item's Parameters
+inline constexpr uint8_t Base = 2;   // BasisMenu
+}  // namespace menu_switch
+
 // Values of DialogUsed.
 namespace dialog_used {
 inline constexpr int None = 0;

@@ -203,8 +203,7 @@ void FrmTray_Activate(Tovrek& t) {
 }
 
 void ShowStripAgain(Tovrek& t) {
-  if (!t.os.barWindows.IsVisible(BarWindow::FrmTray) && !t.geometry.BarEmpty && !t.bar.Locked &&
-      t.options.HideTooltipStrip == 0) {
+  if (!t.os.barWindows.IsVisible(BarWindow::FrmTray) && StripWanted(t) && !t.bar.Locked) {
     t.os.barWindows.Show(BarWindow::FrmTray);
     FrmTray_Activate(t);
   }

@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kPressPause = 0.1;                // seconds the pressed frame shows before the action
 constexpr int kPressedEdge = edge::SunkenOuter;   // the frame of a pressed button
-constexpr uint8_t kSwitchToNamedMenu = 1;
-constexpr uint8_t kSwitchToBaseMenu = 2;
 
 bool IsArrow(int key) { return key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down; }
 
@@ -100,12 +98,6 @@ void PressEnter(Tovrek& t, int shift) {
   DrawPressedFrame(t);
   t.os.barWindows.Hide(BarWindow::FrmTray);
   PressAndAct(t, 0, 0, shift);
-}
-
-// The bar of a slot: its number divided by Max, rounded up.
-int BarHolding(const Tovrek& t, int slot) {
-  const int max = t.items.Max();
-  return slot > 0 ? (slot + max - 1) / max : 0;
 }
 
 }  // namespace
@@ -227,7 +219,7 @@ void StepHighlight(Tovrek& t, int delta, int wrapSlot, int wrapPosition) {
       item = max;
       position = t.geometry.n + 1;
     }
-    if (BarHolding(t, item) != bar) {
+    if (t.items.BarOfSlot(item) != bar) {
       if (++wraps > 1) return;
       item = (bar - 1) * max + wrapSlot;
       position = wrapPosition;
@@ -263,9 +255,9 @@ void JumpToBar(Tovrek& t) {
 }
 
 void ApplyMenuSwitchRule(Tovrek& t) {
-  if (t.bar.MenuSwitchRequest == kSwitchToNamedMenu)
+  if (t.bar.MenuSwitchRequest == menu_switch::Named)
     VerwisselMenu(t, Trim(t.items[t.CurrentItem].Parameters));
-  else if (t.bar.MenuSwitchRequest == kSwitchToBaseMenu)
+  else if (t.bar.MenuSwitchRequest == menu_switch::Base)
     VerwisselMenu(t, t.paths.BasisMenu);
 }
 

@@ -1,6 +1,7 @@
 #include "core/command_line.h"
 
 #include "core/paths.h"
+#include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 
@@ -25,7 +26,7 @@ bool InDriveRoot(const std::string& appFolder) {
 }
 
 void ShowError(Tovrek& t, const std::string& text) {
-  t.os.timers.Stop(TimerId::Poll);
+  StopPollTimer(t);
   t.os.boxes.Show(text, t.Text(999), BoxIcon::Error, BoxButtons::Ok);
 }
 

@@ -16,7 +16,6 @@ struct CoreState {
   std::vector<std::string> CdDriveList;  // "E:\", in letter order
   std::string CdDrive;
   int TwipsPerPixel = 15;
-  int TwipsPerPixelY = 15;
   int ScreenWidth = 0;
   int ScreenHeight = 0;
   int ScreenBits = 0;

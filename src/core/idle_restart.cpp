@@ -32,6 +32,10 @@ std::string RerunParameters(const Tovrek& t) {
 
 }  // namespace
 
+void PostponeIdleRestart(Tovrek& t) {
+  if (t.options.Reload == 0 && t.core.RestartStamp != 0) t.core.RestartStamp = t.os.clock.SecondsSinceMidnight();
+}
+
 void RestartProgram(Tovrek& t) {
   const std::string handOff = JoinPath(t.core.AppFolder, kHandOffFile);
   const bool wroteHandOff = WriteHandOff(t, handOff);

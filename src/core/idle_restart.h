@@ -13,6 +13,9 @@ class Tovrek;
 // when the tick is to end here.
 bool RestartWhenIdle(Tovrek& t);
 
+// Activity postpones a pending idle restart: its count starts again now.
+void PostponeIdleRestart(Tovrek& t);
+
 // Writes the clipboard item to the hand-off file, removes the tray icon and
 // starts the program's own file with "<rerun>" + user "/" group (+ "/LOCK");
 // then ends this copy. When the new copy cannot be started this copy keeps

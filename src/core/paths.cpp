@@ -24,12 +24,6 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return r;
 }
 
-std::string Extension(std::string_view path) {
-  std::string name = FileNamePart(path);
-  size_t p = name.rfind('.');
-  return p == std::string::npos ? std::string() : name.substr(p);
-}
-
 bool IsUsableName(std::string_view name) {
   if (Trim(name).empty()) return false;
   bool onlyDots = true;

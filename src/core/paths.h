@@ -12,8 +12,6 @@ std::string ParentFolder(std::string_view path);
 std::string FileNamePart(std::string_view path);
 // Joins a folder and a name with exactly one "\".
 std::string JoinPath(std::string_view folder, std::string_view name);
-// The extension with its dot, "" when there is none.
-std::string Extension(std::string_view path);
 
 // Characters Windows refuses in a file or folder name. A name holding one,
 // or made only of dots, cannot safely become part of a path.

@@ -243,7 +243,7 @@ void ResetWaarden(Tovrek& t) {
   MaakFrmTovrekSchoon(t);
   t.os.barWindows.CanvasOf(BarWindow::PicIcoon).SetBackground(nullptr);
   t.geometry.BarPicture.reset();
-  if (t.options.Reload == 0 && t.core.RestartStamp != 0) t.core.RestartStamp = t.os.clock.SecondsSinceMidnight();
+  PostponeIdleRestart(t);
 }
 
 int LeftButtonDown(Tovrek& t) { return KeyHeld(t.os.input, vk::LButton) ? 1 : 0; }

@@ -49,11 +49,10 @@ int CountOwnMainWindows(Tovrek& t) {
 // later copy's window already stands beside its own (a second start while
 // the first waits in its language chooser), and the later copy gives way.
 // The count of main windows decides only where the guard is unavailable.
-bool RefuseSecondCopy(Tovrek& t) {
-  const InstanceGuard guard = t.os.system.ClaimInstanceGuard();
+bool RefuseSecondCopy(Tovrek& t, InstanceGuard guard) {
   if (guard == InstanceGuard::Claimed) return false;
   if (guard == InstanceGuard::Unavailable && CountOwnMainWindows(t) < 2) return false;
-  t.os.timers.Stop(TimerId::Poll);
+  StopPollTimer(t);
   t.os.boxes.Show(t.Text(101), t.Text(999), BoxIcon::Error, BoxButtons::Ok);
   t.core.Ending = true;
   t.os.windows.DestroyMainWindows();
@@ -87,14 +86,13 @@ void FindCdDrives(Tovrek& t) {
     const std::string root = std::string(1, letter) + ":\\";
     if (t.os.system.DriveType(root) != drive::CdRom) continue;
     t.core.CdDriveList.push_back(root);
-    t.core.CdDrive = t.core.CdDriveList.front();
   }
+  if (!t.core.CdDriveList.empty()) t.core.CdDrive = t.core.CdDriveList.front();
 }
 
 void ReadScreen(Tovrek& t) {
   const ScreenInfo s = t.os.system.Screen();
   t.core.TwipsPerPixel = s.twipsPerPixel > 0 ? s.twipsPerPixel : 15;
-  t.core.TwipsPerPixelY = s.twipsPerPixelY > 0 ? s.twipsPerPixelY : 15;
   t.core.ScreenWidth = s.width;
   t.core.ScreenHeight = s.height;
   t.core.ScreenBits = s.bitsPerPixel;
@@ -116,7 +114,7 @@ void FormLoad(Tovrek& t) {
   // copies started close together the first is the one that stays. A
   // copy restarted by the program takes it over from the old one, which may
   // still be ending, so that the copy after it is refused in turn.
-  t.os.system.ClaimInstanceGuard();
+  const InstanceGuard guard = t.os.system.ClaimInstanceGuard();
   // The bar's own class cursor, put back when the standard pointer is chosen.
   t.bar.SavedClassCursor = t.os.windows.ClassCursor(t.os.barWindows.Ref(BarWindow::FrmTovrek));
   t.core.AppFolder = ParentFolder(CutAtNul(t.os.system.ModuleFileName()));
@@ -131,7 +129,7 @@ void FormLoad(Tovrek& t) {
     t.core.RestartedBySelf = true;
     ReadHandOff(t);
     commandLine = Trim(processLine.substr(7));
-  } else if (RefuseSecondCopy(t)) {
+  } else if (RefuseSecondCopy(t, guard)) {
     return;
   }
 

@@ -122,8 +122,6 @@ void AssignIfFits(int32_t& field, int64_t v) {
     field = static_cast<int32_t>(v);
 }
 
-std::string NumberWithBlank(int64_t v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
-
 std::vector<std::string> SplitList(std::string_view s) {
   std::vector<std::string> parts;
   size_t start = 0;
@@ -136,15 +134,6 @@ std::vector<std::string> SplitList(std::string_view s) {
     parts.emplace_back(s.substr(start, p - start));
     start = p + kListSeparator.size();
   }
-}
-
-std::string JoinList(const std::vector<std::string>& parts) {
-  std::string r;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) r += kListSeparator;
-    r += parts[i];
-  }
-  return r;
 }
 
 std::vector<std::string> SplitLines(std::string_view content) {

@@ -41,14 +41,9 @@ void AssignIfFits(uint8_t& field, int64_t v);
 void AssignIfFits(int16_t& field, int64_t v);
 void AssignIfFits(int32_t& field, int64_t v);
 
-// A non-negative number written with one leading blank, a negative one
-// with its sign, as numbers are written into the settings files.
-std::string NumberWithBlank(int64_t v);
-
 // "a><b><c" lists.
 inline constexpr std::string_view kListSeparator = "><";
 std::vector<std::string> SplitList(std::string_view s);
-std::string JoinList(const std::vector<std::string>& parts);
 
 // Lines of a file: split at CR LF (a lone LF or CR also ends a line); a
 // last line without an end still counts.

@@ -1,6 +1,7 @@
 #include "dialogs/parameters_prompt.h"
 
 #include "actions/help_pages.h"
+#include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
@@ -75,7 +76,7 @@ void FrmParameters::CmdHelp_Click() { ShowHelp(t_, "001", "#013"); }
 
 std::string AskInPrompt(Tovrek& t, PromptPurpose purpose, const std::string& windowCaption, const std::string& text) {
   FrmParameters prompt(t, purpose, windowCaption, text);
-  t.os.timers.Stop(TimerId::Poll);
+  StopPollTimer(t);
   t.bar.OLEDropMode = 0;
   RegisterDialog(t, DialogKind::ParametersPrompt, &prompt);
   t.os.forms.ShowModal(prompt);

@@ -1,5 +1,6 @@
 #include "dialogs/users_dialog.h"
 
+#include "actions/help_pages.h"
 #include "core/command_line.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -31,6 +32,12 @@ constexpr const char* kDefaultMenuFile = "User.tvk";
 
 int FrameTop(int k) { return kMargin + k * (kFrameHeight + kFrameGap); }
 int ButtonTop(int k) { return kMargin + k * (kButtonHeight + kButtonGap); }
+
+// Selects a box's first entry, or nothing when it has none.
+void SelectFirst(Control& box) {
+  box.listIndex = box.list.empty() ? -1 : 0;
+  box.text = box.list.empty() ? std::string() : box.list.front();
+}
 
 }  // namespace
 
@@ -95,8 +102,7 @@ void FrmGebruiker::Activate() {
   const bool first = activations_++ == 0;
   Control& users = (*this)("CmbGebruiker");
   users.list = ListUsers(t_);
-  users.listIndex = users.list.empty() ? -1 : 0;
-  users.text = users.list.empty() ? std::string() : users.list.front();
+  SelectFirst(users);
   if (first) {
     users.text = t_.paths.UserName;
     users.listIndex = -1;
@@ -110,8 +116,7 @@ void FrmGebruiker::Activate() {
 void FrmGebruiker::FillGroups(const std::string& user) {
   Control& groups = (*this)("CmbGroepen");
   groups.list = ListGroups(t_, user);
-  groups.listIndex = groups.list.empty() ? -1 : 0;
-  groups.text = groups.list.empty() ? std::string() : groups.list.front();
+  SelectFirst(groups);
 }
 
 void FrmGebruiker::CmbGebruiker_Click() {
@@ -191,8 +196,7 @@ void FrmGebruiker::RemoveFromList(Control& box, const std::string& name) {
     else
       ++i;
   }
-  box.listIndex = box.list.empty() ? -1 : 0;
-  box.text = box.list.empty() ? std::string() : box.list.front();
+  SelectFirst(box);
 }
 
 void FrmGebruiker::CmdWisGebruiker_Click() {
@@ -229,7 +233,6 @@ void FrmGebruiker::CmdWisGroep_Click() {
   RemoveFromList((*this)("CmbGroepen"), name);
 }
 
-// Opens help page "005" once the help pages are in.
-void FrmGebruiker::CmdHelp_Click() {}
+void FrmGebruiker::CmdHelp_Click() { ShowHelp(t_, "005", ""); }
 
 }  // namespace tovrek

@@ -28,8 +28,7 @@ enum class InstanceGuard {
 };
 
 struct ScreenInfo {
-  int twipsPerPixel = 15;  // horizontal
-  int twipsPerPixelY = 15;
+  int twipsPerPixel = 15;  // horizontal; serves vertical values too
   int width = 0;           // pixels
   int height = 0;
   int bitsPerPixel = 32;

@@ -46,6 +46,8 @@ class ItemTable {
   int LastSlotOfBar(int bar) const { return bar * max_; }
   // The bar a slot belongs to, 0 for a scratch slot.
   int BarOfSlot(int slot) const;
+  // The 1-based place of a bar slot within its bar.
+  int PositionInBar(int slot) const { return slot < 1 ? slot : (slot - 1) % max_ + 1; }
 
   // Grows or shrinks the number of slots without touching their contents;
   // new slots are zeroed. Used while two bars are swapped by dragging.

@@ -1,5 +1,6 @@
 #include "store/items_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "bar/bar_show.h"
@@ -86,7 +87,7 @@ void ShowReadFailure(Tovrek& t, int linesRead, bool giveUp) {
   const std::string message = t.Text(107) + std::to_string(linesRead) + t.PaddedText(108) + "\r" +
                               t.PaddedText(109).substr(1) + " " + t.Text(giveUp ? 105 : 106) + "!";
   const bool pollWasOn = t.os.timers.IsOn(TimerId::Poll);
-  t.os.timers.Stop(TimerId::Poll);
+  StopPollTimer(t);
   t.os.boxes.Show(message, t.Text(999), BoxIcon::Error, BoxButtons::Ok);
   if (pollWasOn) StartPollTimer(t);
 }
@@ -144,22 +145,25 @@ void ReadItemsFile(Tovrek& t) {
   }
 }
 
-// Appends the slot to the saved-items file unless its line is there already.
-void SaveToSavedItems(Tovrek& t, int slot) {
-  if (!t.items.IsValidSlot(slot) || t.items[slot].Tooltip.empty()) return;
+}  // namespace
+
+void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots) {
   Files& files = t.os.files;
   const std::string& path = t.paths.SavedItemsFile;
   std::string content;
   if (files.Exists(path) && !files.ReadAll(path, content)) return;  // never lose what it holds
-  const std::string line = ItemLine(t.items[slot]);
-  for (const auto& stored : SplitLines(content))
-    if (stored == line) return;
+  std::vector<std::string> stored = SplitLines(content);
+  const size_t before = stored.size();
+  for (int slot : slots) {
+    if (!t.items.IsValidSlot(slot) || t.items[slot].Tooltip.empty()) continue;
+    const std::string line = ItemLine(t.items[slot]);
+    if (std::find(stored.begin(), stored.end(), line) == stored.end()) stored.push_back(line);
+  }
+  if (stored.size() == before) return;
   if (!content.empty() && content.back() != '\n' && content.back() != '\r') content += "\r\n";
-  WriteItemLine(t, slot, content);
+  for (size_t k = before; k < stored.size(); ++k) content += stored[k] + "\r\n";
   files.WriteAll(path, content);
 }
-
-}  // namespace
 
 void LeesTovrekini(Tovrek& t, int Zetom, const std::string& Regel) {
   if (Zetom == 0) {
@@ -184,7 +188,7 @@ std::string ItemsFileContent(const Tovrek& t) {
 
 void SaveItems(Tovrek& t, int mode) {
   if (mode > 0) {
-    SaveToSavedItems(t, mode);
+    SaveToSavedItems(t, {mode});
     return;
   }
   if (mode < 0) return;
@@ -196,7 +200,7 @@ void SaveItems(Tovrek& t, int mode) {
   MaakFrmTovrekSchoon(t);
   t.items.TableEmpty = 0;
   if (t.options.AutoSchik == 1)
-    RepackItems(t, t.options.Max, t.options.Max, -1);
+    RepackItems(t, t.options.Max, t.options.Max, kRepackCompact);
   else
     LeesTovrekini(t, 0, "");
 }

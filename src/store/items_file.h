@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tovrek {
 
@@ -26,5 +27,8 @@ std::string ItemsFileContent(const Tovrek& t);
 // and reads it back. Mode n > 0: appends slot n to the saved-items file
 // unless that exact line is there already.
 void SaveItems(Tovrek& t, int mode);
+// Appends the items of these slots to the saved-items file, each line only
+// when the file does not hold it yet; the file is read and written once.
+void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots);
 
 }  // namespace tovrek

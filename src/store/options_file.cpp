@@ -66,9 +66,7 @@ void ReadOptionsFile(Tovrek& t) {
 std::vector<std::string> GroupLines(const Options& o) {
   std::vector<std::string> lines{std::to_string(o.Max)};
   for (int b = 1; b <= kBarCount; ++b) lines.push_back(std::to_string(o.BarLocked[static_cast<size_t>(b)]));
-  std::string names;
-  for (int b = 1; b <= kBarCount; ++b) names += GuardedFieldText(o.BarName[static_cast<size_t>(b)], false) + "><";
-  lines.push_back(names);
+  lines.push_back(BarTextList(o.BarName));
   return lines;
 }
 

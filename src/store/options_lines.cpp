@@ -103,11 +103,6 @@ std::string OneLine(const std::string& text) {
   return r;
 }
 
-std::string TextList(const BarTexts& values) {
-  std::string r;
-  for (int b = 1; b <= kBarCount; ++b) r += GuardedFieldText(values[static_cast<size_t>(b)], false) + "><";
-  return r;
-}
 
 std::string ByteList(const BarFlags& values) {
   std::string r;
@@ -173,7 +168,7 @@ std::string WriteOptionLine(const Options& o, int k) {
     case LineKind::Wallpaper:
       return OneLine(o.*rule.text);
     case LineKind::TextList:
-      return TextList(o.*rule.texts);
+      return BarTextList(o.*rule.texts);
     case LineKind::ByteList:
       return ByteList(o.*rule.flags);
     case LineKind::SpacerIcon:
@@ -186,6 +181,12 @@ std::string WriteOptionLine(const Options& o, int k) {
       return o.Menus0 == 32 ? "32" : "16";
   }
   return std::string();
+}
+
+std::string BarTextList(const BarTexts& values) {
+  std::string r;
+  for (int b = 1; b <= kBarCount; ++b) r += GuardedFieldText(values[static_cast<size_t>(b)], false) + "><";
+  return r;
 }
 
 }  // namespace tovrek

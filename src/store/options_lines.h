@@ -22,4 +22,8 @@ void ReadOptionLine(Options& o, int k, const std::string& line);
 // list entries free of "><", so that the file always reads back the same.
 std::string WriteOptionLine(const Options& o, int k);
 
+// A list of 8 texts as it is written: each entry free of "><" and followed
+// by "><".
+std::string BarTextList(const BarTexts& values);
+
 }  // namespace tovrek

@@ -65,6 +65,7 @@ void RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
   if (oldMax < 1 || newMax < 0) return;
   t.items.ClearItem(t.items.WorkSlot());
   std::string out;
+  std::vector<int> overflow;  // kept in the saved-items file, in one write
   int c = 0;
   for (int slot = 1; slot <= oldMax * kBarCount; ++slot) {
     if (!t.items[slot].Tooltip.empty()) {
@@ -72,13 +73,14 @@ void RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
       if (c <= newMax)
         WriteItemLine(t, slot, out);
       else if (mode == kRepackKeepSaved)
-        SaveItems(t, slot);
+        overflow.push_back(slot);
     }
     if (slot % oldMax == 0) {
       WriteEmptyLines(t, newMax - c, out);
       c = 0;
     }
   }
+  if (!overflow.empty()) SaveToSavedItems(t, overflow);
   t.os.files.WriteAll(t.paths.ItemsFile, out);
   if (mode == kRepackCompact) {
     t.items.Init(newMax);

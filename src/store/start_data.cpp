@@ -53,7 +53,7 @@ bool ReadItems(Tovrek& t) {
   }
   LeesTovrekini(t, 0, "");
   if (t.items.ReaderGaveUp) return true;
-  if (t.options.AutoSchik == 1) RepackItems(t, t.options.Max, t.options.Max, -1);
+  if (t.options.AutoSchik == 1) RepackItems(t, t.options.Max, t.options.Max, kRepackCompact);
   return false;
 }
 

@@ -261,7 +261,7 @@ class FakeSystem : public System {
   std::string windowsFolder = "C:\\Windows";
   std::string startupFolder = "C:\\Start Menu\\Startup";
   std::map<char, int> driveTypes{{'C', drive::Fixed}};
-  ScreenInfo screen{15, 15, 1024, 768, 32};
+  ScreenInfo screen{15, 1024, 768, 32};
   InstanceGuard guard = InstanceGuard::Claimed;
   int claims = 0;
   bool ended = false;

@@ -72,10 +72,7 @@ ScreenInfo Win32System::Screen() {
   ScreenInfo s;
   {
     WindowDC screen(nullptr);
-    if (screen) {
-      s.twipsPerPixel = TwipsPerPixel(::GetDeviceCaps(screen.Get(), LOGPIXELSX));
-      s.twipsPerPixelY = TwipsPerPixel(::GetDeviceCaps(screen.Get(), LOGPIXELSY));
-    }
+    if (screen) s.twipsPerPixel = TwipsPerPixel(::GetDeviceCaps(screen.Get(), LOGPIXELSX));
   }
   s.width = ::GetSystemMetrics(SM_CXSCREEN);
   s.height = ::GetSystemMetrics(SM_CYSCREEN);
