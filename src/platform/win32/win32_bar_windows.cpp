@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "platform/win32/win32_screen.h"
+
 namespace tovrek {
 
 namespace {
@@ -29,14 +31,6 @@ constexpr int kTooltipTopTwips = 45;
 
 Win32BarWindows::Slot* SlotOf(HWND window) {
   return reinterpret_cast<Win32BarWindows::Slot*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-int ShiftMask() {
-  int shift = 0;
-  if (::GetKeyState(VK_SHIFT) < 0) shift |= shift_mask::Shift;
-  if (::GetKeyState(VK_CONTROL) < 0) shift |= shift_mask::Ctrl;
-  if (::GetKeyState(VK_MENU) < 0) shift |= shift_mask::Alt;
-  return shift;
 }
 
 int HeldButtons(WPARAM keys) {
@@ -118,12 +112,6 @@ void RegisterKind(HINSTANCE instance, const WindowKind& kind) {
   ::RegisterClassExA(&wc);  // a class left from an earlier registration is as good
 }
 
-int TwipsPerPixel() {
-  WindowDC screen(nullptr);
-  const int dpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSX) : 96;
-  return dpi > 0 ? 1440 / dpi : 15;
-}
-
 HFONT GuiFont() { return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)); }
 
 HFONT MakeLogoFont() {
@@ -136,7 +124,7 @@ HFONT MakeLogoFont() {
 
 }  // namespace
 
-Win32BarWindows::Win32BarWindows(HINSTANCE instance, HWND owner) : twipsPerPixel_(TwipsPerPixel()) {
+Win32BarWindows::Win32BarWindows(HINSTANCE instance, HWND owner) : twipsPerPixel_(ScreenTwipsPerPixel()) {
   logoFont_.Reset(MakeLogoFont());
   for (int i = 0; i < kBarWindowCount; ++i) Create(instance, owner, static_cast<BarWindow>(i));
   SetUpLabels();

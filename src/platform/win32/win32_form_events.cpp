@@ -3,18 +3,11 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/win32_screen.h"
+
 namespace tovrek {
 
 namespace {
-
-// The key-state mask of key events: 1 Shift, 2 Ctrl, 4 Alt.
-int ShiftState() {
-  int shift = 0;
-  if (::GetKeyState(VK_SHIFT) < 0) shift |= 1;
-  if (::GetKeyState(VK_CONTROL) < 0) shift |= 2;
-  if (::GetKeyState(VK_MENU) < 0) shift |= 4;
-  return shift;
-}
 
 // The control of the form that a window belongs to: itself, or the control
 // it is part of (the edit field of a combo box).
@@ -224,7 +217,7 @@ bool FormWindow::KeyDown(MSG& msg) {
   int key = static_cast<int>(msg.wParam);
   BeginEvent();
   const auto handler = c->Model().onKeyDown;
-  handler(key, ShiftState());
+  handler(key, ShiftMask());
   EndEvent();
   if (key == 0) return true;
   msg.wParam = static_cast<WPARAM>(key);

@@ -6,11 +6,11 @@
 #include <windows.h>
 
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_screen.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
 
-inline constexpr int kTwipsPerInch = 1440;
 
 struct FormMetrics {
   int dpiX = 96;

@@ -3,17 +3,15 @@
 #include <shlobj.h>
 
 #include "core/text_helpers.h"
+#include "platform/win32/win32_screen.h"
 
 namespace tovrek {
 
 namespace {
 
 constexpr int kPathBuffer = 260;
-constexpr int kTwipsPerInch = 1440;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-int TwipsPerPixel(int dotsPerInch) { return dotsPerInch > 0 ? kTwipsPerInch / dotsPerInch : 15; }
 
 }  // namespace
 

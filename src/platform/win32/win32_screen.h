@@ -1,0 +1,31 @@
+// Screen units and key states that several adapters read the same way.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/bar_windows.h"
+#include "platform/win32/win32_handles.h"
+
+namespace tovrek {
+
+inline constexpr int kTwipsPerInch = 1440;
+
+// Twips per pixel for a resolution in dots per inch; 15 when unknown.
+inline int TwipsPerPixel(int dotsPerInch) { return dotsPerInch > 0 ? kTwipsPerInch / dotsPerInch : 15; }
+
+// Horizontal twips per pixel of the screen.
+inline int ScreenTwipsPerPixel() {
+  WindowDC screen(nullptr);
+  return TwipsPerPixel(screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSX) : 0);
+}
+
+// The shift state of window events: 1 Shift, 2 Ctrl, 4 Alt.
+inline int ShiftMask() {
+  int shift = 0;
+  if (::GetKeyState(VK_SHIFT) < 0) shift |= shift_mask::Shift;
+  if (::GetKeyState(VK_CONTROL) < 0) shift |= shift_mask::Ctrl;
+  if (::GetKeyState(VK_MENU) < 0) shift |= shift_mask::Alt;
+  return shift;
+}
+
+}  // namespace tovrek
