@@ -16,8 +16,8 @@ struct ScreenTwips {
 };
 
 ScreenTwips ScreenSize(Tovrek& t) {
-  const ScreenInfo s = t.os.system.Screen();
-  return {s.width * t.core.TwipsPerPixel, s.height * t.core.TwipsPerPixel};
+  const Point s = t.os.system.ScreenPixels();
+  return {s.x * t.core.TwipsPerPixel, s.y * t.core.TwipsPerPixel};
 }
 
 // The window rectangle of each bar (algorithm table), L = length, T = pitch.

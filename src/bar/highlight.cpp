@@ -106,7 +106,7 @@ void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
   }
   if (IsHorizontalBar(t.CurrentBar)) {
     left = bLeft + g.BoxX + 4 * tpp + tipShift;
-    const int32_t screenWidth = t.os.system.Screen().width * tpp;
+    const int32_t screenWidth = t.os.system.ScreenPixels().x * tpp;
     if (left + width + 4 * tpp > screenWidth) left = bLeft + g.BoxX + s + 5 * tpp - width;
   } else {
     top = bTop + (g.BoxY + s + tpp - h) + 4 * tpp - tipShift;

@@ -40,8 +40,8 @@ void ShowSplash(Tovrek& t, const std::string& caption) {
   w.MoveLabel(BarLabel::LblStartlogo, {kLabelLeft, kCaptionTop, labelWidth, kLabelHeight});
   w.SetLabelText(BarLabel::LblTovrekLogo, "Tovrek");
   w.MoveLabel(BarLabel::LblTovrekLogo, {kLabelLeft, kLogoTop, labelWidth, kLabelHeight});
-  const ScreenInfo screen = t.os.system.Screen();
-  w.Move(BarWindow::FrmStartLogo, {(screen.width - width) / 2, (screen.height - kSplashHeight) / 2, width, kSplashHeight});
+  const Point screen = t.os.system.ScreenPixels();
+  w.Move(BarWindow::FrmStartLogo, {(screen.x - width) / 2, (screen.y - kSplashHeight) / 2, width, kSplashHeight});
 
   Canvas& canvas = w.CanvasOf(BarWindow::FrmStartLogo);
   canvas.Clear();
