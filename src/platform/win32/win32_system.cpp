@@ -72,8 +72,9 @@ ScreenInfo Win32System::Screen() {
     WindowDC screen(nullptr);
     if (screen) s.twipsPerPixel = TwipsPerPixel(::GetDeviceCaps(screen.Get(), LOGPIXELSX));
   }
-  s.width = ::GetSystemMetrics(SM_CXSCREEN);
-  s.height = ::GetSystemMetrics(SM_CYSCREEN);
+  const Point size = ScreenPixels();
+  s.width = size.x;
+  s.height = size.y;
   WindowDC bar(mainWindow_);
   if (bar) s.bitsPerPixel = ::GetDeviceCaps(bar.Get(), BITSPIXEL);
   return s;
