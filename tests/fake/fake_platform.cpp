@@ -419,6 +419,7 @@ FakePlatform::FakePlatform()
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
                system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes} {
   windows.bars = &barWindows;
+  graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);
