@@ -7,6 +7,7 @@
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
 #include "dialogs/file_browser.h"
+#include "dialogs/file_browser_layout.h"
 
 namespace tovrek {
 
@@ -80,6 +81,8 @@ void SetUpBrowser(Tovrek& t, FrmBladeren& b, const BrowseRequest& r) {
     none.caption = t.Text(693);
     none.enabled = !Trim(r.start).empty();
   }
+  // Without the icon picker and the file kinds the band below the lists goes.
+  if (mode == browse_mode::Language || mode == browse_mode::Folder) b.height = browser_layout::kBandTop;
   if (mode == browse_mode::Folder) {
     b("Bestandlijst", 0).enabled = false;
     b("CmdOK").enabled = true;
