@@ -90,7 +90,7 @@ int RunProgram(HINSTANCE instance) {
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
   Win32ShellLinks shellLinks(window);
-  Win32Desktop desktop;
+  Win32Desktop desktop(window);
   Win32Processes processes;
   Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
                     barWindows, registry, shellLinks, desktop, processes};
