@@ -254,6 +254,14 @@ void FakeWindows::SetForegroundWindow(WindowRef window) {
   foreground = window;
 }
 
+bool FakeWindows::Facts(WindowRef window, WindowFacts& out) {
+  ++factsAsked;
+  const auto it = facts.find(window);
+  if (it == facts.end()) return false;
+  out = it->second;
+  return true;
+}
+
 uint32_t FakeWindows::WindowThread(WindowRef window) {
   auto it = threads.find(window);
   return it == threads.end() ? 1 : it->second;
