@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Anna/Games/More", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
         // The lock switch stored in "User.tvk" counts too.
         LineCase{"", "Bob/Work /LOCK", "Bob", "Work", false, true, "Bob/Work /LOCK"},
+        // A byte-order mark an editor put first is not part of the names.
+        LineCase{"", "\xEF\xBB\xBF" "Bob/Work", "Bob", "Work", false, false, "\xEF\xBB\xBF" "Bob/Work"},
         // An empty line uses "User.tvk"; a missing one is created.
         LineCase{"", nullptr, "Guest", "Main", false, false, "Guest/Main"},
         LineCase{"/STARTUP", nullptr, "Guest", "Main", true, false, "Guest/Main"},

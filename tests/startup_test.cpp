@@ -238,6 +238,20 @@ TEST(LanguageChoice, StaleChoiceFileShowsTheChooserToo) {
   EXPECT_FALSE(f.fake.clock.IsOn(TimerId::Poll));
 }
 
+// Choice file and module saved by an editor that puts a byte-order mark
+// first: the stored module is found, and its first text reads as itself.
+TEST(LanguageChoice, AByteOrderMarkIsNotPartOfThePath) {
+  TovrekFixture f(false);
+  f.fake.PutFile(kTestModule, "\xEF\xBB\xBF" + SmallModule());
+  f.fake.PutFile("C:\\Tovrek\\Language.tvk", "\xEF\xBB\xBF" + std::string(kTestModule) + "\r\n");
+  FormLoad(*f.t);
+  EXPECT_FALSE(f.t->core.Ending);
+  EXPECT_TRUE(f.fake.boxes.shown.empty());
+  const std::string first = SmallModule().substr(0, SmallModule().find(' '));
+  EXPECT_EQ(f.t->Text(static_cast<int16_t>(std::stoi(first))) + "\r\n",
+            SmallModule().substr(first.size() + 1, SmallModule().find('\n') - first.size()));
+}
+
 TEST(Exit, OrderlyExitRemovesTrayIconMediaAndMenuRecord) {
   TovrekFixture f;
   FormLoad(*f.t);

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "core/poll_timer.h"
+#include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 
@@ -77,7 +78,7 @@ void ReadBasisMenu(Tovrek& t) {
     return;
   }
   std::string content;
-  t.os.files.ReadAll(path, content);
+  ReadTextFile(t.os.files, path, content);
   t.paths.BasisMenu = FirstLine(content);
 }
 
