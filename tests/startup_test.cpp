@@ -252,6 +252,18 @@ TEST(LanguageChoice, AByteOrderMarkIsNotPartOfThePath) {
             SmallModule().substr(first.size() + 1, SmallModule().find('\n') - first.size()));
 }
 
+// A device name in the choice file would open the device: the chooser
+// comes instead.
+TEST(LanguageChoice, ADeviceNameIsNoModule) {
+  TovrekFixture f(false);
+  f.fake.PutFile("C:\\Tovrek\\COM1", "1 a\r\n");  // as a device would answer Exists
+  f.fake.PutFile("C:\\Tovrek\\Language.tvk", "C:\\Tovrek\\COM1\r\n");
+  FormLoad(*f.t);  // no script: the chooser is closed
+  EXPECT_TRUE(f.t->core.Ending);
+  ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.fake.boxes.shown[0].text, "No Language module loaded; can't continue!");
+}
+
 TEST(Exit, OrderlyExitRemovesTrayIconMediaAndMenuRecord) {
   TovrekFixture f;
   FormLoad(*f.t);

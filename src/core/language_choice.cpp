@@ -20,7 +20,8 @@ bool StoredModuleAvailable(Tovrek& t) {
   std::string content;
   if (t.os.files.Exists(choice) && ReadTextFile(t.os.files, choice, content)) {
     const std::string path = Trim(FirstLine(content));
-    if (!path.empty() && t.os.files.Exists(path) && !t.os.files.IsFolder(path)) {
+    // A device name (COM1, say) exists too, and would open the device.
+    if (!path.empty() && !PathHasReservedName(path) && t.os.files.Exists(path) && !t.os.files.IsFolder(path)) {
       t.language.SetFile(path);
       return true;
     }
