@@ -58,6 +58,10 @@ class FakeFiles : public Files {
   // written, copied from or to, or deleted.
   std::vector<std::string> held;
   bool IsHeld(const std::string& path) const;
+  // Folders (and files) that can be read but not written: nothing inside
+  // them can be written, copied to, deleted or created.
+  std::vector<std::string> readOnly;
+  bool IsReadOnly(const std::string& path) const;
 
  private:
   std::string root_;
