@@ -9,6 +9,7 @@
 #include "core/full_screen.h"
 #include "core/idle_restart.h"
 #include "core/pump_pause.h"
+#include "core/screen_size.h"
 #include "core/tick_guard.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -180,7 +181,7 @@ void TimerTick(Tovrek& t) {
   if (b.MenuSwitchRequest != 0 || b.Dragging) b.HighlightedPosition = 0;
   if (b.Dragging && !LeftButtonDown(t)) EndDragOnRelease(t);
   PollState& p = t.poll;
-  p.zones = ComputeZones(ZoneSettingsOf(t, t.os.system.ScreenPixels()));
+  p.zones = ComputeZones(ZoneSettingsOf(t, ScreenSize(t)));
 
   if (!b.BarShown) MatchHotKeys(t, kBarKeysAllowed);
   if (t.core.Ending) return;
