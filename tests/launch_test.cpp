@@ -372,7 +372,7 @@ TEST_F(Launch, TheSplashNamesTheItemAndStaysOneSecond) {
 TEST_F(Launch, AnActiefItemKeepsTheBarInactiveUntilItsProgramEnds) {
   Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;
   const int64_t start = fake.clock.nowMs;
-  fake.processes.StartChild(3000, 1);  // ends with an error code: still counts as ended
+  StartsChild(3000, 1);  // ends with an error code: still counts as ended
   bool inactiveMeanwhile = false;
   fake.clock.PostAt(start + 1500, [&] {
     inactiveMeanwhile = t->launch.BarInactive == 1 && !PollOn() && fake.shell.trayTip.find("(inactive)") != std::string::npos;
@@ -392,7 +392,7 @@ TEST_F(Launch, AnActiefItemKeepsTheBarInactiveUntilItsProgramEnds) {
 TEST_F(Launch, WithAutoActiveerTheBarStaysInactiveAfterTheLaunch) {
   Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;
   t->options.AutoActiveer = 1;
-  fake.processes.StartChild(3000, 0);
+  StartsChild(3000, 0);
   Act(1, action_shift::Plain);
   EXPECT_FALSE(fake.log.Contains("FindLastChildProcess"));
   EXPECT_EQ(t->launch.BarInactive, 1);
@@ -403,7 +403,7 @@ TEST_F(Launch, WithAutoActiveerTheBarStaysInactiveAfterTheLaunch) {
 TEST_F(Launch, WithoutATrayIconAnActiefItemWarnsAndLaunchesWithTheBarOn) {
   Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;
   t->options.BalkIcoon = 1;
-  fake.processes.StartChild(3000, 0);
+  StartsChild(3000, 0);
   Act(1, action_shift::Plain);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "This item asks to switch the bar off,\rbut there is no tray icon.\r\rThe bar stays on.");
@@ -420,7 +420,7 @@ TEST_F(Launch, AnItemWithItsOwnDisplayModeWaitsAndThenDeletesTheRecoveryFile) {
   fake.system.screen.width = 800;
   fake.system.screen.bitsPerPixel = 16;
   const int64_t start = fake.clock.nowMs;
-  fake.processes.StartChild(2000, 0);
+  StartsChild(2000, 0);
   std::string recorded;
   fake.clock.PostAt(start + 1500, [&] { recorded = fake.FileContent("C:\\Tovrek\\Scrntmp.tvk"); });
   Act(1, action_shift::Plain);

@@ -147,6 +147,8 @@ void LaunchItem(Tovrek& t, int shift) {
   const bool ownMode = item.Scherm == 1;
   const ScreenMode before = ownMode ? SwitchToItemMode(t) : ScreenMode{};
 
+  const bool waited = ownMode || (item.Actief == 1 && t.options.BalkIcoon == 0 && t.options.AutoActiveer == 0);
+  if (waited) NoteChildrenBeforeLaunch(t);
   const int result = ShellLaunch(t, item);
   if (item.VraagParameters == 1) t.items[slot].Parameters = t.launch.SavedParameters;
   if (result < kFirstSuccess) {

@@ -67,12 +67,6 @@ void ToggleDesktopIcons(Tovrek& t) {
   PumpPause(t, kKeyPause);
 }
 
-bool DialogOpen(const Tovrek& t) {
-  for (const Form* form : t.openDialogs)
-    if (form != nullptr) return true;
-  return false;
-}
-
 // Lock mode refuses drops, with or without a sound mixer. When the lock
 // ends the drops come back, but not while a dialog has them off: its own
 // setting stands until it closes (dialogs switch the poll timer off).
@@ -89,6 +83,12 @@ void KeepDropsWithLock(Tovrek& t) {
 }
 
 }  // namespace
+
+bool DialogOpen(const Tovrek& t) {
+  for (const Form* form : t.openDialogs)
+    if (form != nullptr) return true;
+  return false;
+}
 
 void SystemHotKeys(Tovrek& t) {
   if (t.options.Muisklik3 != 0) return;
