@@ -3,6 +3,7 @@
 #include "actions/dial_up.h"
 #include "actions/leave_windows.h"
 #include "actions/popup_state.h"
+#include "bar/hot_keys.h"
 #include "core/pump_pause.h"
 #include "core/tick_guard.h"
 #include "core/tovrek.h"
@@ -110,6 +111,9 @@ void TimerHotkey(Tovrek& t) {
   if (t.bar.HotKeyTickRunning || t.core.Ending) return;  // its pauses dispatch this timer too
   TickGuard guard(t.bar.HotKeyTickRunning);
   SystemHotKeys(t);
+  // The poll tick tests the keys only with the pointer away from the
+  // edges; locked, the way out must work everywhere.
+  if (t.bar.Locked) MatchLockKeys(t);
   KeepDropsWithLock(t);
   if (t.core.MixerPresent && !t.os.timers.IsOn(TimerId::Playlist)) ResetSequence(t);
   ClearRightClickEntry(t);
