@@ -162,7 +162,7 @@ const DispatchCase kDispatchCases[] = {
      [](LaunchFixture& f) {
        ASSERT_EQ(f.Executed().size(), 1u);
        EXPECT_EQ(f.Executed()[0].file, "Explorer");
-       EXPECT_EQ(f.Executed()[0].parameters, Opt("D:\\"));
+       EXPECT_EQ(f.Executed()[0].parameters, Opt("\"D:\\\""));
        EXPECT_EQ(f.t->items[1].Programma, "D:\\");
      }},
     {"a bare drive clicked opens as a folder, at its root",
@@ -173,7 +173,7 @@ const DispatchCase kDispatchCases[] = {
      action_shift::Plain, 1,
      [](LaunchFixture& f) {
        ASSERT_EQ(f.Executed().size(), 1u);
-       EXPECT_EQ(f.Executed()[0].parameters, Opt("D:\\"));
+       EXPECT_EQ(f.Executed()[0].parameters, Opt("\"D:\\\""));
      }},
     {"a bare drive clicked while folders are not menus is passed as it is",
      [](LaunchFixture& f) {
@@ -184,7 +184,7 @@ const DispatchCase kDispatchCases[] = {
      action_shift::Plain, 1,
      [](LaunchFixture& f) {
        ASSERT_EQ(f.Executed().size(), 1u);
-       EXPECT_EQ(f.Executed()[0].parameters, Opt("D:"));
+       EXPECT_EQ(f.Executed()[0].parameters, Opt("\"D:\""));
        EXPECT_EQ(f.t->items[1].Programma, "D:");
      }},
     {"the right button launches nothing (it opens the item editor)",
@@ -244,8 +244,8 @@ const ShellCase kShellCases[] = {
      {"", "C:\\App\\edit.exe", Opt("a.txt"), Opt("C:\\Work"), 0}},
     {"a folder with Explore", "C:\\Docs", true, 1, 1, "x", "C:\\Work", {"Explore", "C:\\Docs", {}, {}, 1},
      {"", "C:\\Docs", Opt("x"), Opt("C:\\Work"), 1}},
-    {"a folder through Explorer", "C:\\Docs", true, 3, 0, "", "", {"Open", "Explorer", Opt("C:\\Docs"), {}, 3},
-     {"", "C:\\Docs", {}, {}, 3}},
+    {"a folder through Explorer, quoted", "C:\\Docs, old", true, 3, 0, "", "",
+     {"Open", "Explorer", Opt("\"C:\\Docs, old\""), {}, 3}, {"", "C:\\Docs, old", {}, {}, 3}},
 };
 
 void ExpectCall(const FakeShell::Executed& got, const FakeShell::Executed& want) {

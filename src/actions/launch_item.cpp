@@ -48,7 +48,8 @@ std::pair<ShellCall, ShellCall> LaunchCalls(Tovrek& t, const Item& item) {
   if (EndsWithNoCase(p, ".LNK") || EndsWithNoCase(p, ".URL")) return {plain, open};
   if (IsExistingFile(t, p)) return {open, plain};
   if (t.options.PopupMenus3 == 1) return {ShellCall{"Explore", p, {}, {}}, plain};
-  return {ShellCall{"Open", "Explorer", p, {}}, plain};
+  // Quoted: Explorer reads a comma in a folder name as the end of the path.
+  return {ShellCall{"Open", "Explorer", "\"" + p + "\"", {}}, plain};
 }
 
 int Execute(Tovrek& t, const ShellCall& call, int showCommand) {
