@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -370,6 +371,7 @@ int FakeShell::Execute(const std::string& verb, const std::string& file, const s
                        const std::optional<std::string>& folder, int showCommand) {
   log_.Add("ShellExecute " + file + " " + parameters.value_or(""));
   executed.push_back({verb, file, parameters, folder, showCommand});
+  if (onExecute) std::exchange(onExecute, nullptr)();
   if (executeResults.empty()) return executeResult;
   const int result = executeResults.front();
   executeResults.pop_front();

@@ -234,6 +234,9 @@ class FakeShell : public Shell {
   // Results of the next Execute calls, in order; then executeResult.
   std::deque<int> executeResults;
   int executeResult = 42;
+  // Runs once, at the next Execute, before it answers: the program that
+  // launch starts.
+  std::function<void()> onExecute;
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
