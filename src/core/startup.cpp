@@ -12,7 +12,7 @@
 #include "desktop/display_modes.h"
 #include "desktop/display_recovery.h"
 #include "desktop/wallpaper.h"
-#include "media/cd_audio.h"
+#include "media/play_media.h"
 #include "store/item_check.h"
 #include "store/items_file.h"
 #include "store/start_data.h"
@@ -180,8 +180,7 @@ void QueryUnload(Tovrek& t, UnloadReason reason) {
 void ExitProgram(Tovrek& t) {
   if (t.core.RestartStamp != -1) {
     t.os.shell.TrayDelete();
-    t.os.media.SendString("close all");
-    StopCdIfPlaying(t);
+    StopAllMedia(t);
   }
   UnloadForms(t, UnloadWhich::AllDialogs);
   UnloadForms(t, UnloadWhich::EndOfProgram);

@@ -13,6 +13,7 @@
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "media/media_state.h"
 #include "platform/platform.h"
 #include "store/item_table.h"
 #include "store/options.h"
@@ -38,6 +39,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   BarGeometry geometry;
   LaunchState launch;
   PollState poll;
+  MediaState music;
   int CurrentItem = 0;
   int CurrentBar = 0;
 
