@@ -22,6 +22,10 @@ namespace tovrek {
 namespace {
 
 constexpr const char* kMpegDriver = "mciqtz.drv";
+// The 32-bit DirectShow MCI driver: where it is named (Wine reads the entry
+// to load MPEGVideo), the 16-bit name written over it would leave the device
+// without a driver.
+constexpr const char* kMpegDriver32 = "mciqtz32.dll";
 
 uint8_t OsKindOf(const OsVersion& v) {
   if (v.platformId == 1) return 1;
@@ -77,7 +81,8 @@ void RepairMpegVideoEntry(Tovrek& t) {
   const std::string ini = JoinPath(t.core.WindowsFolder, "system.ini");
   std::string value = CutAtNul(t.os.profile.Read(ini, "MCI", "MpegVideo", "None"));
   if (value.size() > 255) value.resize(255);
-  if (value != kMpegDriver) t.os.profile.Write(ini, "MCI", "MpegVideo", kMpegDriver);
+  if (value == kMpegDriver || EqualsNoCase(value, kMpegDriver32)) return;
+  t.os.profile.Write(ini, "MCI", "MpegVideo", kMpegDriver);
 }
 
 void FindCdDrives(Tovrek& t) {
