@@ -451,6 +451,10 @@ TEST_F(IdleRestart, AFailedStartKeepsThisCopyRunningWithItsTrayIcon) {
 TEST_F(IdleRestart, MusicOrADisplayModeUndoPostponesTheRestart) {
   for (TimerId busy : {TimerId::NowPlaying, TimerId::DisplayRecovery}) {
     IdleProgram f;
+    // A file that plays on: the now-playing timer keeps running for it.
+    f.t->music.OpenMediaList = {"c:\\song.wav"};
+    f.fake.media.replies["status c:\\song.wav length"] = {0, "100000000"};
+    f.fake.media.replies["status c:\\song.wav position"] = {0, "5"};
     f.fake.clock.Start(busy, 1000);
     f.RunFor(30000);
     EXPECT_TRUE(f.fake.shell.executed.empty());

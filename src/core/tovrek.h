@@ -14,6 +14,7 @@
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "media/media_state.h"
 #include "platform/platform.h"
 #include "store/item_table.h"
 #include "store/options.h"
@@ -40,6 +41,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   LaunchState launch;
   PollState poll;
   IconCache icons;
+  MediaState music;
   int CurrentItem = 0;
   int CurrentBar = 0;
 
