@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "media/media_names.h"
+
 namespace tovrek {
 
 // The browser's modes, the tags its OK button carries.
@@ -23,13 +25,7 @@ inline constexpr const char* ShutDownProgram = "-1";
 
 inline constexpr const char* kProgramPattern = "*.exe;*.bat;*.com;*.pif;*.lnk;*.scr";
 inline constexpr const char* kAllFilesPattern = "*.*";
-inline constexpr const char* kPlaylistPattern = "*.qpl;*.m3u";
 inline constexpr const char* kIconFilePattern = "*.exe;*.ocx;*.ico;*.dll;*.bmp;*.cpl;*.icl";
-inline constexpr const char* kMediaPatternNoCd =
-    "*.asf;*.mp3;*.wav;*.wax;*.mid;*.midi;*.qt;*.snd;*.enc;*.au;*.ai?;*.wma;*.rmi";
-inline constexpr const char* kMediaPattern =
-    "*.asf;*.mp3;*.wav;*.wax;*.mid;*.midi;*.qt;*.snd;*.enc;*.au;*.ai?;*.wma;*.rmi;*.cda";
-
 // Folder + "\" + file, without a second "\" when the folder ends in one.
 std::string JoinSelection(const std::string& folder, const std::string& file);
 // A folder as OK hands it on: without a trailing "\" unless it is a drive

@@ -10,7 +10,6 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "media/play_media.h"
-#include "media/stop_all_media_seam.h"
 #include "store/options_file.h"
 
 namespace tovrek {
@@ -113,7 +112,7 @@ void FrmBladeren::SetDrive(const std::string& root) { SetFolder(root); }
 
 void FrmBladeren::RefreshFiles() {
   Control& list = FileList();
-  const std::string patterns = activeList_ == 1 ? kMediaPatternNoCd : pattern;
+  const std::string patterns = activeList_ == 1 ? kMediaPatternWithoutCd : pattern;
   list.list = patterns.empty() ? std::vector<std::string>{} : MatchingFiles(t_.os.files, folder_, patterns);
   list.listIndex = -1;
   list.selected.assign(list.list.size(), false);
@@ -269,6 +268,14 @@ void FrmBladeren::PreviewSound(const std::string& path) {
   if (t_.options.GeenGeluid == 1) return;
   StopAllMedia(t_);
   PlayMedia(t_, path);
+  previewPlaying_ = true;
+}
+
+// The browser closes the sound it previewed; music it did not start plays on.
+void FrmBladeren::StopPreview() {
+  if (!previewPlaying_) return;
+  previewPlaying_ = false;
+  StopAllMedia(t_);
 }
 
 // ---- The icon picker -------------------------------------------------------------
@@ -344,7 +351,7 @@ void FrmBladeren::CmdOK_Click() {
     t_.options.MuziekRandom = static_cast<uint8_t>((*this)("ChkMuziekRandom").value);
   }
   if (IsPictureMode(*this) && onPictureOk) onPictureOk();
-  if (okTag == browse_mode::Sound || okTag == browse_mode::Music) StopAllMedia(t_);
+  StopPreview();
   Close(BrowseEnd::Ok);
 }
 
@@ -359,7 +366,7 @@ void FrmBladeren::CmdAnnuleer_Click() {
 void FrmBladeren::CancelDialog() {
   AskSavePlaylist();
   if (IsPictureMode(*this) && onPictureCancel) onPictureCancel();
-  if (okTag == browse_mode::Sound || okTag == browse_mode::Music) StopAllMedia(t_);
+  StopPreview();
   Close(BrowseEnd::Cancelled);
 }
 

@@ -116,6 +116,7 @@ class FrmBladeren : public Form {
   void NamePlaylist();
   void AddSelectedFiles();
   void PreviewSound(const std::string& path);
+  void StopPreview();
   void CancelDialog();
   void Close(BrowseEnd end);
 
@@ -130,6 +131,7 @@ class FrmBladeren : public Form {
   std::string editedPlaylist_, editedPlaylistName_;
   int activations_ = 0;
   bool selectingAll_ = false;
+  bool previewPlaying_ = false;
   BrowseEnd end_ = BrowseEnd::Open;
 };
 

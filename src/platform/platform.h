@@ -11,6 +11,7 @@
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
+#include "platform/random.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
@@ -38,6 +39,7 @@ struct Platform {
   ShellLinks& shellLinks;
   Desktop& desktop;
   Processes& processes;
+  RandomSource& random;
 };
 
 }  // namespace tovrek

@@ -18,6 +18,7 @@
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_random.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_shell_links.h"
@@ -92,8 +93,9 @@ int RunProgram(HINSTANCE instance) {
   Win32ShellLinks shellLinks(window);
   Win32Desktop desktop(window);
   Win32Processes processes;
+  Win32Random random;
   Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes};
+                    barWindows, registry, shellLinks, desktop, processes, random};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
