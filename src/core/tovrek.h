@@ -14,6 +14,7 @@
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "desktop/picture_state.h"
 #include "media/media_state.h"
 #include "platform/platform.h"
 #include "store/item_table.h"
@@ -40,6 +41,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   BarGeometry geometry;
   LaunchState launch;
   PollState poll;
+  PictureState pictures;
   IconCache icons;
   MediaState music;
   int CurrentItem = 0;

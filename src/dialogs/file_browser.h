@@ -101,6 +101,11 @@ class FrmBladeren : public Form {
   // Asks (text 251) whether a changed playlist is saved; Yes saves it.
   void AskSavePlaylist();
   void ShowIconPreview();
+  // The icon picker on the selection, from the caller's starting index.
+  void StartIconPicker() {
+    iconIndex_ = startIconIndex;
+    ShowIconPreview();
+  }
 
  private:
   void Build();
