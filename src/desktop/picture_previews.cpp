@@ -72,7 +72,7 @@ void FileClicked(Tovrek& t, FrmBladeren& b) {
   b("CmdOK").enabled = true;
 }
 
-void NoneClicked(Tovrek& t, FrmBladeren& b) {
+bool NoneClicked(Tovrek& t, FrmBladeren& b) {
   const int kind = t.pictures.PictureKind;
   if (kind == 1 || kind == 2) {
     BarPicture(t, kind, t.CurrentBar).clear();
@@ -81,13 +81,13 @@ void NoneClicked(Tovrek& t, FrmBladeren& b) {
     b("CmdGeenAchtergrond").enabled = false;
     b("CmdAchtergrond", 1).enabled = true;
     PreviewBar(t);
-    return;
+    return false;  // the browser stays open for the other bars
   }
   if (kind == 5) {
     t.options.Achtergrond.clear();
     t.os.desktop.SetWallpaper("");
   }
-  b.Unload();
+  return true;
 }
 
 // The arrows step through the eight bars, wrapping round.
@@ -134,7 +134,7 @@ int CurrentLayoutOption(Tovrek& t) {
 
 void WirePicturePreviews(Tovrek& t, FrmBladeren& b) {
   b.onPictureFileClick = [&t, &b] { FileClicked(t, b); };
-  b.onPictureNone = [&t, &b] { NoneClicked(t, b); };
+  b.onPictureNone = [&t, &b] { return NoneClicked(t, b); };
   b.onPictureOk = [&t, &b] {
     if (t.pictures.PictureKind != 5) return;
     t.options.Achtergrond = Trim(b.Selection());

@@ -373,10 +373,7 @@ void FrmBladeren::CancelDialog() {
 void FrmBladeren::CmdGeenProgrammma_Click() { Close(BrowseEnd::NoProgram); }
 
 void FrmBladeren::CmdGeenAchtergrond_Click() {
-  if (onPictureNone) {
-    onPictureNone();
-    return;
-  }
+  if (onPictureNone && !onPictureNone()) return;
   Close(BrowseEnd::None);
 }
 

@@ -33,7 +33,7 @@ class FrmBladeren : public Form {
 
   // Picture-mode behaviour, filled by the picture chooser.
   std::function<void()> onPictureFileClick;  // after TxtSelectie is set
-  std::function<void()> onPictureNone;       // the none button; closes the browser unless it unloads nothing
+  std::function<bool()> onPictureNone;       // the none button; true when the browser closes with it
   std::function<void()> onPictureOk;         // after the selection is taken, before the browser hides
   std::function<void()> onPictureCancel;     // before the browser hides
 
