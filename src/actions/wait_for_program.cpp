@@ -18,11 +18,11 @@ bool StillInactive(const Tovrek& t) { return t.launch.BarInactive == 1 && !t.cor
 
 }  // namespace
 
-void WaitForLaunchedProgram(Tovrek& t) {
+void WaitForLaunchedProgram(Tovrek& t, WaitEnd end) {
   const bool nt4 = t.core.OsKind == kNt4;
   std::unique_ptr<ProcessHandle> child =
       t.os.processes.FindLastChildProcess(nt4 ? ChildSearch::ProcessList : ChildSearch::Snapshot);
-  if (nt4 && t.options.AutoActiveer == 1) {
+  if (nt4 && t.options.AutoActiveer == 1 && end == WaitEnd::AsLaunch) {
     // Only the tray icon ends this wait.
     while (StillInactive(t)) PumpPause(t, kWaitStep);
   } else {

@@ -4,6 +4,7 @@
 #include "bar/bar_show.h"
 #include "bar/system_hot_keys.h"
 #include "core/poll_loop.h"
+#include "desktop/display_undo.h"
 
 namespace tovrek {
 
@@ -24,7 +25,7 @@ void Tovrek::OnTimer(TimerId id) {
     case TimerId::WindowPicker: return TimerOnTop(*this);
     case TimerId::Playlist: break;
     case TimerId::NowPlaying: break;
-    case TimerId::DisplayRecovery: break;
+    case TimerId::DisplayRecovery: return TimerBeeldHerstel(*this);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/bar_windows.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/display_settings.h"
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -13,6 +14,8 @@
 #include "platform/processes.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "platform/remote_access.h"
+#include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/shell_links.h"
 #include "platform/system.h"
@@ -38,6 +41,9 @@ struct Platform {
   ShellLinks& shellLinks;
   Desktop& desktop;
   Processes& processes;
+  DisplaySettings& displaySettings;
+  Session& session;
+  RemoteAccess& remoteAccess;
 };
 
 }  // namespace tovrek

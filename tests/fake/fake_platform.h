@@ -14,9 +14,12 @@
 
 #include "fake/fake_bar_windows.h"
 #include "fake/fake_desktop.h"
+#include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_registry.h"
+#include "fake/fake_remote_access.h"
+#include "fake/fake_session.h"
 #include "fake/fake_shell_links.h"
 #include "platform/platform.h"
 
@@ -218,6 +221,7 @@ class FakeShell : public Shell {
   int Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
               const std::optional<std::string>& folder, int showCommand) override;
   bool ShowProperties(const std::string& path, WindowRef owner) override;
+  int AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) override;
   struct Executed {
     std::string verb, file;
     std::optional<std::string> parameters, folder;  // nullopt: a null pointer
@@ -230,6 +234,8 @@ class FakeShell : public Shell {
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
+  // FindExecutable: the program of each file that has one, by exact path.
+  std::map<std::string, std::string> associations;
 
  private:
   CallLog& log_;
@@ -320,6 +326,9 @@ class FakePlatform {
   FakeShellLinks shellLinks;
   FakeDesktop desktop;
   FakeProcesses processes;
+  FakeDisplaySettings displaySettings;
+  FakeSession session;
+  FakeRemoteAccess remoteAccess;
   Platform platform;
 };
 
