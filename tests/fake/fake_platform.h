@@ -83,7 +83,8 @@ class FakeProfile : public ProfileFiles {
 
 class FakeClock : public Clock, public Timers {
  public:
-  double SecondsSinceMidnight() override { return static_cast<double>(nowMs) / 1000.0; }
+  // The time of day wraps at midnight as the system clock does.
+  double SecondsSinceMidnight() override { return static_cast<double>(nowMs % 86400000) / 1000.0; }
   uint32_t TickCount() override { return static_cast<uint32_t>(nowMs); }
   void Sleep(int milliseconds) override { nowMs += milliseconds; }
 
