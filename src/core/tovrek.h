@@ -10,6 +10,7 @@
 #include "actions/launch_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
+#include "bar/icon_cache.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
@@ -42,6 +43,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   PollState poll;
   DisplayState display;
   DialUpState dialUp;
+  IconCache icons;
   int CurrentItem = 0;
   int CurrentBar = 0;
 
