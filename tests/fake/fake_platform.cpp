@@ -476,8 +476,12 @@ FakePlatform::FakePlatform()
       barWindows(log),
       shellLinks(files),
       processes(log, clock.nowMs),
+      displaySettings(system.screen),
+      session(log),
+      remoteAccess(log),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random} {
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+               displaySettings, session, remoteAccess} {
   windows.bars = &barWindows;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
