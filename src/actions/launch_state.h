@@ -19,6 +19,10 @@ struct LaunchState {
   // True during the pause that lets the launch splash stay after a launch;
   // the poll loop leaves the dialogs alone meanwhile.
   bool LaunchPausing = false;
+  // What ItemFromShortcut found: 2 the shortcut could not be read (or has
+  // no target), 3 its target lies in a shell namespace folder; otherwise
+  // the value the caller set (0, or 1 while a drop is processed).
+  uint8_t ResolveShortcut = 0;
 };
 
 }  // namespace tovrek

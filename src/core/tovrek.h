@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actions/launch_state.h"
+#include "actions/popup_menu_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
 #include "core/core_state.h"
@@ -38,6 +39,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   BarGeometry geometry;
   LaunchState launch;
   PollState poll;
+  PopupState popup;
   int CurrentItem = 0;
   int CurrentBar = 0;
 

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/input.h"
 #include "platform/media.h"
+#include "platform/menus.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
 #include "platform/profile.h"
@@ -38,6 +39,7 @@ struct Platform {
   ShellLinks& shellLinks;
   Desktop& desktop;
   Processes& processes;
+  Menus& menus;
 };
 
 }  // namespace tovrek

@@ -15,6 +15,7 @@
 #include "fake/fake_bar_windows.h"
 #include "fake/fake_desktop.h"
 #include "fake/fake_drawing.h"
+#include "fake/fake_menus.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_registry.h"
 #include "fake/fake_shell_links.h"
@@ -320,6 +321,7 @@ class FakePlatform {
   FakeShellLinks shellLinks;
   FakeDesktop desktop;
   FakeProcesses processes;
+  FakeMenus menus;
   Platform platform;
 };
 

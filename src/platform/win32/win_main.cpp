@@ -15,6 +15,7 @@
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_media.h"
+#include "platform/win32/win32_menus.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
@@ -92,8 +93,9 @@ int RunProgram(HINSTANCE instance) {
   Win32ShellLinks shellLinks(window);
   Win32Desktop desktop;
   Win32Processes processes;
+  Win32Menus menus;
   Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes};
+                    barWindows, registry, shellLinks, desktop, processes, menus};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
