@@ -291,7 +291,10 @@ TEST_F(OptionsDialog, ShutDownButtonsLeaveThroughLeaveWindows) {
     EXPECT_EQ(d.Next(), OptionsNext::LeaveWindows);
     EXPECT_EQ(d.NextEndMode(), 1);
   });
-  EXPECT_FALSE(fake.system.ended);
+  // Windows is asked to shut down (never for real: the fake session), and
+  // the program ends.
+  EXPECT_TRUE(fake.log.Contains("ExitWindowsEx 13"));
+  EXPECT_TRUE(fake.system.ended);
 }
 
 }  // namespace

@@ -448,20 +448,35 @@ TEST_F(IdleRestart, AFailedStartKeepsThisCopyRunningWithItsTrayIcon) {
   }
 }
 
-TEST_F(IdleRestart, MusicOrADisplayModeUndoPostponesTheRestart) {
-  for (TimerId busy : {TimerId::NowPlaying, TimerId::DisplayRecovery}) {
-    IdleProgram f;
-    // A file that plays on: the now-playing timer keeps running for it.
-    f.t->music.OpenMediaList = {"c:\\song.wav"};
-    f.fake.media.replies["status c:\\song.wav length"] = {0, "100000000"};
-    f.fake.media.replies["status c:\\song.wav position"] = {0, "5"};
-    f.fake.clock.Start(busy, 1000);
-    f.RunFor(30000);
-    EXPECT_TRUE(f.fake.shell.executed.empty());
-    f.fake.clock.Stop(busy);
-    f.RunFor(15100);
-    EXPECT_EQ(f.fake.shell.executed.size(), 1u);
-  }
+TEST_F(IdleRestart, MusicPostponesTheRestart) {
+  IdleProgram f;
+  // A file that plays on: the now-playing timer keeps running for it.
+  f.t->music.OpenMediaList = {"c:\\song.wav"};
+  f.fake.media.replies["status c:\\song.wav length"] = {0, "100000000"};
+  f.fake.media.replies["status c:\\song.wav position"] = {0, "5"};
+  f.fake.clock.Start(TimerId::NowPlaying, 1000);
+  f.RunFor(30000);
+  EXPECT_TRUE(f.fake.shell.executed.empty());
+  f.fake.clock.Stop(TimerId::NowPlaying);
+  f.RunFor(15100);
+  EXPECT_EQ(f.fake.shell.executed.size(), 1u);
+}
+
+// The undo window of a display switch closes itself after 10 seconds; a
+// restart that falls due meanwhile waits until then.
+TEST_F(IdleRestart, AnOpenDisplayUndoWindowPostponesTheRestart) {
+  RunFor(12000);
+  fake.clock.Start(TimerId::DisplayRecovery, 100);
+  RunFor(8000);
+  EXPECT_TRUE(fake.shell.executed.empty());
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::DisplayRecovery));
+  RunFor(3000);
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::DisplayRecovery));
+  // Postponed to 15 s after it first fell due.
+  RunFor(6500);
+  EXPECT_TRUE(fake.shell.executed.empty());
+  RunFor(1000);
+  EXPECT_EQ(fake.shell.executed.size(), 1u);
 }
 
 TEST_F(IdleRestart, ReloadOnMeansNoRestart) {

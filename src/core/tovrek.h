@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/dial_up_state.h"
 #include "actions/launch_state.h"
+#include "actions/popup_menu_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
 #include "bar/icon_cache.h"
@@ -16,6 +18,7 @@
 #include "core/language.h"
 #include "desktop/picture_state.h"
 #include "media/media_state.h"
+#include "desktop/display_state.h"
 #include "platform/platform.h"
 #include "store/item_table.h"
 #include "store/options.h"
@@ -42,8 +45,11 @@ class Tovrek : public TimerSink, public BarEventSink {
   LaunchState launch;
   PollState poll;
   PictureState pictures;
+  DisplayState display;
+  DialUpState dialUp;
   IconCache icons;
   MediaState music;
+  PopupState popup;
   int CurrentItem = 0;
   int CurrentBar = 0;
 

@@ -26,6 +26,7 @@ inline constexpr const char* ShutDownProgram = "-1";
 inline constexpr const char* kProgramPattern = "*.exe;*.bat;*.com;*.pif;*.lnk;*.scr";
 inline constexpr const char* kAllFilesPattern = "*.*";
 inline constexpr const char* kIconFilePattern = "*.exe;*.ocx;*.ico;*.dll;*.bmp;*.cpl;*.icl";
+
 // Folder + "\" + file, without a second "\" when the folder ends in one.
 std::string JoinSelection(const std::string& folder, const std::string& file);
 // A folder as OK hands it on: without a trailing "\" unless it is a drive

@@ -121,6 +121,8 @@ class FrmBladeren : public Form {
   void NamePlaylist();
   void AddSelectedFiles();
   void PreviewSound(const std::string& path);
+  // Ends a sound preview as the dialog closes; with sounds off nothing was
+  // previewed, and music the user plays goes on.
   void StopPreview();
   void CancelDialog();
   void Close(BrowseEnd end);

@@ -14,10 +14,14 @@
 
 #include "fake/fake_bar_windows.h"
 #include "fake/fake_desktop.h"
+#include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
+#include "fake/fake_menus.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_random.h"
 #include "fake/fake_registry.h"
+#include "fake/fake_remote_access.h"
+#include "fake/fake_session.h"
 #include "fake/fake_shell_links.h"
 #include "platform/platform.h"
 
@@ -90,7 +94,8 @@ class FakeProfile : public ProfileFiles {
 
 class FakeClock : public Clock, public Timers {
  public:
-  double SecondsSinceMidnight() override { return static_cast<double>(nowMs) / 1000.0; }
+  // The time of day wraps at midnight as the system clock does.
+  double SecondsSinceMidnight() override { return static_cast<double>(nowMs % 86400000) / 1000.0; }
   uint32_t TickCount() override { return static_cast<uint32_t>(nowMs); }
   void Sleep(int milliseconds) override { nowMs += milliseconds; }
 
@@ -245,6 +250,7 @@ class FakeShell : public Shell {
   int Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
               const std::optional<std::string>& folder, int showCommand) override;
   bool ShowProperties(const std::string& path, WindowRef owner) override;
+  int AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) override;
   struct Executed {
     std::string verb, file;
     std::optional<std::string> parameters, folder;  // nullopt: a null pointer
@@ -260,6 +266,8 @@ class FakeShell : public Shell {
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
+  // FindExecutable: the program of each file that has one, by exact path.
+  std::map<std::string, std::string> associations;
 
  private:
   CallLog& log_;
@@ -351,6 +359,10 @@ class FakePlatform {
   FakeDesktop desktop;
   FakeProcesses processes;
   FakeRandom random;
+  FakeDisplaySettings displaySettings;
+  FakeSession session;
+  FakeRemoteAccess remoteAccess;
+  FakeMenus menus;
   Platform platform;
 };
 
