@@ -261,6 +261,8 @@ void FakeWindows::SetZOrder(WindowRef window, ZOrder order) {
   log_.Add("SetZOrder " + std::to_string(window) + (order == ZOrder::Topmost ? " topmost" : " notopmost"));
 }
 
+void FakeWindows::RenewKeyboardFocus(WindowRef window) { log_.Add("SetFocus " + std::to_string(window)); }
+
 void FakeWindows::SetForegroundWindow(WindowRef window) {
   log_.Add("SetForegroundWindow " + std::to_string(window));
   foreground = window;

@@ -161,6 +161,7 @@ class FakeWindows : public Windows {
   bool IsShown(WindowRef window) override;
   WindowRef ForegroundWindow() override { return foreground; }
   void SetForegroundWindow(WindowRef window) override;
+  void RenewKeyboardFocus(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
   uint32_t ExtendedStyle(WindowRef window) override;

@@ -58,6 +58,13 @@ WindowRef Win32Windows::ForegroundWindow() { return reinterpret_cast<WindowRef>(
 
 void Win32Windows::SetForegroundWindow(WindowRef window) { ::SetForegroundWindow(Hwnd(window)); }
 
+// SetFocus to the window it is on already does nothing: the focus goes
+// nowhere first, so that the window system is asked again.
+void Win32Windows::RenewKeyboardFocus(WindowRef window) {
+  ::SetFocus(nullptr);
+  ::SetFocus(Hwnd(window));
+}
+
 uint32_t Win32Windows::WindowThread(WindowRef window) {
   return static_cast<uint32_t>(::GetWindowThreadProcessId(Hwnd(window), nullptr));
 }
