@@ -211,6 +211,8 @@ void SaveItems(Tovrek& t, int mode) {
   // Right after a give-up, which the user has just been told of, the fresh
   // empty file goes unmentioned; any later save that fails is told.
   if (!t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t))) {
+    t.items.RecountBars();  // the bars are laid out from the table as it is
+    MaakFrmTovrekSchoon(t);
     if (!t.items.ReaderGaveUp) TellItemsNotWritten(t);
     t.items.ReaderGaveUp = false;
     return;
