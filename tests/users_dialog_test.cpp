@@ -107,14 +107,11 @@ TEST_F(UsersDialog, OkSwitchesToAnExistingGroup) {
 // Names that lead out of the user's folder, or hold a character a user or
 // group name may not have, are refused with a message and change nothing.
 TEST_F(UsersDialog, OkRefusesForbiddenCharacters) {
-  const std::string longName(240, 'g');
   const std::pair<const char*, const char*> names[] = {
       {"..\\Evil", "Main"}, {"Guest", "..\\..\\Windows\\x"}, {"a.b", "Main"}, {"Guest", "v1.2"},
       {"x:y", "Main"},      {"Guest", "a<b"},               {"Guest", "a>b"}, {"Gu\"est", "Main"},
       {"Guest", "a|b"},     {"Guest", "a*"},                {"Guest", "a?"},  {"a/b", "Main"},
-      // Device names, and a name whose paths would pass the Windows limit.
-      {"Guest", "COM1"},    {"aux", "Main"},                {"Guest", "Nul"}, {"lpt9", "Main"},
-      {"Guest", "CON "},    {"Guest", longName.c_str()}};
+      {"Guest", "COM1.ini"}};
   for (const auto& [user, group] : names) {
     fake.boxes.shown.clear();
     Run([user = user, group = group](FrmGebruiker& d) {
@@ -132,6 +129,26 @@ TEST_F(UsersDialog, OkRefusesForbiddenCharacters) {
   }
   EXPECT_FALSE(fake.files.Exists("C:\\Windows\\x.ini"));
   EXPECT_FALSE(fake.files.Exists("C:\\Evil (Tovrek)"));
+}
+
+// Device names and names whose paths would pass the Windows limit are
+// refused too, with a message of their own.
+TEST_F(UsersDialog, OkRefusesDeviceNamesAndNamesTooLong) {
+  const std::string longName(240, 'g');
+  const std::pair<std::string, std::string> names[] = {
+      {"Guest", "COM1"}, {"aux", "Main"}, {"Guest", "Nul"}, {"lpt9", "Main"}, {"Guest", "CON "}, {"Guest", longName}};
+  for (const auto& [user, group] : names) {
+    fake.boxes.shown.clear();
+    Run([user = user, group = group](FrmGebruiker& d) {
+      Type(d, user, group);
+      d("CmdOK").onClick();
+      EXPECT_FALSE(d.IsUnloaded()) << user << " / " << group;
+      d("CmdAnnuleer").onClick();
+    });
+    ASSERT_EQ(fake.boxes.shown.size(), 1u) << user << " / " << group;
+    EXPECT_EQ(fake.boxes.shown[0].text, "No device names, no long names.");
+    EXPECT_EQ(t->paths.GroupName, "Main");
+  }
 }
 
 TEST_F(UsersDialog, BlankNamesBecomeTheDefaultUserAndGroup) {
