@@ -13,6 +13,7 @@
 #include "platform/processes.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "platform/screen_saver.h"
 #include "platform/shell.h"
 #include "platform/shell_links.h"
 #include "platform/system.h"
@@ -38,6 +39,7 @@ struct Platform {
   ShellLinks& shellLinks;
   Desktop& desktop;
   Processes& processes;
+  ScreenSaver& screenSaver;
 };
 
 }  // namespace tovrek

@@ -417,7 +417,7 @@ FakePlatform::FakePlatform()
       shellLinks(files),
       processes(log, clock.nowMs),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes} {
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, screenSaver} {
   windows.bars = &barWindows;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);

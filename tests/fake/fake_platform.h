@@ -17,6 +17,7 @@
 #include "fake/fake_drawing.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_registry.h"
+#include "fake/fake_screen_saver.h"
 #include "fake/fake_shell_links.h"
 #include "platform/platform.h"
 
@@ -129,6 +130,7 @@ class FakeInput : public Input {
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void SendMouseEvent(int flags) override;
+  void SendKeyEvent(int virtualKey, KeyMove move) override { keyEvents.push_back({virtualKey, move}); }
   void SetScreenPointer(CursorRef pointer) override { screenPointer = pointer; }
   CursorRef ScreenPointer() override { return screenPointer; }
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
@@ -136,6 +138,7 @@ class FakeInput : public Input {
   Point cursor;
   std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
   std::vector<int> mouseEvents;    // SendMouseEvent flags, in order
+  std::vector<std::pair<int, KeyMove>> keyEvents;  // SendKeyEvent calls, in order
 
  private:
   std::map<int, bool> held_;
@@ -320,6 +323,7 @@ class FakePlatform {
   FakeShellLinks shellLinks;
   FakeDesktop desktop;
   FakeProcesses processes;
+  FakeScreenSaver screenSaver;
   Platform platform;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/win32/win32_bar_windows.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_screen_saver.h"
 #include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
@@ -92,8 +93,9 @@ int RunProgram(HINSTANCE instance) {
   Win32ShellLinks shellLinks(window);
   Win32Desktop desktop;
   Win32Processes processes;
+  Win32ScreenSaver screenSaver;
   Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes};
+                    barWindows, registry, shellLinks, desktop, processes, screenSaver};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
