@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/poll_loop.h"
 #include "core/pump_pause.h"
+#include "core/screen_size.h"
 #include "poll_fixture.h"
 #include "store/item_line.h"
 
@@ -126,6 +127,28 @@ TEST_F(PollLoop, TheTopEdgesLeftHalfShowsBarOneUntilThePointerLeavesItsZone) {
   EXPECT_EQ(t->CurrentBar, 0);
   EXPECT_FALSE(t->bar.BarShown);
   EXPECT_EQ(t->poll.zones.depth, 3);
+}
+
+// The tick keeps the screen size between ticks; a display change (the
+// window's WM_DISPLAYCHANGE) makes it follow the new size.
+TEST_F(PollLoop, TheZonesFollowTheScreenSizeAfterADisplayChange) {
+  RunFor(60);  // the size is asked once
+  fake.system.screen.width = 800;
+  fake.system.screen.height = 600;
+  PointerAt(450, 0);  // the left half of the top edge at 1024 pixels, the right half at 800
+  RunFor(60);
+  EXPECT_TRUE(BarVisible());
+  EXPECT_EQ(t->CurrentBar, 1);
+  PointerAt(450, 300);
+  RunFor(60);
+  ASSERT_EQ(t->CurrentBar, 0);
+
+  ScreenSizeChanged(*t);
+  EXPECT_EQ(ScreenSize(*t), (Point{800, 600}));
+  PointerAt(450, 0);
+  RunFor(60);
+  EXPECT_EQ(t->CurrentBar, 2);
+  EXPECT_FALSE(BarVisible());  // bar 2 has no items
 }
 
 TEST_F(PollLoop, TheCornerGapAndTheMiddleShowNothing) {

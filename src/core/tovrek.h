@@ -9,6 +9,7 @@
 #include "actions/launch_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
+#include "bar/icon_cache.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
@@ -38,6 +39,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   BarGeometry geometry;
   LaunchState launch;
   PollState poll;
+  IconCache icons;
   int CurrentItem = 0;
   int CurrentBar = 0;
 

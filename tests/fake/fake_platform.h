@@ -59,6 +59,10 @@ class FakeFiles : public Files {
   // written, copied from or to, or deleted.
   std::vector<std::string> held;
   bool IsHeld(const std::string& path) const;
+  // Folders (and files) that can be read but not written: nothing inside
+  // them can be written, copied to, deleted or created.
+  std::vector<std::string> readOnly;
+  bool IsReadOnly(const std::string& path) const;
 
  private:
   std::string root_;
@@ -159,6 +163,7 @@ class FakeWindows : public Windows {
   void SetZOrder(WindowRef window, ZOrder order) override;
   bool IsShown(WindowRef window) override;
   WindowRef ForegroundWindow() override { return foreground; }
+  bool Facts(WindowRef window, WindowFacts& facts) override;
   void SetForegroundWindow(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
@@ -175,6 +180,8 @@ class FakeWindows : public Windows {
   WindowRef foreground = 0;
   std::map<WindowRef, uint32_t> threads;       // a window not listed belongs to thread 1
   std::map<WindowRef, uint32_t> extendedStyles;
+  std::map<WindowRef, WindowFacts> facts;      // windows not listed are gone
+  int factsAsked = 0;
   std::map<WindowRef, int> alpha;              // the last layered alpha of each window
   bool layeredWindows = true;                  // false: a system without SetLayeredWindowAttributes
   std::map<WindowRef, CursorRef> classCursors; // set by SetClassCursor; 0 for a class never set
