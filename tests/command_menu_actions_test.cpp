@@ -88,8 +88,7 @@ TEST_F(CommandMenuActionsTest, RunDialogIsCalledByTheWindowsKeyAndR) {
 
 TEST_F(CommandMenuActionsTest, ScreenSaverLockAndExit) {
   Choose(6, 35);
-  ASSERT_EQ(fake.screenSaver.starts.size(), 1u);
-  EXPECT_EQ(fake.screenSaver.starts[0], fake.barWindows.Ref(BarWindow::FrmTovrek));
+  EXPECT_EQ(fake.displaySettings.screenSaverStarts, 1);
   Choose(12);
   EXPECT_TRUE(t->bar.Locked);
   Choose(15);

@@ -5,6 +5,7 @@
 #include "command_menu_fixture.h"
 #include "desktop/pictures.h"
 #include "media/media_command.h"
+#include "media/music_menus.h"
 
 namespace tovrek {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(CommandMenuDispatchTest, EveryPositionOfTheTableGoesToItsCommand) {
     int value;
     Opt option;
   };
-  const int mediaPlay = static_cast<int>(MediaCode::PlayInOrder), mediaRandom = static_cast<int>(MediaCode::PlayRandom);
+  const int mediaPlay = static_cast<int>(Transport::Play), mediaRandom = static_cast<int>(Transport::RandomPlay);
   const Case cases[] = {
       {1, 0, Command::Help, 0, nullptr},
       {2, 1, Command::OptionsDialog, 0, nullptr},
@@ -54,9 +55,10 @@ TEST_F(CommandMenuDispatchTest, EveryPositionOfTheTableGoesToItsCommand) {
       {9, 2, Command::ChooseMusic, 0, nullptr},
       {9, 4, Command::MediaFiles, mediaPlay, nullptr},
       {9, 5, Command::MediaFiles, mediaRandom, nullptr},
-      {9, 11, Command::MediaFiles, static_cast<int>(MediaCode::Previous), nullptr},
+      {9, 8, Command::MediaFiles, static_cast<int>(Transport::Stop), nullptr},
+      {9, 11, Command::MediaFiles, static_cast<int>(Transport::Previous), nullptr},
       {9, 14, Command::MediaCd, mediaRandom, nullptr},
-      {9, 19, Command::MediaCd, static_cast<int>(MediaCode::Next), nullptr},
+      {9, 19, Command::MediaCd, static_cast<int>(Transport::Next), nullptr},
       {9, 22, Command::Volume, 10, nullptr},
       {9, 23, Command::Volume, -10, nullptr},
       {9, 24, Command::Volume, 0, nullptr},
@@ -112,17 +114,13 @@ TEST_F(CommandMenuDispatchTest, DisplayModesCarryTheirCaption) {
   const CommandChoice r = CommandFor(layout, At(6, 10));
   EXPECT_EQ(r.command, Command::DisplayMode);
   EXPECT_EQ(r.text, "1024 x 768 x 16");
-  const DisplayModeCaption m = ReadDisplayModeCaption(r.text);
-  EXPECT_EQ(m.width, 1024);
-  EXPECT_EQ(m.depth, 16);
-  const DisplayModeCaption small = ReadDisplayModeCaption(EntryAt(6, 1).caption);
-  EXPECT_EQ(small.width, 640);
-  EXPECT_EQ(small.depth, 8);
+  EXPECT_EQ(CommandFor(layout, At(6, 27)).text, "1600 x 1200 x 32");
 }
 
 TEST_F(CommandMenuDispatchTest, PhonebookEntriesDialByName) {
   CommandMenuFacts f = GatherCommandMenuFacts(*t);
   f.phonebook = {"Home", "Work"};
+  f.connected = true;
   f.connection = "Work";
   layout = BuildCommandSkeleton(*t, f);
   const CommandChoice first = CommandFor(layout, At(13, 3));

@@ -71,6 +71,7 @@ TEST_F(CommandMenuLayoutTest, DialUpListsTheLastPhonebookEntryFirstAndMarksTheCo
   EXPECT_FALSE(BuildCommandSkeleton(*t, f).Entry(BuildCommandSkeleton(*t, f).T[13])->enabled);
 
   f.phonebook = {"Home", "Work", "Away"};
+  f.connected = true;
   f.connection = "Work";
   layout = BuildCommandSkeleton(*t, f);
   EXPECT_TRUE(EntryAt(13).enabled);
@@ -83,7 +84,7 @@ TEST_F(CommandMenuLayoutTest, DialUpListsTheLastPhonebookEntryFirstAndMarksTheCo
   EXPECT_TRUE(EntryAt(13, 7).enabled);
   EXPECT_EQ(layout.T[14], At(13, 9));
 
-  f.connection.clear();
+  f.connected = false;
   layout = BuildCommandSkeleton(*t, f);
   EXPECT_FALSE(EntryAt(13, 7).enabled);
 }
@@ -121,8 +122,8 @@ TEST_F(CommandMenuLayoutTest, TicksAndStatesFollowTheSettings) {
       {"a bar picture", [&] { o.BalkBitmap[5] = "C:\\b.bmp"; }, 5, 1, true, true},
       {"Run dialog forbidden", [&] { fake.registry.explorerPolicies["Norun"] = 1; }, 11, 0, false, false},
       {"Run policy unreadable", [&] { fake.registry.policyKeyExists = false; }, 11, 0, false, true},
-      {"no screen saver", [&] { fake.screenSaver.active = false; }, 6, 35, false, false},
-      {"a screen saver", [&] { fake.screenSaver.active = true; }, 6, 35, false, true},
+      {"no screen saver", [&] { fake.displaySettings.screenSaverActive = false; }, 6, 35, false, false},
+      {"a screen saver", [&] { fake.displaySettings.screenSaverActive = true; }, 6, 35, false, true},
       {"CD drive F", [] {}, 9, 34, true, true},
   };
   for (const Case& c : cases) {

@@ -12,6 +12,7 @@ const char* kSystemIni = "C:\\Windows\\system.ini";
 struct MpegCase {
   const char* stored;  // nullptr: no entry
   bool written;
+  const char* after = "mciqtz.drv";
 };
 
 class MpegVideoRepair : public ::testing::TestWithParam<MpegCase> {};
@@ -21,13 +22,14 @@ TEST_P(MpegVideoRepair, WritesTheDriverOnlyWhenItDiffers) {
   if (GetParam().stored) f.fake.profile.values[FakeProfile::Key(kSystemIni, "MCI", "MpegVideo")] = GetParam().stored;
   FormLoad(*f.t);
   EXPECT_EQ(f.fake.log.Contains("WritePrivateProfileString MCI MpegVideo=mciqtz.drv"), GetParam().written);
-  EXPECT_EQ(f.fake.profile.Read(kSystemIni, "MCI", "MpegVideo", ""), "mciqtz.drv");
+  EXPECT_EQ(f.fake.profile.Read(kSystemIni, "MCI", "MpegVideo", ""), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MpegVideoRepair,
                          ::testing::Values(MpegCase{nullptr, true}, MpegCase{"mciqtz.drv", false},
                                            MpegCase{"MCIQTZ.DRV", true},
-                                           MpegCase{"mpegvideo.drv", true}));
+                                           MpegCase{"mpegvideo.drv", true},
+                                           MpegCase{"mciqtz32.dll", false, "mciqtz32.dll"}));
 
 TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   TovrekFixture f;

@@ -4,8 +4,6 @@
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
-#include "desktop/display_change.h"
-#include "desktop/display_menu_seam.h"
 #include "desktop/picture_cancelled_seam.h"
 #include "desktop/pictures.h"
 #include "desktop/wallpaper_style_seam.h"
@@ -45,9 +43,6 @@ void SetOptionAndSave(Tovrek& t, uint8_t& option, uint8_t value) {
 }
 
 void OpenControlPanel(Tovrek& t) { RunDll(t, "shell32.dll,Control_RunDLL"); }
-void OpenDisplaySettings(Tovrek& t) { RunDll(t, "shell32.dll,Control_RunDLL desk.cpl"); }
-
-void StartScreenSaver(Tovrek& t) { t.os.screenSaver.Start(t.os.barWindows.Ref(BarWindow::FrmTovrek)); }
 
 void OpenRunDialog(Tovrek& t) {
   Input& in = t.os.input;
@@ -116,32 +111,6 @@ void PickWindowOnTop(Tovrek& t, ZOrder order) {
   t.os.timers.Stop(TimerId::WindowPicker);
   CloseSplash(t);
   t.bar.PickedWindow = 0;
-}
-
-DisplayModeCaption ReadDisplayModeCaption(const std::string& caption) {
-  DisplayModeCaption m;
-  m.width = static_cast<int>(LeadingNumber(caption.substr(0, 4)));
-  m.depth = static_cast<int>(LeadingNumber(caption.size() >= 2 ? caption.substr(caption.size() - 2) : caption));
-  return m;
-}
-
-void ChooseDisplayModeByCaption(Tovrek& t, const std::string& caption) {
-  const DisplayModeCaption m = ReadDisplayModeCaption(caption);
-  int depth = m.depth;
-  ChangeDisplayMode(t, m.width, depth);
-}
-
-void ChooseRefreshRate(Tovrek& t) {
-  int16_t rate = 0;
-  if (!ShowRefreshRateDialog(t, rate)) return;
-  t.options.Frequenties = rate;
-  SaveOptions(t);
-}
-
-void ChooseCdDriveByCaption(Tovrek& t, const std::string& caption) {
-  if (caption.empty()) return;
-  t.options.CdDrive = caption.substr(caption.size() - 1) + ":\\";
-  SaveOptions(t);
 }
 
 }  // namespace tovrek

@@ -16,12 +16,8 @@ void ToggleOption(Tovrek& t, uint8_t& option);
 // Sets an option to a value and saves the options.
 void SetOptionAndSave(Tovrek& t, uint8_t& option, uint8_t value);
 
-// The Control Panel ("shell32.dll,Control_RunDLL") and the display
-// settings ("shell32.dll,Control_RunDLL desk.cpl"), through rundll32.
+// The Control Panel, through rundll32 ("shell32.dll,Control_RunDLL").
 void OpenControlPanel(Tovrek& t);
-void OpenDisplaySettings(Tovrek& t);
-// Starts the screen saver now.
-void StartScreenSaver(Tovrek& t);
 // The Windows Run dialog: left Windows down, R down, R up, left Windows up.
 void OpenRunDialog(Tovrek& t);
 
@@ -38,19 +34,5 @@ void ToggleRandomWallpaper(Tovrek& t);
 // Lets the user click the window to keep on top (or to release from it);
 // Escape changes nothing.
 void PickWindowOnTop(Tovrek& t, ZOrder order);
-
-// The width and depth of a display mode's caption, "1024 x 768 x 16":
-// the number in its first four characters and the one in its last two.
-struct DisplayModeCaption {
-  int width = 0;
-  int depth = 0;
-};
-DisplayModeCaption ReadDisplayModeCaption(const std::string& caption);
-// Switches to the display mode of a caption.
-void ChooseDisplayModeByCaption(Tovrek& t, const std::string& caption);
-// The refresh-rate dialog; unless cancelled its rate is stored.
-void ChooseRefreshRate(Tovrek& t);
-// The CD drive of a drive entry's caption (its last character).
-void ChooseCdDriveByCaption(Tovrek& t, const std::string& caption);
 
 }  // namespace tovrek

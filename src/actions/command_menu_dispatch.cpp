@@ -7,6 +7,7 @@
 #include "core/tovrek.h"
 #include "desktop/pictures.h"
 #include "media/media_command.h"
+#include "media/music_menus.h"
 
 namespace tovrek {
 
@@ -75,16 +76,11 @@ CommandChoice ForDisplay(const CommandMenuLayout& l, int chosen, int offset) {
 }
 
 CommandChoice ForMusic(const CommandMenuLayout& l, int chosen, int offset) {
-  static constexpr std::array<std::pair<int, MediaCode>, 7> kTransport{{{0, MediaCode::PlayInOrder},
-                                                                         {1, MediaCode::PlayRandom},
-                                                                         {2, MediaCode::Pause},
-                                                                         {3, MediaCode::Resume},
-                                                                         {4, MediaCode::Stop},
-                                                                         {6, MediaCode::Next},
-                                                                         {7, MediaCode::Previous}}};
-  for (const auto& [place, code] : kTransport) {
-    if (offset == 4 + place) return Do(Command::MediaFiles, static_cast<int>(code));
-    if (offset == 13 + place) return Do(Command::MediaCd, static_cast<int>(code));
+  // Seven transport entries from +4 and from +13, a separator before Next.
+  for (int e = 0; e < kTransportCount; ++e) {
+    const int place = e < static_cast<int>(Transport::Next) ? e : e + 1;
+    if (offset == 4 + place) return Do(Command::MediaFiles, e);
+    if (offset == 13 + place) return Do(Command::MediaCd, e);
   }
   if (offset > 32 && offset <= 32 + l.cdDriveCount) return WithText(Command::CdDrive, l.Entry(chosen)->caption);
   switch (offset) {

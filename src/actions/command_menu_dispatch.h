@@ -36,8 +36,8 @@ enum class Command {
   ScreenSaver,      // T6+35
   LeaveWindows,     // T7+1..3: `value` is the end mode
   ChooseMusic,      // T9+2
-  MediaFiles,       // T9+4..11: `value` is the media code
-  MediaCd,          // T9+13..20: `value` is the media code
+  MediaFiles,       // T9+4..11: `value` is the transport entry
+  MediaCd,          // T9+13..20: `value` is the transport entry
   Volume,           // T9+22..24: `value` is the change
   StopAll,          // T9+26
   Media,            // T9+28, 29: `value` is the media code

@@ -1,9 +1,12 @@
 #include "actions/command_menu_layout.h"
 
-#include "actions/phonebook_seam.h"
+#include "actions/dial_up.h"
 #include "core/tovrek.h"
+#include "desktop/display_menu.h"
 #include "desktop/wallpaper_style_seam.h"
-#include "media/speakers_muted_seam.h"
+#include "media/cd_audio.h"
+#include "media/media_command.h"
+#include "media/music_menus.h"
 
 namespace tovrek {
 
@@ -85,13 +88,12 @@ void AddPicturesCascade(Tovrek& t, const CommandMenuFacts& f, SkeletonBuilder& b
 // T6: display modes, refresh rate, display settings and screen saver.
 void AddDisplayCascade(Tovrek& t, const CommandMenuFacts& f, SkeletonBuilder& b, int T6) {
   const Options& o = t.options;
-  for (size_t d = 0; d < kDisplayDepths.size(); ++d) {
-    if (d > 0) b.Separator(T6);
-    for (const char* size : kDisplaySizes) b.Add(std::string(size) + " x " + std::to_string(kDisplayDepths[d]), T6);
+  for (int mode = 0; mode < kDisplayMenuModes; ++mode) {
+    if (mode > 0 && mode % 6 == 0) b.Separator(T6);
+    b.Add(DisplayModeCaption(mode), T6);
   }
   b.Separator(T6);
-  const std::string rate = o.Frequenties != 0 ? std::to_string(o.Frequenties) + " Hz" : t.Text(987);
-  const int refresh = b.Add(t.Text(986) + " - " + rate, T6, false, t.core.OsKind != 1);
+  const int refresh = b.Add(RefreshRateCaption(t), T6, false, t.core.OsKind != 1);
   b.Add(t.Text(985), refresh, o.Frequenties == 0);
   b.Add(t.Text(984), refresh);
   b.Separator(T6);
@@ -102,9 +104,10 @@ void AddDisplayCascade(Tovrek& t, const CommandMenuFacts& f, SkeletonBuilder& b,
 
 // The transport entries of the media-file and the CD cascades.
 void AddTransport(Tovrek& t, SkeletonBuilder& b, int parent) {
-  for (int16_t n : {962, 969, 963, 964, 965}) b.Add(t.Text(n), parent, false, false);
-  b.Separator(parent);
-  for (int16_t n : {966, 967}) b.Add(t.Text(n), parent, false, false);
+  for (int e = 0; e < kTransportCount; ++e) {
+    if (e == static_cast<int>(Transport::Next)) b.Separator(parent);
+    b.Add(t.Text(kTransportTexts[static_cast<size_t>(e)]), parent, false, false);
+  }
 }
 
 // T9: music and the audio CD.
@@ -128,10 +131,8 @@ void AddMusicCascade(Tovrek& t, const CommandMenuFacts& f, SkeletonBuilder& b, C
   b.Separator(T9);
   b.Add(t.Text(914), T9, On(o.SkipCdCheck));
   const int drives = b.Add(t.Text(913), T9);
-  for (const std::string& drive : t.core.CdDriveList) {
-    if (drive.empty()) continue;
-    const bool ticked = !o.CdDrive.empty() && o.CdDrive[0] == drive[0];
-    b.Add(t.Text(915) + " &" + drive.substr(0, 1), drives, ticked);
+  for (const CdDriveEntry& drive : CdDriveEntries(t)) {
+    b.Add(drive.caption, drives, drive.checked);
     ++l.cdDriveCount;
   }
 }
@@ -170,13 +171,13 @@ void AddDialUp(Tovrek& t, const CommandMenuFacts& f, SkeletonBuilder& b, Command
   b.Add(t.Text(31), T13, t.options.DialFlags == 2);
   b.Separator(T13);
   for (auto it = f.phonebook.rbegin(); it != f.phonebook.rend(); ++it) {
-    const bool current = !f.connection.empty() && *it == f.connection;
+    const bool current = f.connected && *it == f.connection;
     b.Add(current ? *it + " " + t.Text(33) : *it, T13, current);
     ++l.phonebookCount;
     l.phonebookListed.push_back(*it);
   }
   b.Separator(T13);
-  b.Add(t.Text(32), T13, false, !f.connection.empty());
+  b.Add(t.Text(32), T13, false, f.connected);
 }
 
 // T14: the eight bar cascades, bar 8 at the top, a separator after bars 7,
@@ -197,12 +198,14 @@ void AddBarCascades(Tovrek& t, SkeletonBuilder& b, CommandMenuLayout& l, int T14
 
 CommandMenuFacts GatherCommandMenuFacts(Tovrek& t) {
   CommandMenuFacts f;
-  f.screenSaverActive = t.os.screenSaver.Active();
+  f.screenSaverActive = t.os.displaySettings.ScreenSaverActive();
   uint32_t norun = 0;
   f.runDialogForbidden = t.os.registry.ExplorerPolicy("Norun", norun) && norun == 1;
-  f.phonebook = PhonebookEntries(t);
-  f.connection = CurrentConnection(t);
-  f.speakersMuted = SpeakersMuted(t);
+  ReadDialUpEntries(t);
+  f.phonebook = t.dialUp.DialUpEntries;
+  f.connected = t.dialUp.Connected;
+  f.connection = t.dialUp.CurrentConnection;
+  f.speakersMuted = MuteOn(t);
   f.wallpaperStyleKnown = ReadWallpaperStyle(t, f.wallpaperStyle, f.tileWallpaper);
   return f;
 }

@@ -28,7 +28,8 @@ struct CommandMenuFacts {
   bool screenSaverActive = false;
   bool runDialogForbidden = false;           // the policy "Norun" is 1
   std::vector<std::string> phonebook;        // entry names, in phonebook order
-  std::string connection;                    // the connected entry; empty none
+  bool connected = false;                    // a dial-up connection is up
+  std::string connection;                    // the connection Windows reports as current
   bool speakersMuted = false;
   bool wallpaperStyleKnown = false;          // both registry values could be read
   std::string wallpaperStyle, tileWallpaper;  // "WallpaperStyle", "TileWallpaper"
@@ -57,10 +58,5 @@ CommandMenuFacts GatherCommandMenuFacts(Tovrek& t);
 
 // Builds the skeleton: entries, captions, ticks and enabled states.
 CommandMenuLayout BuildCommandSkeleton(Tovrek& t, const CommandMenuFacts& facts);
-
-// The six screen sizes of the display cascade, and the caption of a mode.
-inline constexpr std::array<const char*, 6> kDisplaySizes{"640 x 480",   "800 x 600",   "1024 x 768",
-                                                          "1152 x 864",  "1280 x 1024", "1600 x 1200"};
-inline constexpr std::array<int, 4> kDisplayDepths{8, 16, 24, 32};
 
 }  // namespace tovrek

@@ -5,18 +5,19 @@
 #include "actions/help_pages.h"
 #include "actions/launch.h"
 #include "actions/leave_windows.h"
-#include "actions/phonebook_seam.h"
 #include "actions/dial_up.h"
 #include "bar/item_editor.h"
 #include "core/startup.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "desktop/display_menu.h"
 #include "desktop/pictures.h"
 #include "desktop/wallpaper_style_seam.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/refresh_rate_dialog.h"
 #include "media/cd_audio.h"
 #include "media/media_command.h"
-#include "media/speakers_muted_seam.h"
+#include "media/music_menus.h"
 #include "store/check_items_on_request_seam.h"
 #include "store/desktop_icons.h"
 #include "store/options_file.h"
@@ -25,36 +26,6 @@
 namespace tovrek {
 
 namespace {
-
-bool IsSequence(const std::string& name) {
-  return EndsWithNoCase(name, ".qpl") || EndsWithNoCase(name, ".m3u") || EndsWithNoCase(name, ".cda");
-}
-
-// The transport entries of the media-file cascade: a playlist or a CD track
-// in MuziekSelectie plays as a sequence.
-void PlayMediaFiles(Tovrek& t, MediaCode code) {
-  const std::string& selection = t.options.MuziekSelectie;
-  const bool sequence = IsSequence(selection);
-  const bool starts = code == MediaCode::PlayInOrder || code == MediaCode::PlayRandom;
-  SetPlayAsSequence(t, sequence, starts && sequence && EndsWithNoCase(selection, ".cda") ? selection : std::string());
-  if (starts && sequence) PrepareSequence(t, selection, code);
-  MediaCommand(t, code, MediaSource::CommandMenu);
-}
-
-// The same on the audio CD: only random play is a sequence, of the whole CD.
-void PlayCd(Tovrek& t, MediaCode code) {
-  const bool random = code == MediaCode::PlayRandom;
-  const std::string firstTrack = t.options.CdDrive + "track01.cda";
-  SetPlayAsSequence(t, random, random ? firstTrack : std::string());
-  if (random) PrepareSequence(t, firstTrack, MediaCode::PlayRandom);
-  MediaCommand(t, code, MediaSource::CommandMenu);
-}
-
-void StopAllMusic(Tovrek& t) {
-  StopCdIfPlaying(t);
-  t.os.media.SendString("close all");
-  t.os.timers.Stop(TimerId::Playlist);
-}
 
 void EditBar(Tovrek& t, int bar) {
   t.CurrentItem = t.items.FirstSlot(bar);
@@ -81,14 +52,17 @@ bool RunOtherPart(Tovrek& t, const CommandChoice& c) {
     case Command::UsersDialog: OpenUsersDialog(t); return true;
     case Command::WallpaperStyle: ApplyWallpaperStyle(t, c.text, c.text2); return true;
     case Command::LeaveWindows: LeaveWindows(t, static_cast<EndMode>(c.value)); return true;
-    case Command::ChooseMusic:
-      ChooseMusic(t);
-      if (!t.options.MuziekSelectie.empty()) SaveOptions(t);
-      return true;
-    case Command::MediaFiles: PlayMediaFiles(t, static_cast<MediaCode>(c.value)); return true;
-    case Command::MediaCd: PlayCd(t, static_cast<MediaCode>(c.value)); return true;
+    case Command::ChooseMusic: ChooseMusicEntry(t); return true;
+    case Command::MediaFiles: MusicMenuAction(t, static_cast<Transport>(c.value)); return true;
+    case Command::MediaCd: CdMenuAction(t, static_cast<Transport>(c.value)); return true;
     case Command::Volume: ChangeVolume(t, static_cast<int16_t>(c.value)); return true;
-    case Command::StopAll: StopAllMusic(t); return true;
+    case Command::StopAll: StopAllEntry(t); return true;
+    case Command::CdDrive: SelectCdDrive(t, c.text); return true;
+    case Command::DisplayMode: ChooseDisplayModeEntry(t, c.text); return true;
+    case Command::RefreshRateNone: UseHighestRefreshRate(t); return true;
+    case Command::RefreshRateDialog: ChooseRefreshRate(t); return true;
+    case Command::DisplaySettings: OpenDisplayProperties(t); return true;
+    case Command::ScreenSaver: StartScreenSaver(t); return true;
     case Command::Media: MediaCommand(t, static_cast<MediaCode>(c.value), MediaSource::CommandMenu); return true;
     case Command::Dial: DialEntry(t, c.text); return true;
     case Command::HangUp: HangUpAll(t); return true;
@@ -111,14 +85,6 @@ void RunCommand(Tovrek& t, const CommandChoice& c, int chosen) {
     case Command::SetOption: return SetOptionAndSave(t, o.*c.option, static_cast<uint8_t>(c.value));
     case Command::Wallpaper: return ChooseWallpaperNow(t);
     case Command::RandomWallpaper: return ToggleRandomWallpaper(t);
-    case Command::DisplayMode: return ChooseDisplayModeByCaption(t, c.text);
-    case Command::RefreshRateNone:
-      o.Frequenties = 0;
-      return SaveOptions(t);
-    case Command::RefreshRateDialog: return ChooseRefreshRate(t);
-    case Command::DisplaySettings: return OpenDisplaySettings(t);
-    case Command::ScreenSaver: return StartScreenSaver(t);
-    case Command::CdDrive: return ChooseCdDriveByCaption(t, c.text);
     case Command::DesktopIcons: return ToggleDesktopIcons(t);
     case Command::MenuIconSize: return SetOptionAndSave(t, o.Menus0, o.Menus0 == 16 ? 32 : 16);
     case Command::WindowOnTop: return PickWindowOnTop(t, ZOrder::Topmost);

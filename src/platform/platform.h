@@ -4,6 +4,7 @@
 #include "platform/bar_windows.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/display_settings.h"
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -11,9 +12,11 @@
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
+#include "platform/random.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
-#include "platform/screen_saver.h"
+#include "platform/remote_access.h"
+#include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/shell_links.h"
 #include "platform/system.h"
@@ -39,7 +42,10 @@ struct Platform {
   ShellLinks& shellLinks;
   Desktop& desktop;
   Processes& processes;
-  ScreenSaver& screenSaver;
+  RandomSource& random;
+  DisplaySettings& displaySettings;
+  Session& session;
+  RemoteAccess& remoteAccess;
 };
 
 }  // namespace tovrek

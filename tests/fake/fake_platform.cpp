@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -142,6 +143,13 @@ bool FakeFiles::SetCurrentFolder(const std::string& path) {
   if (!IsFolder(path)) return false;
   currentFolder = path;
   return true;
+}
+
+std::string FakeFiles::ShortPathName(const std::string& path) {
+  if (!Exists(path)) return "";
+  for (const auto& [longPath, shortPath] : shortNames)
+    if (EqualsNoCase(longPath, path)) return shortPath;
+  return path;
 }
 
 // --- profile files -----------------------------------------------------------
@@ -340,8 +348,40 @@ BoxAnswer FakeBoxes::Show(const std::string& text, const std::string& caption, B
 MciReply FakeMedia::SendString(const std::string& command) {
   commands.push_back(command);
   log_.Add("mciSendString " + command);
+  if (responder) {
+    if (std::optional<MciReply> reply = responder(command)) return *reply;
+  }
   auto it = replies.find(command);
   return it == replies.end() ? MciReply{} : it->second;
+}
+
+// The speakers line is line 7; its volume control 70, its mute control 71.
+bool FakeMedia::SpeakersLine(uint32_t& lineId) {
+  if (!mixerPresent || !speakersLine) return false;
+  lineId = 7;
+  return true;
+}
+
+bool FakeMedia::LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) {
+  if (lineId != 7) return false;
+  if (kind == MixerControl::Volume && !volumeControl) return false;
+  if (kind == MixerControl::Mute && !muteControl) return false;
+  controlId = kind == MixerControl::Volume ? 70 : 71;
+  return true;
+}
+
+bool FakeMedia::GetControlValue(uint32_t controlId, uint32_t& value) {
+  if (refuseValues || (controlId != 70 && controlId != 71)) return false;
+  value = controlId == 70 ? volume : mute;
+  return true;
+}
+
+bool FakeMedia::SetControlValue(uint32_t controlId, uint32_t value) {
+  if (refuseValues || (controlId != 70 && controlId != 71)) return false;
+  log_.Add("mixerSetControlDetails " + std::to_string(controlId) + " " + std::to_string(value));
+  (controlId == 70 ? volumeWrites : muteWrites).push_back(value);
+  (controlId == 70 ? volume : mute) = value;
+  return true;
 }
 
 // --- shell -------------------------------------------------------------------
@@ -370,6 +410,7 @@ int FakeShell::Execute(const std::string& verb, const std::string& file, const s
                        const std::optional<std::string>& folder, int showCommand) {
   log_.Add("ShellExecute " + file + " " + parameters.value_or(""));
   executed.push_back({verb, file, parameters, folder, showCommand});
+  if (onExecute) std::exchange(onExecute, nullptr)();
   if (executeResults.empty()) return executeResult;
   const int result = executeResults.front();
   executeResults.pop_front();
@@ -435,8 +476,12 @@ FakePlatform::FakePlatform()
       barWindows(log),
       shellLinks(files),
       processes(log, clock.nowMs),
-      platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, screenSaver} {
+      displaySettings(system.screen),
+      session(log),
+      remoteAccess(log),
+      platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+               displaySettings, session, remoteAccess} {
   windows.bars = &barWindows;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
