@@ -1,10 +1,10 @@
 // Carrying out the command of a command-menu entry.
-#include "actions/act_on_menu_choice_seam.h"
 #include "actions/command_menu_actions.h"
 #include "actions/command_menu_dispatch.h"
 #include "actions/help_pages.h"
 #include "actions/launch.h"
 #include "actions/leave_windows.h"
+#include "actions/menu_choice.h"
 #include "actions/dial_up.h"
 #include "bar/item_editor.h"
 #include "core/startup.h"
@@ -92,7 +92,9 @@ void RunCommand(Tovrek& t, const CommandChoice& c, int chosen) {
     case Command::RunDialog: return OpenRunDialog(t);
     case Command::Lock: t.bar.Locked = true; return;
     case Command::DialFlags: return SetOptionAndSave(t, o.DialFlags, o.DialFlags == 2 ? 0 : 2);
-    case Command::BarCascadeEntry: return ActOnBarCascadeChoice(t, chosen);
+    case Command::BarCascadeEntry:
+      t.popup.ChosenEntry = chosen;
+      return ActOnMenuChoice(t);
     default: return;
   }
 }
