@@ -144,6 +144,7 @@ class FakeInput : public Input {
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void SendMouseEvent(int flags) override;
+  void SendKeyEvent(int virtualKey, KeyMove move) override { keyEvents.push_back({virtualKey, move}); }
   void SetScreenPointer(CursorRef pointer) override { screenPointer = pointer; }
   CursorRef ScreenPointer() override { return screenPointer; }
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
@@ -151,6 +152,7 @@ class FakeInput : public Input {
   Point cursor;
   std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
   std::vector<int> mouseEvents;    // SendMouseEvent flags, in order
+  std::vector<std::pair<int, KeyMove>> keyEvents;  // SendKeyEvent calls, in order
 
  private:
   std::map<int, bool> held_;
