@@ -6,14 +6,11 @@
 
 #include "core/tovrek.h"
 #include "fake/fake_platform.h"
+#include "fuzz/fuzz_support.h"
 #include "store/options_file.h"
 
 namespace tovrek {
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 struct Program {
   FakePlatform fake;
