@@ -6,6 +6,7 @@
 #include "core/poll_loop.h"
 #include "media/media_status.h"
 #include "media/sequence.h"
+#include "desktop/display_undo.h"
 
 namespace tovrek {
 
@@ -26,7 +27,7 @@ void Tovrek::OnTimer(TimerId id) {
     case TimerId::WindowPicker: return TimerOnTop(*this);
     case TimerId::Playlist: return TimerSpeelLijst(*this);
     case TimerId::NowPlaying: return TimerWatSpeelt(*this);
-    case TimerId::DisplayRecovery: break;
+    case TimerId::DisplayRecovery: return TimerBeeldHerstel(*this);
   }
 }
 

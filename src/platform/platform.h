@@ -4,6 +4,7 @@
 #include "platform/bar_windows.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/display_settings.h"
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -14,6 +15,8 @@
 #include "platform/random.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "platform/remote_access.h"
+#include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/shell_links.h"
 #include "platform/system.h"
@@ -40,6 +43,9 @@ struct Platform {
   Desktop& desktop;
   Processes& processes;
   RandomSource& random;
+  DisplaySettings& displaySettings;
+  Session& session;
+  RemoteAccess& remoteAccess;
 };
 
 }  // namespace tovrek

@@ -14,10 +14,13 @@
 
 #include "fake/fake_bar_windows.h"
 #include "fake/fake_desktop.h"
+#include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_random.h"
 #include "fake/fake_registry.h"
+#include "fake/fake_remote_access.h"
+#include "fake/fake_session.h"
 #include "fake/fake_shell_links.h"
 #include "platform/platform.h"
 
@@ -64,6 +67,10 @@ class FakeFiles : public Files {
   // written, copied from or to, or deleted.
   std::vector<std::string> held;
   bool IsHeld(const std::string& path) const;
+  // Folders (and files) that can be read but not written: nothing inside
+  // them can be written, copied to, deleted or created.
+  std::vector<std::string> readOnly;
+  bool IsReadOnly(const std::string& path) const;
 
  private:
   std::string root_;
@@ -86,7 +93,8 @@ class FakeProfile : public ProfileFiles {
 
 class FakeClock : public Clock, public Timers {
  public:
-  double SecondsSinceMidnight() override { return static_cast<double>(nowMs) / 1000.0; }
+  // The time of day wraps at midnight as the system clock does.
+  double SecondsSinceMidnight() override { return static_cast<double>(nowMs % 86400000) / 1000.0; }
   uint32_t TickCount() override { return static_cast<uint32_t>(nowMs); }
   void Sleep(int milliseconds) override { nowMs += milliseconds; }
 
@@ -162,6 +170,7 @@ class FakeWindows : public Windows {
   void SetZOrder(WindowRef window, ZOrder order) override;
   bool IsShown(WindowRef window) override;
   WindowRef ForegroundWindow() override { return foreground; }
+  bool Facts(WindowRef window, WindowFacts& facts) override;
   void SetForegroundWindow(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
@@ -178,6 +187,8 @@ class FakeWindows : public Windows {
   WindowRef foreground = 0;
   std::map<WindowRef, uint32_t> threads;       // a window not listed belongs to thread 1
   std::map<WindowRef, uint32_t> extendedStyles;
+  std::map<WindowRef, WindowFacts> facts;      // windows not listed are gone
+  int factsAsked = 0;
   std::map<WindowRef, int> alpha;              // the last layered alpha of each window
   bool layeredWindows = true;                  // false: a system without SetLayeredWindowAttributes
   std::map<WindowRef, CursorRef> classCursors; // set by SetClassCursor; 0 for a class never set
@@ -238,6 +249,7 @@ class FakeShell : public Shell {
   int Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
               const std::optional<std::string>& folder, int showCommand) override;
   bool ShowProperties(const std::string& path, WindowRef owner) override;
+  int AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) override;
   struct Executed {
     std::string verb, file;
     std::optional<std::string> parameters, folder;  // nullopt: a null pointer
@@ -247,9 +259,14 @@ class FakeShell : public Shell {
   // Results of the next Execute calls, in order; then executeResult.
   std::deque<int> executeResults;
   int executeResult = 42;
+  // Runs once, at the next Execute, before it answers: the program that
+  // launch starts.
+  std::function<void()> onExecute;
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
+  // FindExecutable: the program of each file that has one, by exact path.
+  std::map<std::string, std::string> associations;
 
  private:
   CallLog& log_;
@@ -341,6 +358,9 @@ class FakePlatform {
   FakeDesktop desktop;
   FakeProcesses processes;
   FakeRandom random;
+  FakeDisplaySettings displaySettings;
+  FakeSession session;
+  FakeRemoteAccess remoteAccess;
   Platform platform;
 };
 

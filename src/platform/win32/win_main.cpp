@@ -10,6 +10,7 @@
 #include "platform/win32/win32_bar_windows.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_display_settings.h"
 #include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
@@ -20,6 +21,8 @@
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_random.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_remote_access.h"
+#include "platform/win32/win32_session.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
@@ -94,8 +97,12 @@ int RunProgram(HINSTANCE instance) {
   Win32Desktop desktop;
   Win32Processes processes;
   Win32Random random;
-  Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes, random};
+  Win32DisplaySettings displaySettings(window);
+  Win32Session session;
+  Win32RemoteAccess remoteAccess;
+  Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
+                    shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
+                    processes,  random,     displaySettings, session, remoteAccess};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
