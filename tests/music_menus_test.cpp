@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "media/media_command.h"
+#include "media/music_cascade.h"
 #include "media/music_menus.h"
 #include "media/play_media.h"
 #include "media/sequence.h"
@@ -136,6 +137,26 @@ TEST_F(MusicMenus, TheCdCheckToggleIsSavedAtOnce) {
   const std::vector<std::string> lines = SplitLines(fake.FileContent(kMediaOptionsFile));
   ASSERT_GE(lines.size(), 40u);
   EXPECT_EQ(lines[39], "1");
+}
+
+TEST_F(MusicMenus, TheCommandMenusMusicCascadeByOffset) {
+  fake.PutFile("c:\\l.m3u", "c:\\1.mp3\r\n");
+  t->options.MuziekSelectie = "c:\\l.m3u";
+  EXPECT_TRUE(MusicCascadeChoice(*t, 5, ""));
+  EXPECT_TRUE(t->music.PlayAsSequence && t->music.RandomOrder);
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::Playlist));
+  EXPECT_TRUE(MusicCascadeChoice(*t, 26, ""));
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+  EXPECT_TRUE(MusicCascadeChoice(*t, 14, ""));
+  EXPECT_EQ(t->music.SequenceName, "D:\\track01.cda");
+  EXPECT_TRUE(MusicCascadeChoice(*t, 24, ""));
+  EXPECT_EQ(fake.media.muteWrites, std::vector<uint32_t>{1});
+  EXPECT_TRUE(MusicCascadeChoice(*t, 31, ""));
+  EXPECT_EQ(t->options.SkipCdCheck, 1);
+  t->core.CdDriveList = {"D:\\", "F:\\"};
+  EXPECT_TRUE(MusicCascadeChoice(*t, 34, "Drive &F"));
+  EXPECT_EQ(t->options.CdDrive, "F:\\");
+  for (int separator : {3, 9, 18, 21, 25, 27, 30, 35}) EXPECT_FALSE(MusicCascadeChoice(*t, separator, "")) << separator;
 }
 
 }  // namespace
