@@ -483,6 +483,7 @@ FakePlatform::FakePlatform()
                system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
                displaySettings, session, remoteAccess} {
   windows.bars = &barWindows;
+  graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);
