@@ -84,6 +84,10 @@ class Graphics {
   virtual std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) = 0;
   // SHGetFileInfoA(path, 0, info, size, SHGFI_ICON [| SHGFI_SMALLICON]).
   virtual std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) = 0;
+  // SHGetFileInfoA(name, FILE_ATTRIBUTE_NORMAL, info, size, SHGFI_ICON |
+  // SHGFI_USEFILEATTRIBUTES [| SHGFI_SMALLICON]): the shell's icon for files
+  // of a kind, by a name with that extension, without reading any file.
+  virtual std::unique_ptr<Icon> FileKindIcon(const std::string& name, IconSize size) = 0;
   // The built-in playlist icon: shared, never destroyed.
   virtual const Icon* PlaylistIcon() = 0;
   // The program's own icon (the active tray icon): shared.

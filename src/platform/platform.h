@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/input.h"
 #include "platform/media.h"
+#include "platform/menus.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
 #include "platform/random.h"
@@ -46,6 +47,7 @@ struct Platform {
   DisplaySettings& displaySettings;
   Session& session;
   RemoteAccess& remoteAccess;
+  Menus& menus;
 };
 
 }  // namespace tovrek

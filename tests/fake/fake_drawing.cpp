@@ -73,6 +73,11 @@ std::unique_ptr<Icon> FakeGraphics::FileIcon(const std::string& path, IconSize s
   return std::make_unique<CountedIcon>(std::string("file ") + SizeWord(size) + " " + path, live_);
 }
 
+std::unique_ptr<Icon> FakeGraphics::FileKindIcon(const std::string& name, IconSize size) {
+  requests.push_back("FileKindIcon " + name + " " + SizeWord(size));
+  return std::make_unique<CountedIcon>(std::string("kind ") + SizeWord(size) + " " + name, live_);
+}
+
 std::unique_ptr<Picture> FakeGraphics::LoadPicture(const std::string& path) {
   requests.push_back("LoadPicture " + path);
   auto it = pictures.find(path);

@@ -16,6 +16,7 @@
 #include "fake/fake_desktop.h"
 #include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
+#include "fake/fake_menus.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_random.h"
 #include "fake/fake_registry.h"
@@ -361,6 +362,7 @@ class FakePlatform {
   FakeDisplaySettings displaySettings;
   FakeSession session;
   FakeRemoteAccess remoteAccess;
+  FakeMenus menus;
   Platform platform;
 };
 

@@ -171,6 +171,15 @@ std::unique_ptr<Icon> Win32Graphics::FileIcon(const std::string& path, IconSize 
   return std::make_unique<Win32Icon>(info.hIcon, Win32Icon::Ownership::Owned);
 }
 
+std::unique_ptr<Icon> Win32Graphics::FileKindIcon(const std::string& name, IconSize size) {
+  SHFILEINFOA info{};
+  UINT flags = SHGFI_ICON | SHGFI_USEFILEATTRIBUTES;
+  if (size == IconSize::Small) flags |= SHGFI_SMALLICON;
+  if (::SHGetFileInfoA(name.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info, flags) == 0 || !info.hIcon)
+    return nullptr;
+  return std::make_unique<Win32Icon>(info.hIcon, Win32Icon::Ownership::Owned);
+}
+
 std::unique_ptr<Picture> Win32Graphics::LoadPicture(const std::string& path) {
   DWORD size = 0;
   UniqueGlobalMemory memory = ReadIntoGlobalMemory(path, size);

@@ -16,6 +16,7 @@
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_media.h"
+#include "platform/win32/win32_menus.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
@@ -100,9 +101,10 @@ int RunProgram(HINSTANCE instance) {
   Win32DisplaySettings displaySettings(window);
   Win32Session session;
   Win32RemoteAccess remoteAccess;
+  Win32Menus menus;
   Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
                     shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
-                    processes,  random,     displaySettings, session, remoteAccess};
+                    processes,  random,     displaySettings, session, remoteAccess, menus};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
