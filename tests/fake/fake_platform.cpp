@@ -492,6 +492,12 @@ FakePlatform::FakePlatform()
   fs::create_directories(root_ + "/C/Windows", ec);
 }
 
+Platform FakePlatform::WithFiles(Files& other) {
+  return Platform{other,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+                  system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+                  displaySettings, session, remoteAccess, menus};
+}
+
 FakePlatform::~FakePlatform() {
   std::error_code ec;
   fs::remove_all(root_, ec);

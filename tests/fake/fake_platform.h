@@ -367,6 +367,9 @@ class FakePlatform {
   FakeRemoteAccess remoteAccess;
   FakeMenus menus;
   Platform platform;
+
+  // The same ports with another files port (files in memory, for fuzzing).
+  Platform WithFiles(Files& other);
 };
 
 }  // namespace tovrek
