@@ -84,6 +84,8 @@ class Graphics {
   virtual std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) = 0;
   // SHGetFileInfoA(path, 0, info, size, SHGFI_ICON [| SHGFI_SMALLICON]).
   virtual std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) = 0;
+  // ExtractIconExA with index -1: how many icons the file holds.
+  virtual int IconCount(const std::string& file) = 0;
   // The built-in playlist icon: shared, never destroyed.
   virtual const Icon* PlaylistIcon() = 0;
   // The program's own icon (the active tray icon): shared.

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/drawing.h"
+#include "platform/drop_targets.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/input.h"
@@ -38,6 +39,7 @@ struct Platform {
   ShellLinks& shellLinks;
   Desktop& desktop;
   Processes& processes;
+  DropTargets& dropTargets;
 };
 
 }  // namespace tovrek

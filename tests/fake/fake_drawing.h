@@ -60,6 +60,11 @@ class FakeGraphics : public Graphics {
   FakeGraphics() : playlist_("playlist"), program_("program") {}
   std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) override;
   std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) override;
+  int IconCount(const std::string& file) override {
+    const auto it = iconCounts.find(file);
+    return it == iconCounts.end() ? 1 : it->second;
+  }
+  std::map<std::string, int> iconCounts;  // files not listed hold one icon
   const Icon* PlaylistIcon() override { return &playlist_; }
   const Icon* ProgramIcon() override { return &program_; }
   std::unique_ptr<Picture> LoadPicture(const std::string& path) override;

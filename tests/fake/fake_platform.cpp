@@ -1,3 +1,4 @@
+#include <cctype>
 #include "fake/fake_platform.h"
 
 #include <unistd.h>
@@ -128,6 +129,14 @@ std::vector<FolderEntry> FakeFiles::List(const std::string& folder, const std::s
   std::sort(entries.begin(), entries.end(),
             [](const FolderEntry& a, const FolderEntry& b) { return Lower(a.name) < Lower(b.name); });
   return entries;
+}
+
+PathSearch FakeFiles::Search(const std::string& path) {
+  const auto scripted = searchResults.find(path);
+  if (scripted != searchResults.end()) return scripted->second;
+  if (Exists(path)) return PathSearch::Found;
+  if (path.size() >= 2 && path[1] == ':' && !fs::exists(HostPath(path.substr(0, 2) + "\\"))) return PathSearch::DriveAbsent;
+  return PathSearch::Missing;
 }
 
 bool FakeFiles::SetCurrentFolder(const std::string& path) {
@@ -357,6 +366,16 @@ int FakeShell::Execute(const std::string& verb, const std::string& file, const s
   return result;
 }
 
+int FakeShell::AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) {
+  (void)folder;
+  const size_t dot = file.find_last_of('.');
+  std::string ext = dot == std::string::npos ? std::string() : file.substr(dot);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto it = associations.find(ext);
+  program = it == associations.end() ? std::string() : it->second;
+  return it == associations.end() ? 31 : 42;
+}
+
 bool FakeShell::ShowProperties(const std::string& path, WindowRef owner) {
   log_.Add("ShellExecuteEx properties " + path + " " + std::to_string(owner));
   propertiesShown.push_back(path);
@@ -417,7 +436,8 @@ FakePlatform::FakePlatform()
       shellLinks(files),
       processes(log, clock.nowMs),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes} {
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes,
+               dropTargets} {
   windows.bars = &barWindows;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);

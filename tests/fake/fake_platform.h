@@ -15,6 +15,7 @@
 #include "fake/fake_bar_windows.h"
 #include "fake/fake_desktop.h"
 #include "fake/fake_drawing.h"
+#include "fake/fake_drop_targets.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_registry.h"
 #include "fake/fake_shell_links.h"
@@ -48,6 +49,10 @@ class FakeFiles : public Files {
   bool DeleteFolderTree(const std::string& path) override;
   std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) override;
   bool SetCurrentFolder(const std::string& path) override;
+  // Found for what exists; DriveAbsent on a drive letter whose folder is
+  // missing; scripted answers from `searchResults`; else Missing.
+  PathSearch Search(const std::string& path) override;
+  std::map<std::string, PathSearch> searchResults;
 
   std::string currentFolder;
   bool failWrites = false;  // a full disk
@@ -218,6 +223,10 @@ class FakeShell : public Shell {
   int Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
               const std::optional<std::string>& folder, int showCommand) override;
   bool ShowProperties(const std::string& path, WindowRef owner) override;
+  // Answers from `associations` (by lower-case extension, ".mp3"): 42 and
+  // the program, or 31 and nothing.
+  int AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) override;
+  std::map<std::string, std::string> associations;
   struct Executed {
     std::string verb, file;
     std::optional<std::string> parameters, folder;  // nullopt: a null pointer
@@ -320,6 +329,7 @@ class FakePlatform {
   FakeShellLinks shellLinks;
   FakeDesktop desktop;
   FakeProcesses processes;
+  FakeDropTargets dropTargets;
   Platform platform;
 };
 

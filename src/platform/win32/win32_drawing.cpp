@@ -161,6 +161,10 @@ std::unique_ptr<Icon> Win32Graphics::ExtractIconFrom(const std::string& file, in
   return std::make_unique<Win32Icon>(wanted.Release(), Win32Icon::Ownership::Owned);
 }
 
+int Win32Graphics::IconCount(const std::string& file) {
+  return static_cast<int>(::ExtractIconExA(file.c_str(), -1, nullptr, nullptr, 0));
+}
+
 std::unique_ptr<Icon> Win32Graphics::FileIcon(const std::string& path, IconSize size) {
   SHFILEINFOA info{};
   UINT flags = SHGFI_ICON;

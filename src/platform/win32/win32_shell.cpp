@@ -98,4 +98,12 @@ bool Win32Shell::ShowProperties(const std::string& path, WindowRef owner) {
   return ok;
 }
 
+int Win32Shell::AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) {
+  char found[MAX_PATH + 1] = {};
+  const HINSTANCE result = ::FindExecutableA(file.c_str(), folder.empty() ? nullptr : folder.c_str(), found);
+  const int value = static_cast<int>(reinterpret_cast<INT_PTR>(result));
+  program = value > 32 ? std::string(found) : std::string();
+  return value;
+}
+
 }  // namespace tovrek

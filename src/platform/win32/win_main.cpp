@@ -11,6 +11,7 @@
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_drawing.h"
+#include "platform/win32/win32_drop_targets.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_input.h"
@@ -92,8 +93,9 @@ int RunProgram(HINSTANCE instance) {
   Win32ShellLinks shellLinks(window);
   Win32Desktop desktop;
   Win32Processes processes;
+  Win32DropTargets dropTargets(barWindows, forms);
   Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes};
+                    barWindows, registry, shellLinks, desktop, processes, dropTargets};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
