@@ -30,7 +30,7 @@ class DropFixture : public TovrekFixture {
     p.ItemsFile = kDropItemsFile;
     p.ItemsBackupFile = "C:\\Tovrek\\Guest (Tovrek)\\Main.bak";
     p.SavedItemsFile = kDropSavedItems;
-    fake.PutFile(kDropItemsFile, "");
+    fake.PutFile(kDropItemsFile, "; no items yet\r\n");
     t->items.Init(10);
     for (int b = 1; b <= 8; ++b) t->options.BarName[static_cast<size_t>(b)] = "Bar &" + std::to_string(b);
     t->options.StartLogo = 1;

@@ -113,7 +113,7 @@ TEST(DropPlacing, MediaFilesBecomeSoundItemsWhenTheUserSaysSo) {
   f.t->bar.Dragging = true;
   f.t->CurrentItem = 1;
   f.t->core.CdDrive = "E:\\";
-  f.fake.shell.associations[".mp3"] = "C:\\Player.exe";
+  f.fake.shell.associations["C:\\Music\\Song.mp3"] = "C:\\Player.exe";
   f.fake.boxes.answers = {BoxAnswer::Yes, BoxAnswer::No};
   DropData data;
   data.files = {"C:\\Music\\Song.mp3", "C:\\Music\\Other.wav", "D:\\Track01.cda"};

@@ -12,6 +12,7 @@ const char* kSystemIni = "C:\\Windows\\system.ini";
 struct MpegCase {
   const char* stored;  // nullptr: no entry
   bool written;
+  const char* after = "mciqtz.drv";
 };
 
 class MpegVideoRepair : public ::testing::TestWithParam<MpegCase> {};
@@ -21,13 +22,14 @@ TEST_P(MpegVideoRepair, WritesTheDriverOnlyWhenItDiffers) {
   if (GetParam().stored) f.fake.profile.values[FakeProfile::Key(kSystemIni, "MCI", "MpegVideo")] = GetParam().stored;
   FormLoad(*f.t);
   EXPECT_EQ(f.fake.log.Contains("WritePrivateProfileString MCI MpegVideo=mciqtz.drv"), GetParam().written);
-  EXPECT_EQ(f.fake.profile.Read(kSystemIni, "MCI", "MpegVideo", ""), "mciqtz.drv");
+  EXPECT_EQ(f.fake.profile.Read(kSystemIni, "MCI", "MpegVideo", ""), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MpegVideoRepair,
                          ::testing::Values(MpegCase{nullptr, true}, MpegCase{"mciqtz.drv", false},
                                            MpegCase{"MCIQTZ.DRV", true},
-                                           MpegCase{"mpegvideo.drv", true}));
+                                           MpegCase{"mpegvideo.drv", true},
+                                           MpegCase{"mciqtz32.dll", false, "mciqtz32.dll"}));
 
 TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   TovrekFixture f;
@@ -238,6 +240,32 @@ TEST(LanguageChoice, StaleChoiceFileShowsTheChooserToo) {
   EXPECT_EQ(f.fake.boxes.shown[0].text, "No Language module loaded; can't continue!");
   EXPECT_TRUE(f.fake.system.ended);
   EXPECT_FALSE(f.fake.clock.IsOn(TimerId::Poll));
+}
+
+// Choice file and module saved by an editor that puts a byte-order mark
+// first: the stored module is found, and its first text reads as itself.
+TEST(LanguageChoice, AByteOrderMarkIsNotPartOfThePath) {
+  TovrekFixture f(false);
+  f.fake.PutFile(kTestModule, "\xEF\xBB\xBF" + SmallModule());
+  f.fake.PutFile("C:\\Tovrek\\Language.tvk", "\xEF\xBB\xBF" + std::string(kTestModule) + "\r\n");
+  FormLoad(*f.t);
+  EXPECT_FALSE(f.t->core.Ending);
+  EXPECT_TRUE(f.fake.boxes.shown.empty());
+  const std::string first = SmallModule().substr(0, SmallModule().find(' '));
+  EXPECT_EQ(f.t->Text(static_cast<int16_t>(std::stoi(first))) + "\r\n",
+            SmallModule().substr(first.size() + 1, SmallModule().find('\n') - first.size()));
+}
+
+// A device name in the choice file would open the device: the chooser
+// comes instead.
+TEST(LanguageChoice, ADeviceNameIsNoModule) {
+  TovrekFixture f(false);
+  f.fake.PutFile("C:\\Tovrek\\COM1", "1 a\r\n");  // as a device would answer Exists
+  f.fake.PutFile("C:\\Tovrek\\Language.tvk", "C:\\Tovrek\\COM1\r\n");
+  FormLoad(*f.t);  // no script: the chooser is closed
+  EXPECT_TRUE(f.t->core.Ending);
+  ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.fake.boxes.shown[0].text, "No Language module loaded; can't continue!");
 }
 
 TEST(Exit, OrderlyExitRemovesTrayIconMediaAndMenuRecord) {

@@ -11,6 +11,7 @@
 #include "bar/highlight.h"
 #include "bar/menu_switch.h"
 #include "core/pump_pause.h"
+#include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 
@@ -242,7 +243,7 @@ void StepHighlight(Tovrek& t, int delta, int wrapSlot, int wrapPosition) {
 }
 
 void JumpToBar(Tovrek& t) {
-  const Point screen = t.os.system.ScreenPixels();
+  const Point screen = ScreenSize(t);
   const int W = screen.x, H = screen.y;
   Point p;
   switch (t.CurrentBar) {

@@ -19,6 +19,11 @@ struct CoreState {
   int ScreenWidth = 0;
   int ScreenHeight = 0;
   int ScreenBits = 0;
+  // The screen size in pixels that the poll tick and the bar read, kept
+  // until the display changes (see core/screen_size.h).
+  int KnownScreenWidth = 0;
+  int KnownScreenHeight = 0;
+  bool ScreenSizeKnown = false;
   std::string UserSuffix;
   bool AtStart = false;
   bool StartupLaunch = false;

@@ -3,6 +3,7 @@
 #include "bar/bar_show.h"
 #include "bar/tray_icon.h"
 #include "core/paths.h"
+#include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
@@ -17,9 +18,10 @@ constexpr const char* kNoModuleMessage = "No Language module loaded; can't conti
 bool StoredModuleAvailable(Tovrek& t) {
   const std::string choice = JoinPath(t.core.AppFolder, kLanguageChoiceFile);
   std::string content;
-  if (t.os.files.Exists(choice) && t.os.files.ReadAll(choice, content)) {
+  if (t.os.files.Exists(choice) && ReadTextFile(t.os.files, choice, content)) {
     const std::string path = Trim(FirstLine(content));
-    if (!path.empty() && t.os.files.Exists(path) && !t.os.files.IsFolder(path)) {
+    // A device name (COM1, say) exists too, and would open the device.
+    if (!path.empty() && !PathHasReservedName(path) && t.os.files.Exists(path) && !t.os.files.IsFolder(path)) {
       t.language.SetFile(path);
       return true;
     }

@@ -6,14 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/dial_up_state.h"
 #include "actions/launch_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
+#include "bar/icon_cache.h"
 #include "bar/drop_state.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "media/media_state.h"
+#include "desktop/display_state.h"
 #include "platform/platform.h"
 #include "store/item_check_state.h"
 #include "store/item_table.h"
@@ -42,6 +46,10 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink {
   BarGeometry geometry;
   LaunchState launch;
   PollState poll;
+  DisplayState display;
+  DialUpState dialUp;
+  IconCache icons;
+  MediaState music;
   int CurrentItem = 0;
   int CurrentBar = 0;
 

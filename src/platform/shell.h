@@ -24,8 +24,9 @@ class Shell {
   // process, no UI): the shell's properties sheet of a file or folder,
   // owned by `owner`. False when the shell refused.
   virtual bool ShowProperties(const std::string& path, WindowRef owner) = 0;
-  // FindExecutableA: the program associated with `file`, looked for from
-  // `folder`; the value is above 32 when one was found.
+  // FindExecutableA(file, folder, a buffer of MAX_PATH): the program that
+  // opens `file`, cut at its first null character. A value of 32 or less
+  // has failed.
   virtual int AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) = 0;
 };
 

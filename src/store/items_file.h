@@ -39,4 +39,8 @@ inline constexpr size_t kSavedItemsLimit = 1000;
 inline constexpr size_t kSavedItemsDropped = 99;
 std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& lines);
 
+// Tells the user that the items could not be written: the items file
+// named, each time; a folder where no items file could be made, once.
+void TellItemsNotWritten(Tovrek& t);
+
 }  // namespace tovrek

@@ -99,11 +99,11 @@ bool Win32Shell::ShowProperties(const std::string& path, WindowRef owner) {
 }
 
 int Win32Shell::AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) {
-  char found[MAX_PATH + 1] = {};
-  const HINSTANCE result = ::FindExecutableA(file.c_str(), folder.empty() ? nullptr : folder.c_str(), found);
-  const int value = static_cast<int>(reinterpret_cast<INT_PTR>(result));
-  program = value > 32 ? std::string(found) : std::string();
-  return value;
+  char buffer[MAX_PATH] = {};
+  HINSTANCE result = ::FindExecutableA(file.c_str(), folder.c_str(), buffer);
+  buffer[MAX_PATH - 1] = '\0';
+  program = CutAtNul(std::string(buffer, MAX_PATH));
+  return static_cast<int>(reinterpret_cast<INT_PTR>(result));
 }
 
 }  // namespace tovrek

@@ -10,6 +10,7 @@
 #include "platform/win32/win32_bar_windows.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_display_settings.h"
 #include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_drop_targets.h"
 #include "platform/win32/win32_files.h"
@@ -19,7 +20,10 @@
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_random.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_remote_access.h"
+#include "platform/win32/win32_session.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
@@ -93,9 +97,14 @@ int RunProgram(HINSTANCE instance) {
   Win32ShellLinks shellLinks(window);
   Win32Desktop desktop;
   Win32Processes processes;
+  Win32Random random;
+  Win32DisplaySettings displaySettings(window);
+  Win32Session session;
+  Win32RemoteAccess remoteAccess;
   Win32DropTargets dropTargets(barWindows, forms);
-  Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes, dropTargets};
+  Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
+                    shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
+                    processes,  random,     displaySettings, session, remoteAccess, dropTargets};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
