@@ -158,6 +158,8 @@ std::string Win32Files::ShortPathName(const std::string& path) {
   if (length == 0 || length >= needed) return "";
   buffer.resize(length);
   return buffer;
+}
+
 namespace {
 
 // A path that is not there, on a drive whose root can be read, is missing;
