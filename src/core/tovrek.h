@@ -8,6 +8,7 @@
 
 #include "actions/dial_up_state.h"
 #include "actions/launch_state.h"
+#include "actions/popup_menu_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
 #include "bar/icon_cache.h"
@@ -50,6 +51,7 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink {
   DialUpState dialUp;
   IconCache icons;
   MediaState music;
+  PopupState popup;
   int CurrentItem = 0;
   int CurrentBar = 0;
 

@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/input.h"
 #include "platform/media.h"
+#include "platform/menus.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
 #include "platform/random.h"
@@ -47,6 +48,7 @@ struct Platform {
   DisplaySettings& displaySettings;
   Session& session;
   RemoteAccess& remoteAccess;
+  Menus& menus;
   DropTargets& dropTargets;
 };
 

@@ -435,7 +435,8 @@ bool FakeShell::ShowProperties(const std::string& path, WindowRef owner) {
 // --- system ------------------------------------------------------------------
 
 int FakeSystem::DriveType(const std::string& root) {
-  if (root.empty()) return drive::NoRootDir;
+  // GetDriveTypeA answers for a drive's root only ("C:\\" or "C:").
+  if (root.empty() || root.size() > 3) return drive::NoRootDir;
   auto it = driveTypes.find(Upper(root.substr(0, 1))[0]);
   return it == driveTypes.end() ? drive::NoRootDir : it->second;
 }
@@ -490,8 +491,9 @@ FakePlatform::FakePlatform()
       remoteAccess(log),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
                system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
-               displaySettings, session, remoteAccess, dropTargets} {
+               displaySettings, session, remoteAccess, menus, dropTargets} {
   windows.bars = &barWindows;
+  graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);

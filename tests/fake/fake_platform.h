@@ -16,6 +16,7 @@
 #include "fake/fake_desktop.h"
 #include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
+#include "fake/fake_menus.h"
 #include "fake/fake_drop_targets.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_random.h"
@@ -366,6 +367,7 @@ class FakePlatform {
   FakeDisplaySettings displaySettings;
   FakeSession session;
   FakeRemoteAccess remoteAccess;
+  FakeMenus menus;
   FakeDropTargets dropTargets;
   Platform platform;
 };
