@@ -17,6 +17,7 @@
 #include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
 #include "fake/fake_menus.h"
+#include "fake/fake_drop_targets.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_random.h"
 #include "fake/fake_registry.h"
@@ -54,6 +55,10 @@ class FakeFiles : public Files {
   std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) override;
   bool SetCurrentFolder(const std::string& path) override;
   std::string ShortPathName(const std::string& path) override;
+  // Found for what exists; DriveAbsent on a drive letter whose folder is
+  // missing; scripted answers from `searchResults`; else Missing.
+  PathSearch Search(const std::string& path) override;
+  std::map<std::string, PathSearch> searchResults;
 
   std::string currentFolder;
   // Short forms of existing paths, by long path (blind to case); an
@@ -366,6 +371,7 @@ class FakePlatform {
   FakeSession session;
   FakeRemoteAccess remoteAccess;
   FakeMenus menus;
+  FakeDropTargets dropTargets;
   Platform platform;
 
   // The same ports with another files port (files in memory, for fuzzing).
