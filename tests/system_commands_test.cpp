@@ -47,7 +47,7 @@ TEST_F(SystemCommands, LeaveWindowsStepsInOrderWithTheFlagsOfEachMode) {
 
 TEST_F(SystemCommands, TheProgramForTheModeRunsFirstAndIsWaitedFor) {
   t->options.ProgHerstart[2] = "  C:\\Tools\\backup.exe  ";
-  fake.processes.StartChild(3000, 0);
+  fake.shell.onExecute = [this] { fake.processes.StartChild(3000, 0); };
   const int64_t before = fake.clock.nowMs;
   LeaveWindows(*t, EndMode::Restart);
   ASSERT_EQ(Executed().size(), 1u);
@@ -65,9 +65,11 @@ TEST_F(SystemCommands, OnNt4WithAutoActiveerTheWaitStillEndsWithTheProcess) {
   t->core.OsKind = 2;
   t->options.AutoActiveer = 1;
   t->options.ProgHerstart[0] = "C:\\Tools\\bye.exe";
-  fake.processes.StartChild(2000, 0);
+  fake.shell.onExecute = [this] { fake.processes.StartChild(2000, 0); };
   LeaveWindows(*t, EndMode::LogOff);
-  EXPECT_LT(fake.clock.nowMs - 8LL * 3600 * 1000, 5000);
+  const int64_t waited = fake.clock.nowMs - 8LL * 3600 * 1000;
+  EXPECT_GE(waited, 2000);
+  EXPECT_LT(waited, 5000);
   EXPECT_TRUE(fake.log.Contains("FindLastChildProcess ProcessList"));
   EXPECT_TRUE(fake.log.Contains("ExitWindowsEx 0"));
 }

@@ -17,15 +17,16 @@ constexpr int kShowNormal = 1;
 
 // The program to run before the session ends. One that cannot be started
 // is skipped without a message; one that starts is waited for until its
-// process ends (the tray icon that could end other waits is gone by now).
+// process ends.
 void RunProgramBefore(Tovrek& t, EndMode mode) {
   const std::string program = Trim(t.options.ProgHerstart[static_cast<size_t>(mode)]);
   if (program.empty()) return;
+  NoteChildrenBeforeLaunch(t);
   int result = t.os.shell.Execute("Open", program, {}, {}, kShowNormal);
   if (result < kShellStarted) result = t.os.shell.Execute("", program, {}, {}, kShowNormal);
   if (result < kShellStarted) return;
   t.launch.BarInactive = 1;
-  WaitForLaunchedProgram(t, WaitEnd::WhenProcessEnds);
+  WaitForLaunchedProgram(t);
   t.launch.BarInactive = 0;
 }
 

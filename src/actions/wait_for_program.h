@@ -6,15 +6,14 @@ namespace tovrek {
 
 class Tovrek;
 
-// How the wait ends on Windows NT 4 with AutoActiveer 1, where the child
-// cannot be told from the list: only by the tray icon (a launch), or by the
-// process itself all the same (ending Windows, where the icon is gone).
-enum class WaitEnd { AsLaunch, WhenProcessEnds };
+// Notes the children that run before a launch that will be waited for.
+void NoteChildrenBeforeLaunch(Tovrek& t);
 
 // Blocks, handling window messages, until the child process found last in
-// the process list has ended or BarInactive is no longer 1 (the tray icon
-// switched the bar back on). With no child, or one whose exit code cannot
-// be read, it returns after one pause.
-void WaitForLaunchedProgram(Tovrek& t, WaitEnd end = WaitEnd::AsLaunch);
+// the process list (and not noted before the launch) has ended or
+// BarInactive is no longer 1 (the tray icon switched the bar back on). With
+// no child, or one whose exit code cannot be read, it returns after one
+// pause.
+void WaitForLaunchedProgram(Tovrek& t);
 
 }  // namespace tovrek

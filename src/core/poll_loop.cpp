@@ -187,6 +187,7 @@ void TimerTick(Tovrek& t) {
   if (t.core.Ending) return;
   const Point pointer = t.os.input.CursorPos();
   p.LastPointer = pointer;
+  if (!KeyHeld(t.os.input, vk::RButton)) p.RightPressCalledUp = false;
   b.CtrlDragHeld = KeyHeld(t.os.input, vk::Control) && LeftButtonDown(t);
 
   // A full-screen program in front keeps the edges quiet, as if the pointer
@@ -217,10 +218,13 @@ void ActivateBar(Tovrek& t, int bar) {
   p.ShownOnPress = false;
   p.BarAsMenu = false;
   if (!b.ForcedBar) {
-    if (KeyHeld(t.os.input, vk::RButton))
-      CallUpAsMenu(t);
-    else if (!ClickConditionMet(t))
+    // One call-up per press: a button kept held shows what it called up.
+    if (KeyHeld(t.os.input, vk::RButton)) {
+      if (!p.RightPressCalledUp) CallUpAsMenu(t);
+      p.RightPressCalledUp = true;
+    } else if (!ClickConditionMet(t)) {
       return;
+    }
   }
   if (!ShiftConditionMet(t)) return;
   if (!b.BarShown) {

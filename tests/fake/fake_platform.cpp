@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -260,6 +261,8 @@ void FakeWindows::SetZOrder(WindowRef window, ZOrder order) {
   log_.Add("SetZOrder " + std::to_string(window) + (order == ZOrder::Topmost ? " topmost" : " notopmost"));
 }
 
+void FakeWindows::RenewKeyboardFocus(WindowRef window) { log_.Add("SetFocus " + std::to_string(window)); }
+
 void FakeWindows::SetForegroundWindow(WindowRef window) {
   log_.Add("SetForegroundWindow " + std::to_string(window));
   foreground = window;
@@ -370,6 +373,7 @@ int FakeShell::Execute(const std::string& verb, const std::string& file, const s
                        const std::optional<std::string>& folder, int showCommand) {
   log_.Add("ShellExecute " + file + " " + parameters.value_or(""));
   executed.push_back({verb, file, parameters, folder, showCommand});
+  if (onExecute) std::exchange(onExecute, nullptr)();
   if (executeResults.empty()) return executeResult;
   const int result = executeResults.front();
   executeResults.pop_front();

@@ -166,6 +166,7 @@ class FakeWindows : public Windows {
   WindowRef ForegroundWindow() override { return foreground; }
   bool Facts(WindowRef window, WindowFacts& facts) override;
   void SetForegroundWindow(WindowRef window) override;
+  void RenewKeyboardFocus(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
   uint32_t ExtendedStyle(WindowRef window) override;
@@ -239,6 +240,9 @@ class FakeShell : public Shell {
   // Results of the next Execute calls, in order; then executeResult.
   std::deque<int> executeResults;
   int executeResult = 42;
+  // Runs once, at the next Execute, before it answers: the program that
+  // launch starts.
+  std::function<void()> onExecute;
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
