@@ -10,6 +10,7 @@
 #include "actions/launch_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
+#include "bar/tray_state.h"
 #include "bar/icon_cache.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
@@ -43,6 +44,7 @@ class Tovrek : public TimerSink, public BarEventSink {
   PollState poll;
   DisplayState display;
   DialUpState dialUp;
+  TrayState tray;
   IconCache icons;
   int CurrentItem = 0;
   int CurrentBar = 0;
