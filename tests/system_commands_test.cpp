@@ -141,6 +141,10 @@ TEST_F(SystemCommands, NoPhonebookEntriesGiveMinusOne) {
   EXPECT_EQ(t->dialUp.DialUpEntries, (std::vector<std::string>{"Work", "Home"}));
   EXPECT_TRUE(t->dialUp.Connected);
   EXPECT_EQ(t->dialUp.CurrentConnection, "Work");
+  EXPECT_EQ(CurrentConnection(*t), "Work");
+  fake.remoteAccess.connected = false;
+  EXPECT_EQ(CurrentConnection(*t), "");
+  EXPECT_EQ(PhonebookEntries(*t).size(), 2u);
 }
 
 TEST_F(SystemCommands, DiallingTakesDialFlagsAndHangingUpEveryConnection) {
@@ -171,7 +175,7 @@ TEST_F(SystemCommands, TheRefreshRateDialogOffersTheRatesAndSavesTheChoice) {
     f("CmbFrequenties").listIndex = 2;
     static_cast<FrmFrequentie&>(f).CmdOK_Click();
   };
-  ChooseRefreshRate(*t);
+  ChooseRefreshRateInDialog(*t);
   EXPECT_EQ(offered, (std::vector<std::string>{"60", "75", "85"}));
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(t->options.Frequenties, 85);
@@ -181,7 +185,7 @@ TEST_F(SystemCommands, TheRefreshRateDialogOffersTheRatesAndSavesTheChoice) {
     f("CmbFrequenties").listIndex = 0;
     static_cast<FrmFrequentie&>(f).CmdAnnuleer_Click();
   };
-  ChooseRefreshRate(*t);
+  ChooseRefreshRateInDialog(*t);
   EXPECT_EQ(t->options.Frequenties, 85);
 }
 
