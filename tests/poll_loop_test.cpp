@@ -449,12 +449,17 @@ TEST_F(IdleRestart, AFailedStartKeepsThisCopyRunningWithItsTrayIcon) {
 }
 
 TEST_F(IdleRestart, MusicPostponesTheRestart) {
-  fake.clock.Start(TimerId::NowPlaying, 1000);
-  RunFor(30000);
-  EXPECT_TRUE(fake.shell.executed.empty());
-  fake.clock.Stop(TimerId::NowPlaying);
-  RunFor(15100);
-  EXPECT_EQ(fake.shell.executed.size(), 1u);
+  IdleProgram f;
+  // A file that plays on: the now-playing timer keeps running for it.
+  f.t->music.OpenMediaList = {"c:\\song.wav"};
+  f.fake.media.replies["status c:\\song.wav length"] = {0, "100000000"};
+  f.fake.media.replies["status c:\\song.wav position"] = {0, "5"};
+  f.fake.clock.Start(TimerId::NowPlaying, 1000);
+  f.RunFor(30000);
+  EXPECT_TRUE(f.fake.shell.executed.empty());
+  f.fake.clock.Stop(TimerId::NowPlaying);
+  f.RunFor(15100);
+  EXPECT_EQ(f.fake.shell.executed.size(), 1u);
 }
 
 // The undo window of a display switch closes itself after 10 seconds; a

@@ -23,6 +23,10 @@ struct LaunchState {
   // This program's children that ran before the launch that is waited for:
   // an earlier launch still running is not the program to wait for.
   std::vector<uint32_t> ChildrenBeforeLaunch;
+  // What ItemFromShortcut found: 2 the shortcut could not be read (or has
+  // no target), 3 its target lies in a shell namespace folder; otherwise
+  // the value the caller set (0, or 1 while a drop is processed).
+  uint8_t ResolveShortcut = 0;
 };
 
 }  // namespace tovrek

@@ -4,6 +4,8 @@
 #include "bar/bar_show.h"
 #include "bar/system_hot_keys.h"
 #include "core/poll_loop.h"
+#include "media/media_status.h"
+#include "media/sequence.h"
 #include "desktop/display_undo.h"
 
 namespace tovrek {
@@ -23,8 +25,8 @@ void Tovrek::OnTimer(TimerId id) {
     case TimerId::Poll: return TimerTick(*this);
     case TimerId::HotKeys: return TimerHotkey(*this);
     case TimerId::WindowPicker: return TimerOnTop(*this);
-    case TimerId::Playlist: break;
-    case TimerId::NowPlaying: break;
+    case TimerId::Playlist: return TimerSpeelLijst(*this);
+    case TimerId::NowPlaying: return TimerWatSpeelt(*this);
     case TimerId::DisplayRecovery: return TimerBeeldHerstel(*this);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "actions/dial_up_state.h"
 #include "actions/launch_state.h"
+#include "actions/popup_menu_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
 #include "bar/tray_state.h"
@@ -16,6 +17,7 @@
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "media/media_state.h"
 #include "desktop/display_state.h"
 #include "platform/platform.h"
 #include "store/item_table.h"
@@ -46,6 +48,8 @@ class Tovrek : public TimerSink, public BarEventSink {
   DialUpState dialUp;
   TrayState tray;
   IconCache icons;
+  MediaState music;
+  PopupState popup;
   int CurrentItem = 0;
   int CurrentBar = 0;
 

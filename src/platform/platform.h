@@ -10,8 +10,10 @@
 #include "platform/forms.h"
 #include "platform/input.h"
 #include "platform/media.h"
+#include "platform/menus.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
+#include "platform/random.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/remote_access.h"
@@ -41,9 +43,11 @@ struct Platform {
   ShellLinks& shellLinks;
   Desktop& desktop;
   Processes& processes;
+  RandomSource& random;
   DisplaySettings& displaySettings;
   Session& session;
   RemoteAccess& remoteAccess;
+  Menus& menus;
 };
 
 }  // namespace tovrek

@@ -145,6 +145,13 @@ bool FakeFiles::SetCurrentFolder(const std::string& path) {
   return true;
 }
 
+std::string FakeFiles::ShortPathName(const std::string& path) {
+  if (!Exists(path)) return "";
+  for (const auto& [longPath, shortPath] : shortNames)
+    if (EqualsNoCase(longPath, path)) return shortPath;
+  return path;
+}
+
 // --- profile files -----------------------------------------------------------
 
 std::string FakeProfile::Key(const std::string& file, const std::string& section, const std::string& key) {
@@ -343,8 +350,40 @@ BoxAnswer FakeBoxes::Show(const std::string& text, const std::string& caption, B
 MciReply FakeMedia::SendString(const std::string& command) {
   commands.push_back(command);
   log_.Add("mciSendString " + command);
+  if (responder) {
+    if (std::optional<MciReply> reply = responder(command)) return *reply;
+  }
   auto it = replies.find(command);
   return it == replies.end() ? MciReply{} : it->second;
+}
+
+// The speakers line is line 7; its volume control 70, its mute control 71.
+bool FakeMedia::SpeakersLine(uint32_t& lineId) {
+  if (!mixerPresent || !speakersLine) return false;
+  lineId = 7;
+  return true;
+}
+
+bool FakeMedia::LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) {
+  if (lineId != 7) return false;
+  if (kind == MixerControl::Volume && !volumeControl) return false;
+  if (kind == MixerControl::Mute && !muteControl) return false;
+  controlId = kind == MixerControl::Volume ? 70 : 71;
+  return true;
+}
+
+bool FakeMedia::GetControlValue(uint32_t controlId, uint32_t& value) {
+  if (refuseValues || (controlId != 70 && controlId != 71)) return false;
+  value = controlId == 70 ? volume : mute;
+  return true;
+}
+
+bool FakeMedia::SetControlValue(uint32_t controlId, uint32_t value) {
+  if (refuseValues || (controlId != 70 && controlId != 71)) return false;
+  log_.Add("mixerSetControlDetails " + std::to_string(controlId) + " " + std::to_string(value));
+  (controlId == 70 ? volumeWrites : muteWrites).push_back(value);
+  (controlId == 70 ? volume : mute) = value;
+  return true;
 }
 
 // --- shell -------------------------------------------------------------------
@@ -389,7 +428,8 @@ bool FakeShell::ShowProperties(const std::string& path, WindowRef owner) {
 // --- system ------------------------------------------------------------------
 
 int FakeSystem::DriveType(const std::string& root) {
-  if (root.empty()) return drive::NoRootDir;
+  // GetDriveTypeA answers for a drive's root only ("C:\\" or "C:").
+  if (root.empty() || root.size() > 3) return drive::NoRootDir;
   auto it = driveTypes.find(Upper(root.substr(0, 1))[0]);
   return it == driveTypes.end() ? drive::NoRootDir : it->second;
 }
@@ -442,10 +482,11 @@ FakePlatform::FakePlatform()
       displaySettings(system.screen),
       session(log),
       remoteAccess(log),
-      platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes,
-               displaySettings, session, remoteAccess} {
+      platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+               displaySettings, session, remoteAccess, menus} {
   windows.bars = &barWindows;
+  graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);

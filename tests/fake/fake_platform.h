@@ -16,7 +16,9 @@
 #include "fake/fake_desktop.h"
 #include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
+#include "fake/fake_menus.h"
 #include "fake/fake_processes.h"
+#include "fake/fake_random.h"
 #include "fake/fake_registry.h"
 #include "fake/fake_remote_access.h"
 #include "fake/fake_session.h"
@@ -51,8 +53,13 @@ class FakeFiles : public Files {
   bool DeleteFolderTree(const std::string& path) override;
   std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) override;
   bool SetCurrentFolder(const std::string& path) override;
+  std::string ShortPathName(const std::string& path) override;
 
   std::string currentFolder;
+  // Short forms of existing paths, by long path (blind to case); an
+  // existing path not listed is its own short form, as on a volume that
+  // keeps no 8.3 names.
+  std::map<std::string, std::string> shortNames;
   bool failWrites = false;  // a full disk
   // A file whose bytes hold this marker is damaged: ReadAll fails as for a
   // file that cannot be read, and a copy of it is damaged too.
@@ -213,9 +220,23 @@ class FakeMedia : public Media {
   explicit FakeMedia(CallLog& log) : log_(log) {}
   MciReply SendString(const std::string& command) override;
   bool OpenMixer() override { return mixerPresent; }
+  bool SpeakersLine(uint32_t& lineId) override;
+  bool LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) override;
+  bool GetControlValue(uint32_t controlId, uint32_t& value) override;
+  bool SetControlValue(uint32_t controlId, uint32_t value) override;
   std::vector<std::string> commands;
   std::map<std::string, MciReply> replies;  // by command
+  // Asked first, when set: a reply for the command, or nullopt to fall back
+  // on `replies`. Lets a test play a device whose answers change.
+  std::function<std::optional<MciReply>(const std::string&)> responder;
   bool mixerPresent = true;
+  // The speakers line's controls: volume (0 to 65535) and mute (0/1). A
+  // control that is missing, or a mixer that refuses, fails its calls.
+  bool speakersLine = true;
+  bool volumeControl = true, muteControl = true;
+  bool refuseValues = false;
+  uint32_t volume = 0, mute = 0;
+  std::vector<uint32_t> volumeWrites, muteWrites;
 
  private:
   CallLog& log_;
@@ -342,9 +363,11 @@ class FakePlatform {
   FakeShellLinks shellLinks;
   FakeDesktop desktop;
   FakeProcesses processes;
+  FakeRandom random;
   FakeDisplaySettings displaySettings;
   FakeSession session;
   FakeRemoteAccess remoteAccess;
+  FakeMenus menus;
   Platform platform;
 };
 

@@ -16,9 +16,11 @@
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_media.h"
+#include "platform/win32/win32_menus.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_random.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_remote_access.h"
 #include "platform/win32/win32_session.h"
@@ -93,13 +95,16 @@ int RunProgram(HINSTANCE instance) {
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
   Win32ShellLinks shellLinks(window);
-  Win32Desktop desktop;
+  Win32Desktop desktop(window);
   Win32Processes processes;
+  Win32Random random;
   Win32DisplaySettings displaySettings(window);
   Win32Session session;
   Win32RemoteAccess remoteAccess;
-  Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes, displaySettings, session, remoteAccess};
+  Win32Menus menus;
+  Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
+                    shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
+                    processes,  random,     displaySettings, session, remoteAccess, menus};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
