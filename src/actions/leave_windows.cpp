@@ -6,7 +6,7 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
-#include "media/cd_audio.h"
+#include "media/play_media.h"
 
 namespace tovrek {
 
@@ -42,9 +42,7 @@ uint32_t ExitFlags(EndMode mode) {
 void LeaveWindows(Tovrek& t, EndMode mode) {
   if (t.core.Ending) return;
   t.os.shell.TrayDelete();
-  // All media stop, as at the program's end.
-  t.os.media.SendString("close all");
-  StopCdIfPlaying(t);
+  StopAllMedia(t);
   UnloadForms(t, UnloadWhich::AllDialogs);
   t.os.session.EnableShutdownPrivilege();
   RunProgramBefore(t, mode);

@@ -74,7 +74,7 @@ void FrmFrequentie::CmdAnnuleer_Click() {
 
 void FrmFrequentie::CmdHelp_Click() { ShowHelp(t_, "003", "#006"); }
 
-bool ShowRefreshRateDialog(Tovrek& t, int16_t& rate) {
+bool ChooseRefreshRate(Tovrek& t, int16_t& rate) {
   FrmFrequentie dialog(t);
   StopPollTimer(t);
   RegisterDialog(t, DialogKind::RefreshRate, &dialog);
@@ -93,7 +93,7 @@ bool ShowRefreshRateDialog(Tovrek& t, int16_t& rate) {
 
 void ChooseRefreshRateInDialog(Tovrek& t) {
   int16_t rate = 0;
-  if (!ShowRefreshRateDialog(t, rate)) return;
+  if (!ChooseRefreshRate(t, rate)) return;
   t.options.Frequenties = rate;
   SaveOptions(t);
 }

@@ -29,7 +29,7 @@ class FrmFrequentie : public Form {
 
 // Shows the dialog modally; true when it was closed with OK, `rate` then
 // holds the rate chosen in its list.
-bool ShowRefreshRateDialog(Tovrek& t, int16_t& rate);
+bool ChooseRefreshRate(Tovrek& t, int16_t& rate);
 
 // The display cascade's entry for it: unless the dialog was cancelled,
 // Frequenties becomes the chosen rate and the options are saved.
