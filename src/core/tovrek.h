@@ -11,6 +11,7 @@
 #include "actions/popup_menu_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
+#include "bar/tray_state.h"
 #include "bar/icon_cache.h"
 #include "bar/drop_state.h"
 #include "core/core_state.h"
@@ -49,6 +50,7 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink {
   PollState poll;
   DisplayState display;
   DialUpState dialUp;
+  TrayState tray;
   IconCache icons;
   MediaState music;
   PopupState popup;

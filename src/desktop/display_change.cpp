@@ -5,6 +5,7 @@
 #include "actions/leave_windows.h"
 #include "actions/wait_for_program.h"
 #include "core/poll_timer.h"
+#include "core/screen_size.h"
 #include "core/tovrek.h"
 #include "desktop/display_modes.h"
 #include "desktop/display_undo.h"
@@ -60,6 +61,7 @@ uint32_t RefreshRateFor(const Tovrek& t, const DisplayMode& chosen, int depth) {
 void RunQuickRes(Tovrek& t, int width, int depth) {
   StopPollTimer(t);
   const std::string parameters = "DeskCp16.dll,QUICKRES_RUNDLLENTRY " + QuickResText(t, width, depth);
+  NoteChildrenBeforeLaunch(t);
   if (t.os.shell.Execute("Open", "Rundll.exe", parameters, {}, kQuickResShown) >= kShellStarted) {
     t.launch.BarInactive = 1;
     WaitForLaunchedProgram(t);
@@ -106,6 +108,7 @@ void ChangeDisplayMode(Tovrek& t, int width, int& depth, AfterDepthSwitch after)
 
   const SwitchKind kind = KindOfSwitch(t, width, depth);
   const int result = t.os.displaySettings.Change(mode);
+  ScreenSizeChanged(t);
   WriteRecoveryFile(t, RecoveryFile::Undo, leftWidth, leftBits);
   ToggleUndoWindow(t);
 

@@ -252,6 +252,9 @@ class FakeMedia : public Media {
 class FakeShell : public Shell {
  public:
   explicit FakeShell(CallLog& log) : log_(log) {}
+  // Keeps the picture (logged as "NotifyPicture <number>") and goes on as
+  // TrayAdd, TrayModify or TrayDelete.
+  bool TrayNotify(TrayMessage message, TrayImage image, const std::string& tip) override;
   bool TrayAdd(const std::string& tip) override;
   bool TrayModify(const std::string& tip) override;
   bool TrayDelete() override;
@@ -274,6 +277,7 @@ class FakeShell : public Shell {
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
+  TrayImage trayImage = TrayImage::Program;
   // FindExecutable: the program of each file that has one, by exact path.
   std::map<std::string, std::string> associations;
 
