@@ -18,6 +18,7 @@
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "desktop/picture_state.h"
 #include "media/media_state.h"
 #include "desktop/display_state.h"
 #include "platform/platform.h"
@@ -51,6 +52,7 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink {
   DisplayState display;
   DialUpState dialUp;
   TrayState tray;
+  PictureState pictures;
   IconCache icons;
   MediaState music;
   PopupState popup;
