@@ -4,6 +4,7 @@
 #include "bar/bar_show.h"
 #include "bar/system_hot_keys.h"
 #include "core/poll_loop.h"
+#include "core/startup_trace.h"
 
 namespace tovrek {
 
@@ -19,7 +20,9 @@ Tovrek::~Tovrek() {
 
 void Tovrek::OnTimer(TimerId id) {
   switch (id) {
-    case TimerId::Poll: return TimerTick(*this);
+    case TimerId::Poll:
+      TraceFirstTick(*this);
+      return TimerTick(*this);
     case TimerId::HotKeys: return TimerHotkey(*this);
     case TimerId::WindowPicker: return TimerOnTop(*this);
     case TimerId::Playlist: break;
