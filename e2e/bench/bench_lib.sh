@@ -10,22 +10,33 @@ load_one_x_resource() {
     fail "could not set RESOURCE_MANAGER"
 }
 
-# Runs a probe of e2e-helpers inside the virtual desktop (the probes need
-# the desktop's pointer and screen) and waits up to TIMEOUT seconds until
-# its OUTFILE (a Unix path; the probe gets its Windows path first) ends in
-# the line "done", which is then taken away:
-#   run_probe TIMEOUT NAME OUTFILE ARGUMENTS...
-probe_done() { [[ -f $1 ]] && [[ $(tail -n 1 "$1" | tr -d '\r') == done ]]; }
-run_probe() {
-  local timeout=$1 name=$2 out=$3
-  shift 3
+# Starts a probe of e2e-helpers inside the virtual desktop (the probes need
+# the desktop's pointer and screen); its first argument is the Windows path
+# of OUTFILE (a Unix path), where it writes its figures and, when it has
+# finished, a last line "done":
+#   start_probe_in_desktop NAME OUTFILE ARGUMENTS...
+start_probe_in_desktop() {
+  local name=$1 out=$2
+  shift 2
   start_desktop
   rm -f "$out"
   (cd "$APP_DIR" && exec wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$APP_WIN\\e2e-helpers\\$name.exe" \
     "$(win_path "$out")" "$@") >>"$WINE_LOG" 2>&1 &
   E2E_PIDS+=("$!")
-  wait_until "$timeout" probe_done "$out" || fail "$name did not finish within $timeout s"
-  sed -i '$d' "$out"
+}
+# Waits up to TIMEOUT seconds for a probe's OUTFILE to end in "done", and
+# takes that line away:   wait_probe TIMEOUT NAME OUTFILE
+probe_done() { [[ -f $1 ]] && [[ $(tail -n 1 "$1" | tr -d '\r') == done ]]; }
+wait_probe() {
+  wait_until "$1" probe_done "$3" || fail "$2 did not finish within $1 s"
+  sed -i '$d' "$3"
+}
+# Both:   run_probe TIMEOUT NAME OUTFILE ARGUMENTS...
+run_probe() {
+  local timeout=$1 name=$2 out=$3
+  shift 3
+  start_probe_in_desktop "$name" "$out" "$@"
+  wait_probe "$timeout" "$name" "$out"
 }
 
 # "median min max" of the numbers in field FIELD of FILE ("-" counts as

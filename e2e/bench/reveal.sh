@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # How soon a bar is on show once the pointer reaches its edge, for bars of
 # 3, 10 and 99 items. For each case Tovrek is started on a menu whose bar 1
-# holds that many items (the group's items per bar set to match), and
-# e2e-helpers/reveal_probe.exe runs REVEALS (default 20) reveals and hides:
-# the pointer goes from the middle of the screen to (100, 0) and the time
-# runs until the bar window is visible and the first button's pixel has
-# changed, polled about every 0.1 ms; then back to the middle until the
-# window is hidden (the hide, which is the poll's wait).
+# holds that many items (the group's items per bar set to match), and the
+# pointer goes REVEALS (default 20) times from the middle of the screen to
+# (100, 0) and back, moved by xdotool as a mouse would.
+# e2e-helpers/reveal_probe.exe times each reveal from the moment the
+# pointer is seen at the edge until the bar window is visible and the first
+# button's pixel has changed, and each hide from the pointer's leaving until
+# the window is hidden (the poll's wait), polling about every millisecond.
 # Prints median, minimum and maximum per case and the ratios of the medians
 # 10/3 and 99/3. Takes about 2 minutes; not part of scripts/test.sh.
 #
@@ -30,8 +31,15 @@ for n in "${CASES[@]}"; do
   start_menu_at_rest
   out=$E2E_TMP/reveal_$n.txt
   log "$REVEALS reveals of a bar of $n items"
-  run_probe $((REVEALS * 8 + 30)) reveal_probe "$out" "$REVEALS" FrmTovrek 100 0 \
-    $((${E2E_SCREEN%x*} / 2)) $((${E2E_SCREEN#*x} / 2)) 23 22
+  start_probe_in_desktop reveal_probe "$out" "$REVEALS" FrmTovrek 100 0 23 22
+  sleep 2  # the probe reads the desktop's colour first
+  for ((k = 0; k < REVEALS; k++)); do
+    move 100 0
+    sleep 0.6
+    move $((${E2E_SCREEN%x*} / 2)) $((${E2E_SCREEN#*x} / 2))
+    sleep 0.6
+  done
+  wait_probe 30 reveal_probe "$out"
   [[ -s $out ]] || fail "reveal_probe wrote nothing"
   read -r m lo hi rest <<<"$(stats "$out" 2)"
   read -r hm hlo hhi hrest <<<"$(stats "$out" 4)"

@@ -1,13 +1,17 @@
-// Times reveals and hides of a bar for e2e/bench/reveal.sh. It puts the
-// pointer at rest, waits until the watched pixel shows the desktop, moves
-// the pointer onto the edge and polls, about every millisecond, until the window
-// of the given title is visible and the pixel has changed: that is one
-// reveal. Then it moves the pointer back to rest and polls until the window
-// is hidden: one hide (the desktop's repainting of the place is left out). Each pair is a line "reveal MS hide MS"
-// in OUTFILE; a reveal or hide that does not come within 5 s is "-".
-//   reveal_probe OUTFILE COUNT TITLE EDGE_X EDGE_Y REST_X REST_Y PIXEL_X PIXEL_Y
-// A last line "done" says that it has finished. Start it inside the
-// program's desktop (wine explorer /desktop=...).
+// Times reveals and hides of a bar for e2e/bench/reveal.sh, which moves the
+// pointer with xdotool as a mouse would. COUNT times: it waits until the
+// pointer is seen at (EDGE_X, EDGE_Y), then polls, about every millisecond,
+// until the window of the given title is visible and the pixel at
+// (PIXEL_X, PIXEL_Y) differs from the desktop's: one reveal. Then it waits
+// until the pointer has left that point and polls until the window is
+// hidden: one hide. The desktop's colour at the pixel is read at the start,
+// with no bar on show. Each pair is a line "reveal MS hide MS" in OUTFILE
+// ("-" for one that did not come within 5 s), and a last line "done" says
+// that it has finished:
+//   reveal_probe OUTFILE COUNT TITLE EDGE_X EDGE_Y PIXEL_X PIXEL_Y
+// Timing from the pointer's arrival as the program sees it keeps the
+// mouse's own way to the Wine server out of the figures. Start it inside
+// the program's desktop (wine explorer /desktop=...).
 #include <windows.h>
 
 #include <cstdio>
@@ -16,11 +20,10 @@
 namespace {
 
 constexpr double kTimeoutMs = 5000;
+constexpr double kArrivalTimeoutMs = 30000;
 // Between two looks: a spinning probe would load the Wine server that the
 // program under test needs for its own timer.
 constexpr DWORD kPollSleepMs = 1;
-constexpr DWORD kRestMs = 400;  // before each reveal: the pointer at rest, the bar gone
-constexpr DWORD kShownMs = 300;  // the bar stays on show this long before the hide
 
 double Now() {
   static LARGE_INTEGER frequency = [] {
@@ -45,12 +48,17 @@ bool WindowVisible(const char* title) {
   return window && ::IsWindowVisible(window);
 }
 
-// Milliseconds from `start` until `done` holds; negative after the timeout.
+bool PointerAt(int x, int y) {
+  POINT p{};
+  return ::GetCursorPos(&p) && p.x == x && p.y == y;
+}
+
+// Milliseconds from `start` until `done` holds; negative after `timeout`.
 template <typename Done>
-double Until(double start, Done done) {
+double Until(double start, double timeout, Done done) {
   for (;;) {
     if (done()) return Now() - start;
-    if (Now() - start > kTimeoutMs) return -1;
+    if (Now() - start > timeout) return -1;
     ::Sleep(kPollSleepMs);
   }
 }
@@ -65,8 +73,8 @@ void Print(FILE* out, const char* name, double ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 10) {
-    std::fprintf(stderr, "usage: reveal_probe OUTFILE COUNT TITLE EDGE_X EDGE_Y REST_X REST_Y PIXEL_X PIXEL_Y\n");
+  if (argc != 8) {
+    std::fprintf(stderr, "usage: reveal_probe OUTFILE COUNT TITLE EDGE_X EDGE_Y PIXEL_X PIXEL_Y\n");
     return 2;
   }
   FILE* out = std::fopen(argv[1], "w");
@@ -74,21 +82,14 @@ int main(int argc, char** argv) {
   const int count = std::atoi(argv[2]);
   const char* title = argv[3];
   const int edgeX = std::atoi(argv[4]), edgeY = std::atoi(argv[5]);
-  const int restX = std::atoi(argv[6]), restY = std::atoi(argv[7]);
-  const int pixelX = std::atoi(argv[8]), pixelY = std::atoi(argv[9]);
-  ::SetCursorPos(restX, restY);
-  ::Sleep(kRestMs);
+  const int pixelX = std::atoi(argv[6]), pixelY = std::atoi(argv[7]);
   const COLORREF desktop = PixelAt(pixelX, pixelY);
   for (int k = 0; k < count; ++k) {
-    ::SetCursorPos(restX, restY);
-    Until(Now(), [&] { return !WindowVisible(title) && PixelAt(pixelX, pixelY) == desktop; });
-    ::Sleep(kRestMs);
-    ::SetCursorPos(edgeX, edgeY);
+    if (Until(Now(), kArrivalTimeoutMs, [&] { return PointerAt(edgeX, edgeY); }) < 0) break;
     const double reveal =
-        Until(Now(), [&] { return WindowVisible(title) && PixelAt(pixelX, pixelY) != desktop; });
-    ::Sleep(kShownMs);
-    ::SetCursorPos(restX, restY);
-    const double hide = Until(Now(), [&] { return !WindowVisible(title); });
+        Until(Now(), kTimeoutMs, [&] { return WindowVisible(title) && PixelAt(pixelX, pixelY) != desktop; });
+    if (Until(Now(), kArrivalTimeoutMs, [&] { return !PointerAt(edgeX, edgeY); }) < 0) break;
+    const double hide = Until(Now(), kTimeoutMs, [&] { return !WindowVisible(title); });
     Print(out, "reveal", reveal);
     std::fprintf(out, " ");
     Print(out, "hide", hide);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bar/bar_show.h"
+#include "bar/icon_cache.h"
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -168,6 +169,7 @@ void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots) {
 void LeesTovrekini(Tovrek& t, int Zetom, const std::string& Regel) {
   if (Zetom == 0) {
     ReadItemsFile(t);
+    MakeBarIcons(t);  // so that even a bar's first show makes none
     return;
   }
   const int slot = Zetom < 0 ? ItemTable::ClipSlot : Zetom;
