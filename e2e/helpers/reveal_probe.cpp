@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "probe_timing.h"
+
 namespace {
 
 constexpr double kTimeoutMs = 5000;
@@ -24,17 +26,6 @@ constexpr double kArrivalTimeoutMs = 30000;
 // Between two looks: a spinning probe would load the Wine server that the
 // program under test needs for its own timer.
 constexpr DWORD kPollSleepMs = 1;
-
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER c;
-  ::QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
 
 COLORREF PixelAt(int x, int y) {
   HDC screen = ::GetDC(nullptr);
@@ -57,17 +48,10 @@ bool PointerAt(int x, int y) {
 template <typename Done>
 double Until(double start, double timeout, Done done) {
   for (;;) {
-    if (done()) return Now() - start;
-    if (Now() - start > timeout) return -1;
+    if (done()) return probe::Now() - start;
+    if (probe::Now() - start > timeout) return -1;
     ::Sleep(kPollSleepMs);
   }
-}
-
-void Print(FILE* out, const char* name, double ms) {
-  if (ms < 0)
-    std::fprintf(out, "%s -", name);
-  else
-    std::fprintf(out, "%s %.2f", name, ms);
 }
 
 }  // namespace
@@ -85,14 +69,13 @@ int main(int argc, char** argv) {
   const int pixelX = std::atoi(argv[6]), pixelY = std::atoi(argv[7]);
   const COLORREF desktop = PixelAt(pixelX, pixelY);
   for (int k = 0; k < count; ++k) {
-    if (Until(Now(), kArrivalTimeoutMs, [&] { return PointerAt(edgeX, edgeY); }) < 0) break;
+    if (Until(probe::Now(), kArrivalTimeoutMs, [&] { return PointerAt(edgeX, edgeY); }) < 0) break;
     const double reveal =
-        Until(Now(), kTimeoutMs, [&] { return WindowVisible(title) && PixelAt(pixelX, pixelY) != desktop; });
-    if (Until(Now(), kArrivalTimeoutMs, [&] { return !PointerAt(edgeX, edgeY); }) < 0) break;
-    const double hide = Until(Now(), kTimeoutMs, [&] { return !WindowVisible(title); });
-    Print(out, "reveal", reveal);
-    std::fprintf(out, " ");
-    Print(out, "hide", hide);
+        Until(probe::Now(), kTimeoutMs, [&] { return WindowVisible(title) && PixelAt(pixelX, pixelY) != desktop; });
+    if (Until(probe::Now(), kArrivalTimeoutMs, [&] { return !PointerAt(edgeX, edgeY); }) < 0) break;
+    const double hide = Until(probe::Now(), kTimeoutMs, [&] { return !WindowVisible(title); });
+    probe::Print(out, "reveal", reveal, true);
+    probe::Print(out, "hide", hide);
     std::fprintf(out, "\n");
     std::fflush(out);
   }

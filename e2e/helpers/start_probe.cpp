@@ -18,33 +18,17 @@
 #include <cstring>
 #include <string>
 
+#include "probe_timing.h"
+
 namespace {
 
 constexpr double kTimeoutMs = 20000;
 constexpr DWORD kEndWaitMs = 15000;
 constexpr DWORD kBetweenMs = 500;
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER c;
-  ::QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of("\\/");
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-void Print(FILE* out, const char* name, double ms) {
-  if (ms < 0)
-    std::fprintf(out, "%s -", name);
-  else
-    std::fprintf(out, "%s %.2f", name, ms);
 }
 
 }  // namespace
@@ -70,14 +54,14 @@ int main(int argc, char** argv) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    const double start = Now();
+    const double start = probe::Now();
     if (!::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                           &startup, &process))
       return 1;
     double window = -1, ready = -1, shown = -1;
     HWND found = nullptr;
     for (;;) {
-      const double t = Now() - start;
+      const double t = probe::Now() - start;
       if (!found) {
         found = ::FindWindowA(className, nullptr);
         if (found) window = t;
@@ -96,11 +80,9 @@ int main(int argc, char** argv) {
     if (::WaitForSingleObject(process.hProcess, kEndWaitMs) != WAIT_OBJECT_0) ::TerminateProcess(process.hProcess, 1);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-    Print(out, "window", window);
-    std::fprintf(out, " ");
-    Print(out, "ready", ready);
-    std::fprintf(out, " ");
-    Print(out, "shown", shown);
+    probe::Print(out, "window", window, true);
+    probe::Print(out, "ready", ready);
+    probe::Print(out, "shown", shown);
     std::fprintf(out, "\n");
     std::fflush(out);
     ::Sleep(kBetweenMs);
