@@ -78,8 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"..\\Other/Games", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
         LineCase{"Anna/Games.v2", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
         LineCase{"Anna/Games/More", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        // Device names, in any case and with blanks, are no folder names.
+        LineCase{"Anna/COM1", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        LineCase{"Anna/aux", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        LineCase{"nul / Games", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        LineCase{"Anna/Lpt1 ", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        LineCase{"Anna/COM10", "Bob/Work", "Anna", "COM10", false, false, "Bob/Work"},
+        LineCase{"Anna/Console", "Bob/Work", "Anna", "Console", false, false, "Bob/Work"},
+        LineCase{"", "Anna/CON", "Guest", "Main", false, false, "Guest/Main"},
         // The lock switch stored in "User.tvk" counts too.
         LineCase{"", "Bob/Work /LOCK", "Bob", "Work", false, true, "Bob/Work /LOCK"},
+        // A byte-order mark an editor put first is not part of the names.
+        LineCase{"", "\xEF\xBB\xBF" "Bob/Work", "Bob", "Work", false, false, "\xEF\xBB\xBF" "Bob/Work"},
         // An empty line uses "User.tvk"; a missing one is created.
         LineCase{"", nullptr, "Guest", "Main", false, false, "Guest/Main"},
         LineCase{"/STARTUP", nullptr, "Guest", "Main", true, false, "Guest/Main"},
@@ -104,6 +114,27 @@ TEST_F(CommandLine, BuildsTheFilesOfTheMenu) {
   EXPECT_EQ(m.ItemsFile, "C:\\Tovrek\\Anna (Tovrek)\\Games.ini");
   EXPECT_EQ(m.ItemsBackupFile, "C:\\Tovrek\\Anna (Tovrek)\\Games.bak");
   EXPECT_EQ(m.SavedItemsFile, "C:\\Tovrek\\Saved items.tvk");
+}
+
+// Names whose folder or files would pass the Windows path limit fall back
+// as a bad name does, and a "User.tvk" holding one is repaired.
+TEST_F(CommandLine, NamesTooLongForAPathFallBack) {
+  fake.PutFile(kUserTvk, "Bob/Work\r\n");
+  Read(std::string(240, 'a') + "/Games");
+  EXPECT_EQ(t->paths.UserName, "Bob");
+  Read("Anna/" + std::string(240, 'g'));
+  EXPECT_EQ(t->paths.UserName, "Bob");
+  // Just within the limit: "C:\Tovrek\" + user + " (Tovrek)\Startup".
+  const std::string longest(247 - std::string("C:\\Tovrek\\ (Tovrek)\\Startup").size(), 'a');
+  Read(longest + "/G");
+  EXPECT_EQ(t->paths.UserName, longest);
+  Read(longest + "a/G");
+  EXPECT_EQ(t->paths.UserName, "Bob");
+
+  fake.PutFile(kUserTvk, std::string(70000, 'x') + "/" + std::string(10, 'y') + "\r\n");
+  Read("");
+  EXPECT_EQ(t->paths.UserName, "Guest");
+  EXPECT_EQ(fake.FileContent(kUserTvk), "Guest/Main\r\n");
 }
 
 TEST_F(CommandLine, AnIgnoredCommandLineClearsTheGivenMark) {

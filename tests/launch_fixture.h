@@ -88,6 +88,10 @@ class LaunchFixture : public TovrekFixture {
   const std::vector<FakeShell::Executed>& Executed() const { return fake.shell.executed; }
   const std::vector<FakeBoxes::Shown>& Boxes() const { return fake.boxes.shown; }
   bool PollOn() { return fake.clock.IsOn(TimerId::Poll); }
+  // The next shell start starts a program that runs for `runsForMs`.
+  void StartsChild(int64_t runsForMs, uint32_t exitCode) {
+    fake.shell.onExecute = [this, runsForMs, exitCode] { fake.processes.StartChild(runsForMs, exitCode); };
+  }
 };
 
 }  // namespace tovrek

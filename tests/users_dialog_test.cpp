@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/command_line.h"
 #include "dialogs/users_dialog.h"
 #include "store/users.h"
 #include "store_fixture.h"
@@ -106,10 +107,14 @@ TEST_F(UsersDialog, OkSwitchesToAnExistingGroup) {
 // Names that lead out of the user's folder, or hold a character a user or
 // group name may not have, are refused with a message and change nothing.
 TEST_F(UsersDialog, OkRefusesForbiddenCharacters) {
+  const std::string longName(240, 'g');
   const std::pair<const char*, const char*> names[] = {
       {"..\\Evil", "Main"}, {"Guest", "..\\..\\Windows\\x"}, {"a.b", "Main"}, {"Guest", "v1.2"},
       {"x:y", "Main"},      {"Guest", "a<b"},               {"Guest", "a>b"}, {"Gu\"est", "Main"},
-      {"Guest", "a|b"},     {"Guest", "a*"},                {"Guest", "a?"},  {"a/b", "Main"}};
+      {"Guest", "a|b"},     {"Guest", "a*"},                {"Guest", "a?"},  {"a/b", "Main"},
+      // Device names, and a name whose paths would pass the Windows limit.
+      {"Guest", "COM1"},    {"aux", "Main"},                {"Guest", "Nul"}, {"lpt9", "Main"},
+      {"Guest", "CON "},    {"Guest", longName.c_str()}};
   for (const auto& [user, group] : names) {
     fake.boxes.shown.clear();
     Run([user = user, group = group](FrmGebruiker& d) {
@@ -181,14 +186,31 @@ TEST_F(UsersDialog, DefaultButtonWritesUserTvk) {
   Run([](FrmGebruiker& d) {
     Type(d, " Anna ", "Games");
     d("CmdStandaard").onClick();
-    EXPECT_EQ(d("CmbBasismenu").text, "Anna/Games");
+    EXPECT_EQ(d("CmbBasismenu").text, "Anna / Games");
     Type(d, "..\\x", "Games");  // never stored as the folder of the next start
     d("CmdStandaard").onClick();
-    EXPECT_EQ(d("CmbBasismenu").text, "Anna/Games");
+    EXPECT_EQ(d("CmbBasismenu").text, "Anna / Games");
   });
-  EXPECT_EQ(fake.FileContent("C:\\Tovrek\\User.tvk"), "Anna/Games\r\n");
-  EXPECT_EQ(t->paths.BasisMenu, "Anna/Games");
+  EXPECT_EQ(fake.FileContent("C:\\Tovrek\\User.tvk"), "Anna / Games\r\n");
+  EXPECT_EQ(t->paths.BasisMenu, "Anna / Games");
   EXPECT_EQ(fake.boxes.shown.size(), 1u);
+}
+
+// A default group named like the lock switch stays a group at the next
+// start, and the file is not rewritten.
+TEST_F(UsersDialog, DefaultGroupNamedLockIsReadBackAsAGroup) {
+  Run([](FrmGebruiker& d) {
+    Type(d, "Anna", "Lock");
+    d("CmdStandaard").onClick();
+    d("CmdAnnuleer").onClick();
+  });
+  t->bar.Locked = false;
+  std::string line;
+  LeesCommandoRegel(*t, line);
+  EXPECT_EQ(t->paths.UserName, "Anna");
+  EXPECT_EQ(t->paths.GroupName, "Lock");
+  EXPECT_FALSE(t->bar.Locked);
+  EXPECT_EQ(fake.FileContent("C:\\Tovrek\\User.tvk"), "Anna / Lock\r\n");
 }
 
 // --- deleting -----------------------------------------------------------------

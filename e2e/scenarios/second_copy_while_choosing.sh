@@ -25,6 +25,7 @@ wait_message_box "$caption" 20
 entry=$(list_items "$chooser" | awk -F'\t' -v text="$(basename "$module")" '$4 == text { print $3; exit }')
 [[ -n $entry ]] || fail "the chooser does not list the module"
 IFS=, read -r left top _ bottom <<<"$entry"
+activate_window 'Tovrek - Choose language'
 click $((left + 15)) $(((top + bottom) / 2))
 click_button "$chooser" OK
 wait_no_window "$chooser" 10

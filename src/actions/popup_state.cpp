@@ -1,14 +1,11 @@
 #include "actions/popup_state.h"
 
+#include "core/tovrek.h"
+
 namespace tovrek {
 
-// The popup menus are not built yet: none is ever open, and none leaves a
-// right-clicked entry behind.
-bool PopupMenuOpen(const Tovrek& t) {
-  (void)t;
-  return false;
-}
+bool PopupMenuOpen(const Tovrek& t) { return t.popup.PopupKind != popup_kind::None; }
 
-void ClearRightClickEntry(Tovrek& t) { (void)t; }
+void ClearRightClickEntry(Tovrek& t) { t.popup.RightClickEntry = 0; }
 
 }  // namespace tovrek

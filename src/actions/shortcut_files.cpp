@@ -1,19 +1,60 @@
 #include "actions/shortcut_files.h"
 
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+
 namespace tovrek {
 
-// Shortcuts are not read yet: none can be read, and no slot changes.
+namespace {
+
+constexpr size_t kFieldLength = 255;   // each text is read into a buffer this long
+constexpr int kShowMinNoActive = 7;    // SW_SHOWMINNOACTIVE
+
+std::string Field(const std::string& s) { return CutAtNul(s).substr(0, kFieldLength); }
+
+}  // namespace
+
 bool ReadShortcut(Tovrek& t, const std::string& path, ShellLink& link) {
-  (void)t;
-  (void)path;
   link = ShellLink{};
-  return false;
+  if (path.empty()) return false;
+  ShellLink read;
+  if (!t.os.shellLinks.Read(path, read)) return false;
+  link.target = Field(read.target);
+  link.workingFolder = Field(read.workingFolder);
+  link.arguments = Field(read.arguments);
+  link.iconFile = Field(read.iconFile);
+  link.iconIndex = read.iconIndex;
+  link.showCommand = read.showCommand == kShowMinNoActive ? start_mode::Minimized : read.showCommand;
+  return true;
 }
 
 void ItemFromShortcut(Tovrek& t, const std::string& path, int slot, std::string& text) {
-  (void)t;
-  (void)path;
-  if (slot < 0) text.clear();
+  ShellLink link;
+  const bool read = ReadShortcut(t, path, link) && !Trim(link.target).empty();
+  if (slot < 0) {
+    text = link.arguments;  // empty when the shortcut could not be read
+    return;
+  }
+  if (!read) {
+    t.launch.ResolveShortcut = 2;
+    return;
+  }
+  if (!t.items.IsValidSlot(slot)) return;
+  Item& item = t.items[slot];
+  if (t.bar.SlotMode == slot_mode::Off && !item.Tooltip.empty()) return;
+  if (link.target.find("\\{") != std::string::npos && link.target.find("}\\") != std::string::npos) {
+    t.launch.ResolveShortcut = 3;
+    return;
+  }
+  item.Tooltip = text;
+  item.Programma = link.target;
+  item.Parameters = link.arguments;
+  item.Icoon = link.iconFile;
+  AssignIfFits(item.IcoonIndex, link.iconIndex);
+  item.Werkmap = link.workingFolder;
+  AssignIfFits(item.StartMode, link.showCommand);
+  item.Actief = item.Gebruiker = item.VraagParameters = item.Scherm = item.Resolutie = 0;
+  item.Geluid.clear();
 }
 
 }  // namespace tovrek

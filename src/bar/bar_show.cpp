@@ -98,7 +98,6 @@ void HoverClick(Tovrek& t) {
 
 void Zichtbaar(Tovrek& t) {
   BarState& b = t.bar;
-  BarWindows& w = t.os.barWindows;
   b.MenuSwitchRequest = 0;
   if (b.RedrawPending) {
     b.BarShown = false;
@@ -113,13 +112,17 @@ void Zichtbaar(Tovrek& t) {
     ShowBarAsMenu(t);
     return;
   }
-  const WindowRef bar = w.Ref(BarWindow::FrmTovrek);
+  ShowAsBar(t);
+}
+
+void ShowAsBar(Tovrek& t) {
+  const WindowRef bar = t.os.barWindows.Ref(BarWindow::FrmTovrek);
   if (t.core.FirstShow) {
     t.os.windows.SetZOrder(bar, ZOrder::Topmost);
     t.core.FirstShow = false;
   }
   ForceForeground(t, bar);
-  if (!b.BarShown)
+  if (!t.bar.BarShown)
     ShowFresh(t);
   else
     HoverClick(t);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "platform/files.h"
 
@@ -26,7 +27,7 @@ void LanguageModule::LoadIfNeeded() {
   if (!cache_.empty() || languageFile_.empty()) return;
   // An unreadable module leaves the cache empty: every text is empty and
   // the next lookup tries again.
-  files_.ReadAll(languageFile_, cache_);
+  ReadTextFile(files_, languageFile_, cache_);
   BuildIndex();
 }
 

@@ -13,7 +13,7 @@
 #include "desktop/display_modes.h"
 #include "desktop/display_recovery.h"
 #include "desktop/wallpaper.h"
-#include "media/cd_audio.h"
+#include "media/play_media.h"
 #include "store/item_check.h"
 #include "store/items_file.h"
 #include "store/start_data.h"
@@ -23,6 +23,10 @@ namespace tovrek {
 namespace {
 
 constexpr const char* kMpegDriver = "mciqtz.drv";
+// The 32-bit DirectShow MCI driver: where it is named (Wine reads the entry
+// to load MPEGVideo), the 16-bit name written over it would leave the device
+// without a driver.
+constexpr const char* kMpegDriver32 = "mciqtz32.dll";
 
 uint8_t OsKindOf(const OsVersion& v) {
   if (v.platformId == 1) return 1;
@@ -78,7 +82,8 @@ void RepairMpegVideoEntry(Tovrek& t) {
   const std::string ini = JoinPath(t.core.WindowsFolder, "system.ini");
   std::string value = CutAtNul(t.os.profile.Read(ini, "MCI", "MpegVideo", "None"));
   if (value.size() > 255) value.resize(255);
-  if (value != kMpegDriver) t.os.profile.Write(ini, "MCI", "MpegVideo", kMpegDriver);
+  if (value == kMpegDriver || EqualsNoCase(value, kMpegDriver32)) return;
+  t.os.profile.Write(ini, "MCI", "MpegVideo", kMpegDriver);
 }
 
 void FindCdDrives(Tovrek& t) {
@@ -194,8 +199,7 @@ void QueryUnload(Tovrek& t, UnloadReason reason) {
 void ExitProgram(Tovrek& t) {
   if (t.core.RestartStamp != -1) {
     t.os.shell.TrayDelete();
-    t.os.media.SendString("close all");
-    StopCdIfPlaying(t);
+    StopAllMedia(t);
   }
   UnloadForms(t, UnloadWhich::AllDialogs);
   UnloadForms(t, UnloadWhich::EndOfProgram);

@@ -5,6 +5,9 @@
 #include "bar/system_hot_keys.h"
 #include "core/poll_loop.h"
 #include "core/startup_trace.h"
+#include "media/media_status.h"
+#include "media/sequence.h"
+#include "desktop/display_undo.h"
 
 namespace tovrek {
 
@@ -25,9 +28,9 @@ void Tovrek::OnTimer(TimerId id) {
       return TimerTick(*this);
     case TimerId::HotKeys: return TimerHotkey(*this);
     case TimerId::WindowPicker: return TimerOnTop(*this);
-    case TimerId::Playlist: break;
-    case TimerId::NowPlaying: break;
-    case TimerId::DisplayRecovery: break;
+    case TimerId::Playlist: return TimerSpeelLijst(*this);
+    case TimerId::NowPlaying: return TimerWatSpeelt(*this);
+    case TimerId::DisplayRecovery: return TimerBeeldHerstel(*this);
   }
 }
 

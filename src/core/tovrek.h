@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/dial_up_state.h"
 #include "actions/launch_state.h"
+#include "actions/popup_menu_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
 #include "bar/icon_cache.h"
@@ -14,6 +16,8 @@
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "media/media_state.h"
+#include "desktop/display_state.h"
 #include "platform/platform.h"
 #include "store/item_table.h"
 #include "store/options.h"
@@ -39,7 +43,11 @@ class Tovrek : public TimerSink, public BarEventSink {
   BarGeometry geometry;
   LaunchState launch;
   PollState poll;
+  DisplayState display;
+  DialUpState dialUp;
   IconCache icons;
+  MediaState music;
+  PopupState popup;
   int CurrentItem = 0;
   int CurrentBar = 0;
 

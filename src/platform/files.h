@@ -30,6 +30,10 @@ class Files {
   // Entries of a folder matching a "*"/"?" pattern, without "." and "..".
   virtual std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) = 0;
   virtual bool SetCurrentFolder(const std::string& path) = 0;
+  // GetShortPathNameA: the 8.3 form of an existing path (the long path
+  // itself where the volume keeps no short names); empty when the path
+  // does not exist.
+  virtual std::string ShortPathName(const std::string& path) = 0;
 };
 
 }  // namespace tovrek

@@ -24,6 +24,10 @@ class Shell {
   // process, no UI): the shell's properties sheet of a file or folder,
   // owned by `owner`. False when the shell refused.
   virtual bool ShowProperties(const std::string& path, WindowRef owner) = 0;
+  // FindExecutableA(file, folder, a buffer of MAX_PATH): the program that
+  // opens `file`, cut at its first null character. A value of 32 or less
+  // has failed.
+  virtual int AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) = 0;
 };
 
 }  // namespace tovrek

@@ -21,6 +21,10 @@ class ShellLinks {
   // Writes `linkFile` as a shortcut (replacing one that is there). False
   // when the link cannot be made or saved.
   virtual bool Create(const std::string& linkFile, const ShellLink& link) = 0;
+  // Loads `linkFile` (read access) and reads its target (SLGP_UNCPRIORITY),
+  // working folder, arguments, icon location and show command, each text cut
+  // at its first null character. False when the link cannot be loaded or read.
+  virtual bool Read(const std::string& linkFile, ShellLink& link) = 0;
 };
 
 }  // namespace tovrek

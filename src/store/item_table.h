@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "store/item.h"
@@ -77,6 +78,8 @@ class ItemTable {
   // After a give-up the backup holds the damaged file; the next read without
   // error (of the fresh file) leaves it in place once.
   bool BackupHoldsDamagedFile = false;
+  // The user folder already reported as taking no items file.
+  std::string UnwritableFolderTold;
 
   // Start and end of each button along the bar, indexed like the slots.
   std::vector<int32_t> ButtonStart;

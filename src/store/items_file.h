@@ -31,4 +31,8 @@ void SaveItems(Tovrek& t, int mode);
 // when the file does not hold it yet; the file is read and written once.
 void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots);
 
+// Tells the user that the items could not be written: the items file
+// named, each time; a folder where no items file could be made, once.
+void TellItemsNotWritten(Tovrek& t);
+
 }  // namespace tovrek

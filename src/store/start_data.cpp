@@ -8,6 +8,7 @@
 #include "media/startup_music.h"
 #include "store/desktop_icons.h"
 #include "store/items_file.h"
+#include "store/option_ranges.h"
 #include "store/options_file.h"
 #include "store/options_repack.h"
 
@@ -27,6 +28,7 @@ void CorrectSettings(Tovrek& t) {
   if (o.AnimatieSnelheid < 1) o.AnimatieSnelheid = 25;
   if (o.HerstartInterval < 1) o.HerstartInterval = 15;
   if (o.Max < 1) o.Max = kDefaultMax;
+  ClampToDialogRanges(o);
 }
 
 // After a dialog or a menu switch the icon is changed, re-added or removed;

@@ -73,11 +73,29 @@ std::unique_ptr<Icon> FakeGraphics::FileIcon(const std::string& path, IconSize s
   return std::make_unique<CountedIcon>(std::string("file ") + SizeWord(size) + " " + path, live_);
 }
 
+std::unique_ptr<Icon> FakeGraphics::FileKindIcon(const std::string& name, IconSize size) {
+  requests.push_back("FileKindIcon " + name + " " + SizeWord(size));
+  return std::make_unique<CountedIcon>(std::string("kind ") + SizeWord(size) + " " + name, live_);
+}
+
 std::unique_ptr<Picture> FakeGraphics::LoadPicture(const std::string& path) {
   requests.push_back("LoadPicture " + path);
   auto it = pictures.find(path);
   if (it == pictures.end()) return nullptr;
   return std::make_unique<FakePicture>(path, it->second.width, it->second.height);
+}
+
+int FakeGraphics::IconCount(const std::string& file) {
+  requests.push_back("IconCount " + file);
+  auto it = iconCounts.find(file);
+  if (it != iconCounts.end()) return it->second;
+  return noIcon.count(file) ? 0 : 1;
+}
+
+bool FakeGraphics::SaveAsBmp(const Picture& picture, const std::string& path) {
+  const auto& fake = static_cast<const FakePicture&>(picture);
+  requests.push_back("SaveAsBmp " + fake.path + " " + path);
+  return files && files->WriteAll(path, "BM" + fake.path);
 }
 
 }  // namespace tovrek

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/drawing.h"
+#include "platform/files.h"
 
 namespace tovrek {
 
@@ -60,10 +61,19 @@ class FakeGraphics : public Graphics {
   FakeGraphics() : playlist_("playlist"), program_("program") {}
   std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) override;
   std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) override;
+  std::unique_ptr<Icon> FileKindIcon(const std::string& name, IconSize size) override;
   const Icon* PlaylistIcon() override { return &playlist_; }
   const Icon* ProgramIcon() override { return &program_; }
   std::unique_ptr<Picture> LoadPicture(const std::string& path) override;
+  int IconCount(const std::string& file) override;
+  // Writes "BM" + the picture's source path through `files`.
+  bool SaveAsBmp(const Picture& picture, const std::string& path) override;
 
+  // Where SaveAsBmp writes; set by the platform fake.
+  Files* files = nullptr;
+  // Icon counts by file; a file not listed holds one icon, or none when it
+  // is in noIcon.
+  std::map<std::string, int> iconCounts;
   // Files that give no icon (both ExtractIcon and FileIcon fail for them).
   std::set<std::string> noIcon;
   // Pictures that load, by path, with their size in pixels.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -58,6 +59,13 @@ bool FakeFiles::IsHeld(const std::string& path) const {
   return false;
 }
 
+bool FakeFiles::IsReadOnly(const std::string& path) const {
+  for (const auto& r : readOnly)
+    if (EqualsNoCase(r, path) || (StartsWithNoCase(path, r) && path.size() > r.size() && path[r.size()] == '\\'))
+      return true;
+  return false;
+}
+
 bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
   content.clear();
   if (IsHeld(path)) return false;
@@ -75,7 +83,7 @@ bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
 }
 
 bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
-  if (failWrites || path.empty() || IsHeld(path)) return false;
+  if (failWrites || path.empty() || IsHeld(path) || IsReadOnly(path)) return false;
   const std::string host = HostPath(path);
   std::error_code ec;
   if (!fs::is_directory(fs::path(host).parent_path(), ec)) return false;
@@ -91,20 +99,21 @@ bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
 }
 
 bool FakeFiles::Copy(const std::string& from, const std::string& to) {
-  if (IsHeld(from) || IsHeld(to)) return false;
+  if (failWrites || IsHeld(from) || IsHeld(to) || IsReadOnly(to)) return false;
   std::error_code ec;
   fs::copy_file(HostPath(from), HostPath(to), fs::copy_options::overwrite_existing, ec);
   return !ec;
 }
 
 bool FakeFiles::Delete(const std::string& path) {
-  if (IsHeld(path)) return false;
+  if (IsHeld(path) || IsReadOnly(path)) return false;
   std::error_code ec;
   if (IsFolder(path)) return false;
   return fs::remove(HostPath(path), ec);
 }
 
 bool FakeFiles::CreateFolder(const std::string& path) {
+  if (IsReadOnly(path) && !IsFolder(path)) return false;
   std::error_code ec;
   const std::string host = HostPath(path);
   if (!fs::is_directory(fs::path(host).parent_path(), ec)) return false;
@@ -136,6 +145,13 @@ bool FakeFiles::SetCurrentFolder(const std::string& path) {
   return true;
 }
 
+std::string FakeFiles::ShortPathName(const std::string& path) {
+  if (!Exists(path)) return "";
+  for (const auto& [longPath, shortPath] : shortNames)
+    if (EqualsNoCase(longPath, path)) return shortPath;
+  return path;
+}
+
 // --- profile files -----------------------------------------------------------
 
 std::string FakeProfile::Key(const std::string& file, const std::string& section, const std::string& key) {
@@ -164,11 +180,14 @@ void FakeClock::Stop(TimerId id) { timers_.erase(id); }
 bool FakeClock::IsOn(TimerId id) { return timers_.count(id) > 0; }
 
 bool FakeClock::PumpMessages() {
+  // Only what was due when the pump began: a handler that sleeps past its
+  // own interval would otherwise be fired again without end.
+  const int64_t now = nowMs;
   for (bool fired = true; fired && !quit;) {
     fired = RunPostedDue();
     if (fired) continue;
     for (auto& [id, t] : timers_) {
-      if (t.due > nowMs) continue;
+      if (t.due > now) continue;
       t.due = nowMs + t.interval;
       fired = true;
       const TimerId which = id;
@@ -254,6 +273,14 @@ void FakeWindows::SetForegroundWindow(WindowRef window) {
   foreground = window;
 }
 
+bool FakeWindows::Facts(WindowRef window, WindowFacts& out) {
+  ++factsAsked;
+  const auto it = facts.find(window);
+  if (it == facts.end()) return false;
+  out = it->second;
+  return true;
+}
+
 uint32_t FakeWindows::WindowThread(WindowRef window) {
   auto it = threads.find(window);
   return it == threads.end() ? 1 : it->second;
@@ -321,8 +348,40 @@ BoxAnswer FakeBoxes::Show(const std::string& text, const std::string& caption, B
 MciReply FakeMedia::SendString(const std::string& command) {
   commands.push_back(command);
   log_.Add("mciSendString " + command);
+  if (responder) {
+    if (std::optional<MciReply> reply = responder(command)) return *reply;
+  }
   auto it = replies.find(command);
   return it == replies.end() ? MciReply{} : it->second;
+}
+
+// The speakers line is line 7; its volume control 70, its mute control 71.
+bool FakeMedia::SpeakersLine(uint32_t& lineId) {
+  if (!mixerPresent || !speakersLine) return false;
+  lineId = 7;
+  return true;
+}
+
+bool FakeMedia::LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) {
+  if (lineId != 7) return false;
+  if (kind == MixerControl::Volume && !volumeControl) return false;
+  if (kind == MixerControl::Mute && !muteControl) return false;
+  controlId = kind == MixerControl::Volume ? 70 : 71;
+  return true;
+}
+
+bool FakeMedia::GetControlValue(uint32_t controlId, uint32_t& value) {
+  if (refuseValues || (controlId != 70 && controlId != 71)) return false;
+  value = controlId == 70 ? volume : mute;
+  return true;
+}
+
+bool FakeMedia::SetControlValue(uint32_t controlId, uint32_t value) {
+  if (refuseValues || (controlId != 70 && controlId != 71)) return false;
+  log_.Add("mixerSetControlDetails " + std::to_string(controlId) + " " + std::to_string(value));
+  (controlId == 70 ? volumeWrites : muteWrites).push_back(value);
+  (controlId == 70 ? volume : mute) = value;
+  return true;
 }
 
 // --- shell -------------------------------------------------------------------
@@ -351,6 +410,7 @@ int FakeShell::Execute(const std::string& verb, const std::string& file, const s
                        const std::optional<std::string>& folder, int showCommand) {
   log_.Add("ShellExecute " + file + " " + parameters.value_or(""));
   executed.push_back({verb, file, parameters, folder, showCommand});
+  if (onExecute) std::exchange(onExecute, nullptr)();
   if (executeResults.empty()) return executeResult;
   const int result = executeResults.front();
   executeResults.pop_front();
@@ -366,7 +426,8 @@ bool FakeShell::ShowProperties(const std::string& path, WindowRef owner) {
 // --- system ------------------------------------------------------------------
 
 int FakeSystem::DriveType(const std::string& root) {
-  if (root.empty()) return drive::NoRootDir;
+  // GetDriveTypeA answers for a drive's root only ("C:\\" or "C:").
+  if (root.empty() || root.size() > 3) return drive::NoRootDir;
   auto it = driveTypes.find(Upper(root.substr(0, 1))[0]);
   return it == driveTypes.end() ? drive::NoRootDir : it->second;
 }
@@ -416,9 +477,14 @@ FakePlatform::FakePlatform()
       barWindows(log),
       shellLinks(files),
       processes(log, clock.nowMs),
-      platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes} {
+      displaySettings(system.screen),
+      session(log),
+      remoteAccess(log),
+      platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+               displaySettings, session, remoteAccess, menus} {
   windows.bars = &barWindows;
+  graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);

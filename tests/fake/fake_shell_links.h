@@ -15,6 +15,8 @@ class FakeShellLinks : public ShellLinks {
  public:
   explicit FakeShellLinks(Files& files) : files_(files) {}
   bool Create(const std::string& linkFile, const ShellLink& link) override;
+  // Reads a file in the form Create writes; anything else cannot be read.
+  bool Read(const std::string& linkFile, ShellLink& link) override;
 
   // The link last written at a path, by the path as given.
   std::map<std::string, ShellLink> created;

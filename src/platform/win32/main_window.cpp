@@ -1,5 +1,6 @@
 #include "platform/win32/main_window.h"
 
+#include "bar/tray_icon.h"
 #include "core/screen_size.h"
 #include "core/startup.h"
 #include "core/tovrek.h"
@@ -66,6 +67,13 @@ LRESULT OnDisplayChange(HWND window, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProcA(window, WM_DISPLAYCHANGE, wParam, lParam);
 }
 
+// The tray icon's mouse messages: lParam is the mouse message.
+LRESULT OnTrayMessage(HWND window, LPARAM lParam) {
+  Tovrek* program = ProgramOf(window);
+  if (program) OnTrayIconMessage(*program, static_cast<int>(LOWORD(lParam)));
+  return 0;
+}
+
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
   ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   return ::DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
@@ -81,6 +89,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DISPLAYCHANGE: return OnDisplayChange(window, wParam, lParam);
     case WM_DESTROY: return OnDestroy(window);
     case WM_NCDESTROY: return OnNcDestroy(window, wParam, lParam);
+    case kTrayMessage: return OnTrayMessage(window, lParam);
     default: return ::DefWindowProcA(window, message, wParam, lParam);
   }
 }

@@ -3,9 +3,11 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/win32/lazy_library.h"
 #include "platform/win32/resource_ids.h"
+#include "platform/win32/win32_bmp_file.h"
 
 namespace tovrek {
 
@@ -180,6 +182,15 @@ std::unique_ptr<Icon> Win32Graphics::FileIcon(const std::string& path, IconSize 
   return std::make_unique<Win32Icon>(info.hIcon, Win32Icon::Ownership::Owned);
 }
 
+std::unique_ptr<Icon> Win32Graphics::FileKindIcon(const std::string& name, IconSize size) {
+  SHFILEINFOA info{};
+  UINT flags = SHGFI_ICON | SHGFI_USEFILEATTRIBUTES;
+  if (size == IconSize::Small) flags |= SHGFI_SMALLICON;
+  if (::SHGetFileInfoA(name.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info, flags) == 0 || !info.hIcon)
+    return nullptr;
+  return std::make_unique<Win32Icon>(info.hIcon, Win32Icon::Ownership::Owned);
+}
+
 std::unique_ptr<Picture> Win32Graphics::LoadPicture(const std::string& path) {
   DWORD size = 0;
   UniqueGlobalMemory memory = ReadIntoGlobalMemory(path, size);
@@ -197,6 +208,15 @@ std::unique_ptr<Picture> Win32Graphics::LoadPicture(const std::string& path) {
   const int width = ::MulDiv(static_cast<int>(w), ScreenDpi(LOGPIXELSX), 2540);
   const int height = ::MulDiv(static_cast<int>(h), ScreenDpi(LOGPIXELSY), 2540);
   return std::make_unique<Win32Picture>(picture, width, height);
+}
+
+int Win32Graphics::IconCount(const std::string& file) {
+  const UINT count = ::ExtractIconExA(file.c_str(), -1, nullptr, nullptr, 0);
+  return count == UINT_MAX ? 0 : static_cast<int>(count);
+}
+
+bool Win32Graphics::SaveAsBmp(const Picture& picture, const std::string& path) {
+  return WriteBmpFile(static_cast<const Win32Picture&>(picture), path);
 }
 
 }  // namespace tovrek

@@ -112,9 +112,12 @@ class Win32Graphics : public Graphics {
   explicit Win32Graphics(HINSTANCE instance);
   std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) override;
   std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) override;
+  std::unique_ptr<Icon> FileKindIcon(const std::string& name, IconSize size) override;
   const Icon* PlaylistIcon() override { return &playlist_; }
   const Icon* ProgramIcon() override { return &program_; }
   std::unique_ptr<Picture> LoadPicture(const std::string& path) override;
+  int IconCount(const std::string& file) override;
+  bool SaveAsBmp(const Picture& picture, const std::string& path) override;
 
  private:
   Win32Icon playlist_;

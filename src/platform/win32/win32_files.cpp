@@ -147,4 +147,17 @@ bool Win32Files::SetCurrentFolder(const std::string& path) {
   return !path.empty() && ::SetCurrentDirectoryA(path.c_str()) != FALSE;
 }
 
+// Asks for the length first, so that a short form longer than any fixed
+// buffer is never cut.
+std::string Win32Files::ShortPathName(const std::string& path) {
+  if (path.empty()) return "";
+  const DWORD needed = ::GetShortPathNameA(path.c_str(), nullptr, 0);
+  if (needed == 0) return "";
+  std::string buffer(needed, '\0');
+  const DWORD length = ::GetShortPathNameA(path.c_str(), buffer.data(), needed);
+  if (length == 0 || length >= needed) return "";
+  buffer.resize(length);
+  return buffer;
+}
+
 }  // namespace tovrek

@@ -98,4 +98,12 @@ bool Win32Shell::ShowProperties(const std::string& path, WindowRef owner) {
   return ok;
 }
 
+int Win32Shell::AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) {
+  char buffer[MAX_PATH] = {};
+  HINSTANCE result = ::FindExecutableA(file.c_str(), folder.c_str(), buffer);
+  buffer[MAX_PATH - 1] = '\0';
+  program = CutAtNul(std::string(buffer, MAX_PATH));
+  return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
 }  // namespace tovrek

@@ -22,6 +22,7 @@ class Win32Shell : public Shell {
   int Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
               const std::optional<std::string>& folder, int showCommand) override;
   bool ShowProperties(const std::string& path, WindowRef owner) override;
+  int AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) override;
 
  private:
   bool Notify(DWORD message, const std::string& tip);

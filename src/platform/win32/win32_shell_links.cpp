@@ -14,6 +14,8 @@ namespace {
 
 // SLR_UPDATE: let the shell bring the link's data up to date.
 constexpr DWORD kResolveUpdate = 4;
+// Each text of a link is read into a buffer of this many characters.
+constexpr int kLinkText = 255;
 
 // IPersistFile takes the path as a wide string, from the ANSI code page.
 std::wstring WidePath(const std::string& path) {
@@ -44,6 +46,37 @@ bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link)
   const std::wstring wide = WidePath(linkFile);
   if (wide.empty()) return false;
   return SUCCEEDED(file->Save(wide.c_str(), FALSE));
+}
+
+bool Win32ShellLinks::Read(const std::string& linkFile, ShellLink& link) {
+  link = ShellLink{};
+  ComPtr<IShellLinkA> shellLink;
+  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                shellLink.PutVoid())))
+    return false;
+  ComPtr<IPersistFile> file;
+  if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
+  const std::wstring wide = WidePath(linkFile);
+  if (wide.empty() || FAILED(file->Load(wide.c_str(), STGM_READ))) return false;
+  char buffer[kLinkText + 1] = {};
+  WIN32_FIND_DATAA found{};
+  if (FAILED(shellLink->GetPath(buffer, kLinkText, &found, SLGP_UNCPRIORITY))) return false;
+  link.target = buffer;
+  buffer[0] = '\0';
+  if (FAILED(shellLink->GetWorkingDirectory(buffer, kLinkText))) return false;
+  link.workingFolder = buffer;
+  buffer[0] = '\0';
+  if (FAILED(shellLink->GetArguments(buffer, kLinkText))) return false;
+  link.arguments = buffer;
+  buffer[0] = '\0';
+  int iconIndex = 0;
+  if (FAILED(shellLink->GetIconLocation(buffer, kLinkText, &iconIndex))) return false;
+  link.iconFile = buffer;
+  link.iconIndex = iconIndex;
+  int show = 1;
+  if (FAILED(shellLink->GetShowCmd(&show))) return false;
+  link.showCommand = show;
+  return true;
 }
 
 }  // namespace tovrek

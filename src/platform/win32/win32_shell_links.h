@@ -16,6 +16,7 @@ class Win32ShellLinks : public ShellLinks {
   Win32ShellLinks& operator=(const Win32ShellLinks&) = delete;
 
   bool Create(const std::string& linkFile, const ShellLink& link) override;
+  bool Read(const std::string& linkFile, ShellLink& link) override;
 
  private:
   HWND owner_;

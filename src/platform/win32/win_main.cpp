@@ -11,15 +11,20 @@
 #include "platform/win32/win32_bar_windows.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_display_settings.h"
 #include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_media.h"
+#include "platform/win32/win32_menus.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_random.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_remote_access.h"
+#include "platform/win32/win32_session.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
@@ -95,10 +100,16 @@ int RunProgram(HINSTANCE instance) {
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
   Win32ShellLinks shellLinks(window);
-  Win32Desktop desktop;
+  Win32Desktop desktop(window);
   Win32Processes processes;
-  Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes};
+  Win32Random random;
+  Win32DisplaySettings displaySettings(window);
+  Win32Session session;
+  Win32RemoteAccess remoteAccess;
+  Win32Menus menus;
+  Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
+                    shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
+                    processes,  random,     displaySettings, session, remoteAccess, menus};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 

@@ -1,0 +1,126 @@
+#include "actions/build_popup.h"
+
+#include "actions/popup_events.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+
+namespace tovrek {
+
+namespace {
+
+int MenuIconSize(const Tovrek& t) { return t.options.Menus0 == 32 ? 32 : 16; }
+
+// A fresh component and icon list with the look of the options.
+void FreshComponent(Tovrek& t) {
+  PopupState& p = t.popup;
+  if (p.cP) p.cP->Clear();
+  p.cP = std::make_unique<cPopupMenu>(t.os.menus, t.os.input, t.os.clock);
+  p.images = std::make_unique<MenuIconList>(MenuIconSize(t));
+  p.background.reset();
+  if (!t.options.Popup.empty() && t.options.Menus1 == 0) p.background = t.os.graphics.LoadPicture(t.options.Popup);
+  p.images->AddShared(t.os.graphics.ProgramIcon());
+  p.IconCount = 0;
+  p.kindIcons.clear();
+  if (!p.events) p.events = MakePopupEvents(t);
+  cPopupMenu& cP = *p.cP;
+  cP.BackgroundPicture = p.background.get();
+  cP.ImageList = p.images.get();
+  cP.hWndOwner = t.os.barWindows.Ref(BarWindow::FrmTovrek);
+  cP.GradientHighlight = t.options.Menus1 != 0;
+  cP.TickIconIndex = 0;
+  cP.events = p.events.get();
+  cP.look.iconSize = MenuIconSize(t);
+  cP.look.KolomBreedte = t.options.KolomBreedte;
+  cP.look.flat = t.options.Menus1 != 0;
+  cP.look.systemColours = t.options.SystemMenuColours == 1;
+  cP.twipsPerPixel = t.core.TwipsPerPixel;
+  cP.screenSize = t.os.system.ScreenPixels();
+  cP.Clear();
+}
+
+// Entry 1 (bold, the default) and a separator under it.
+void TopEntry(Tovrek& t, const std::string& caption) {
+  cPopupMenu& cP = *t.popup.cP;
+  const int top = cP.AddItem(caption);
+  cP.SetDefault(top, true);
+  cP.AddItem("-");
+}
+
+}  // namespace
+
+void BuildPopup(Tovrek& t, uint8_t kind) {
+  PopupState& p = t.popup;
+  p.records.clear();
+  t.bar.DwellStart = 0;
+  p.TopLevelEntries.clear();
+  FreshComponent(t);
+  p.EntryItem.clear();
+  p.FixedEntryCount = 0;
+  p.SkeletonCount = 0;
+  p.ChosenEntry = p.ChosenParent = p.RightClickEntry = 0;
+  p.PopupKind = kind;
+  const Item& item = t.items[t.CurrentItem];
+  switch (kind) {
+    case popup_kind::Folder:
+      TopEntry(t, item.Tooltip);
+      p.records[1] = item.Programma;
+      p.FixedEntryCount = p.cP->Count();
+      p.FilledFolders.clear();
+      AddFolderEntries(t, item.Programma, 0);
+      break;
+    case popup_kind::Playlist:
+      TopEntry(t, item.Tooltip);
+      p.records[1] = item.Programma;
+      p.FixedEntryCount = p.cP->Count();
+      p.FilledPlaylists.clear();
+      AddPlaylistEntries(t, item.Geluid, 0);
+      break;
+    case popup_kind::Bar: {
+      const int bar = t.CurrentBar >= 1 && t.CurrentBar <= 8 ? t.CurrentBar : 0;
+      const int header = p.cP->AddItem(t.options.BarName[static_cast<size_t>(bar)]);
+      p.cP->SetHeader(header, true);
+      p.cP->AddItem("-");
+      p.FixedEntryCount = p.cP->Count();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SplitFilters(Tovrek& t) {
+  std::vector<std::string>& filters = t.popup.FolderFilters;
+  filters.clear();
+  const std::string& text = t.items[t.CurrentItem].Parameters;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t semi = text.find(';', start + 1);
+    if (semi == std::string::npos) break;
+    filters.push_back(Lower(text.substr(start, semi - start)));
+    start = semi + 1;
+  }
+}
+
+std::string RecordOf(const Tovrek& t, int entry) {
+  const auto found = t.popup.records.find(entry);
+  return found == t.popup.records.end() ? std::string() : found->second;
+}
+
+void ResetToSkeleton(Tovrek& t) {
+  PopupState& p = t.popup;
+  const int keep = p.SkeletonCount;
+  p.FixedEntryCount = keep;
+  p.records.erase(p.records.upper_bound(keep), p.records.end());
+  p.EntryItem.erase(p.EntryItem.upper_bound(keep), p.EntryItem.end());
+  p.FilledFolders.clear();
+  p.FilledPlaylists.clear();
+}
+
+void ClearPopup(Tovrek& t) {
+  PopupState& p = t.popup;
+  if (p.cP) p.cP->Clear();
+  p.images.reset();
+  if (p.cP) p.cP->ImageList = nullptr;
+}
+
+}  // namespace tovrek

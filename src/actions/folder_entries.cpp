@@ -1,0 +1,272 @@
+// The entries of folders and playlists in a popup, page by page.
+#include <algorithm>
+
+#include "actions/build_popup.h"
+#include "actions/list_folder.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+
+namespace tovrek {
+
+namespace {
+
+// File kinds shown with their shell icon, asked for once per kind: all
+// but those that carry icons of their own.
+bool HasOwnIcon(const std::string& lowerPath) {
+  for (const char* ext : {".exe", ".dll", ".ico", ".icl", ".cpl", ".scr", ".lnk", ".url", ".pif"})
+    if (EndsWithNoCase(lowerPath, ext)) return true;
+  return false;
+}
+
+std::string KindOf(const std::string& lowerPath) {
+  const size_t dot = lowerPath.rfind('.');
+  const size_t slash = lowerPath.rfind('\\');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return ".";
+  return lowerPath.substr(dot);
+}
+
+bool EndsWithAny(const std::string& lower, std::initializer_list<const char*> tails) {
+  for (const char* tail : tails)
+    if (EndsWithNoCase(lower, tail)) return true;
+  return false;
+}
+
+bool IsPlaylistPath(const std::string& lower) {
+  return lower.find(".qpl") != std::string::npos || lower.find(".m3u") != std::string::npos;
+}
+
+// The two children that make an entry a cascade filled when it opens.
+void MakeLazyCascade(Tovrek& t, int entry, const std::string& opener) {
+  cPopupMenu& cP = *t.popup.cP;
+  const int first = cP.AddItem(opener, "", 0, entry);
+  cP.SetDefault(first, true);
+  cP.AddItem("-", "", 0, entry);
+}
+
+// A list's path and the index its page starts at ("path<>index").
+std::string PageStart(const std::string& path, size_t& start) {
+  start = 0;
+  const size_t mark = path.find("<>");
+  if (mark == std::string::npos) return path;
+  const int64_t n = LeadingNumber(path.substr(mark + 2));
+  start = n > 0 ? static_cast<size_t>(n) : 0;
+  return path.substr(0, mark);
+}
+
+// Whether the key is already filled; records it otherwise.
+bool AlreadyFilled(std::vector<std::string>& filled, const std::string& path, int parent) {
+  const std::string key = Lower(path) + " " + std::to_string(parent);
+  if (std::find(filled.begin(), filled.end(), key) != filled.end()) return true;
+  filled.push_back(key);
+  return false;
+}
+
+// The page is full: a separator and the continuation entry, which becomes
+// the parent of what follows.
+int ContinuationEntry(Tovrek& t, int parent, size_t remaining) {
+  cPopupMenu& cP = *t.popup.cP;
+  cP.AddItem("-", "", 0, parent);
+  return cP.AddItem(">>" + t.PaddedText(159) + ">> - (" + std::to_string(remaining) + ")", "", 0, parent);
+}
+
+struct FolderLine {
+  std::string caption, key, record, iconPath;
+  bool cascade = false;
+};
+
+FolderLine DescribeFolderLine(Tovrek& t, const std::string& folder, std::string text) {
+  FolderLine line;
+  if (!text.empty() && text[0] == '\\') {
+    text.erase(0, 1);
+    const size_t p = Lower(text).find(".lnk\\");
+    line.cascade = true;
+    if (p != std::string::npos) {
+      line.key = text.substr(0, p + 4);
+      line.record = text.substr(p + 5);
+      line.caption = text.substr(0, p);
+      line.iconPath = folder + line.key;
+    } else {
+      line.caption = text;
+      line.record = folder + text;
+      line.iconPath = folder + text;
+    }
+    return line;
+  }
+  const std::string lower = Lower(text);
+  line.iconPath = folder + text;
+  line.caption = text;
+  if (EndsWithAny(lower, {".lnk", ".pif", ".url", ".qpl"})) {
+    line.caption = text.substr(0, text.size() - 4);
+    line.key = text;
+  }
+  if (EndsWithNoCase(lower, ".qpl") && t.options.PopupMenus2 == 0) {
+    line.cascade = true;
+    line.record = folder + text;
+  }
+  return line;
+}
+
+int PageRows(const Tovrek& t) {
+  const int row = (t.options.Menus0 == 32 ? 32 : 16) + 4;
+  return t.core.ScreenHeight / row;
+}
+
+}  // namespace
+
+int AddEntryIcon(Tovrek& t, const std::string& path, int index) {
+  PopupState& p = t.popup;
+  if (!p.images) return -1;
+  const IconSize size = t.options.Menus0 == 32 ? IconSize::Large : IconSize::Small;
+  Graphics& g = t.os.graphics;
+  const std::string lower = Lower(path);
+  const bool folder = !path.empty() && path.back() == '\\' ? true : false;
+  std::string kind;
+  if (!HasOwnIcon(lower)) kind = folder || t.os.files.IsFolder(path) ? "\\" : KindOf(lower);
+  if (!kind.empty()) {
+    auto known = p.kindIcons.find(kind);
+    if (known != p.kindIcons.end()) return known->second;
+  }
+  std::unique_ptr<Icon> icon;
+  if (kind.empty()) {
+    icon = g.ExtractIconFrom(path, index, size);
+    if (!icon) icon = g.FileIcon(path, size);
+  } else {
+    icon = kind == "\\" ? g.FileIcon(path, size) : g.FileKindIcon("x" + kind, size);
+  }
+  ++p.IconCount;
+  const int at = icon ? p.images->Add(std::move(icon)) : p.images->AddShared(g.ProgramIcon());
+  if (!kind.empty()) p.kindIcons[kind] = at;
+  return at;
+}
+
+void AddFolderEntries(Tovrek& t, const std::string& path, int parent) {
+  PopupState& p = t.popup;
+  if (!p.cP || AlreadyFilled(p.FilledFolders, path, parent)) return;
+  cPopupMenu& cP = *p.cP;
+  size_t start = 0;
+  const std::string listed = PageStart(path, start);
+  const std::string folder = !listed.empty() && listed.back() == '\\' ? listed : listed + "\\";
+  p.lstfiles = ListFolder(t, listed, "*.*", p.FolderFilters);
+  const size_t n = p.lstfiles.size();
+  const int row = (t.options.Menus0 == 32 ? 32 : 16) + 4;
+  int under = parent, continuation = 0, added = 0, separators = 0;
+  for (size_t h = start; h < n; ++h) {
+    FolderLine line = DescribeFolderLine(t, folder, p.lstfiles[h]);
+    const int icon = AddEntryIcon(t, line.iconPath, 0);
+    const size_t mark = line.caption.find("(-)");
+    const bool separatorAfter = mark != std::string::npos;
+    if (separatorAfter) line.caption.erase(mark, 3);
+    const int e = cP.AddItem(line.caption, "", 0, under, icon, false, true, line.key);
+    if (line.cascade) {
+      p.records[e] = line.record;
+      MakeLazyCascade(t, e, ">>" + t.PaddedText(160) + "<<");
+    }
+    if (separatorAfter) {
+      cP.AddItem("-", "", 0, under);
+      ++separators;
+    }
+    ++added;
+    if (continuation != 0) {
+      p.records[continuation] = listed + "<>" + std::to_string(h + 1);
+      return;
+    }
+    const int capacity = PageRows(t) + separators * 6 / row;
+    if (added > capacity - 4 && h + 1 < n) {
+      continuation = ContinuationEntry(t, under, n - (h + 1));
+      under = continuation;
+    }
+  }
+  if (start != 0) return;
+  const std::string count = " - (" + std::to_string(n) + ")";
+  if (parent == 0 && p.PopupKind == popup_kind::Folder)
+    cP.SetCaption(1, ">> &" + t.items[t.CurrentItem].Tooltip + " <<" + count);
+  else if (parent != 0)
+    cP.SetCaption(parent + 1, ">>" + t.PaddedText(160) + "<<" + count);
+}
+
+void AddPlaylistEntries(Tovrek& t, const std::string& path, int parent) {
+  PopupState& p = t.popup;
+  if (!p.cP || AlreadyFilled(p.FilledPlaylists, path, parent)) return;
+  cPopupMenu& cP = *p.cP;
+  size_t start = 0;
+  const std::string file = PageStart(path, start);
+  std::string content;
+  t.os.files.ReadAll(file, content);
+  std::vector<std::pair<std::string, std::string>> lines;  // folded key, line
+  for (const std::string& line : SplitLines(content))
+    if (!line.empty() && line[0] != '#') lines.emplace_back(Lower(line), line);
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  p.lstfiles.clear();
+  for (auto& l : lines) p.lstfiles.push_back(std::move(l.second));
+  const size_t n = p.lstfiles.size();
+  const int capacity = PageRows(t) - 4;
+  int under = parent, continuation = 0, added = 0;
+  for (size_t h = start; h < n; ++h) {
+    const std::string& line = p.lstfiles[h];
+    const int icon = AddEntryIcon(t, line, 0);
+    std::string caption = line.substr(0, line.rfind('.'));
+    const size_t slash = caption.rfind('\\');
+    if (slash != std::string::npos) caption.erase(0, slash + 1);
+    cP.AddItem(caption, "", 0, under, icon, false, true, line);
+    ++added;
+    if (continuation != 0) {
+      p.records[continuation] = file + "<>" + std::to_string(h + 1);
+      return;
+    }
+    if (added > capacity && h + 1 < n) {
+      continuation = ContinuationEntry(t, under, n - (h + 1));
+      under = continuation;
+    }
+  }
+  if (start != 0) return;
+  // A cascade is named after the playlist it opens (RunSlot carries it).
+  const std::string& name = parent == 0 ? t.items[t.CurrentItem].Tooltip : t.items[t.items.RunSlot()].Tooltip;
+  cP.SetCaption(parent + 1, ">> &" + name + " << - (" + std::to_string(n) + ")");
+}
+
+void LeesMenu(Tovrek& t, int which) {
+  PopupState& p = t.popup;
+  int bar = which, parent = 0;
+  if (p.PopupKind == popup_kind::CommandMenu) {
+    bar = 0;
+    parent = which;
+    for (int k = 1; k <= 8; ++k)
+      if (p.BarCascades[static_cast<size_t>(k)] == which) bar = 9 - k;
+  }
+  if (bar < 1 || bar > 8) return;
+  for (int slot = t.items.FirstSlot(bar); slot <= t.items.LastSlotOfBar(bar); ++slot)
+    if (!t.items[slot].Tooltip.empty()) ZetMenuItem(t, slot, parent);
+}
+
+void ZetMenuItem(Tovrek& t, int slot, int parent) {
+  PopupState& p = t.popup;
+  if (!p.cP || !t.items.IsValidSlot(slot)) return;
+  cPopupMenu& cP = *p.cP;
+  const Item& item = t.items[slot];
+  const std::string sound = Lower(item.Geluid);
+  const bool playlistSwitch = item.Gebruiker == 1 && EndsWithNoCase(sound, ".qpl");
+  int icon = -1;
+  std::string key;
+  if (playlistSwitch) {
+    icon = p.images ? p.images->AddShared(t.os.graphics.PlaylistIcon()) : -1;
+    ++p.IconCount;
+    key = item.Geluid;
+  } else if (item.Spatie != 1) {
+    icon = AddEntryIcon(t, item.Icoon.empty() ? item.Programma : item.Icoon, item.IcoonIndex);
+  }
+  if (item.Spatie == 1) {
+    cP.AddItem("-", "", 0, parent);
+  } else {
+    const int e = cP.AddItem(item.Tooltip, "", 0, parent, icon, false, true, key);
+    p.EntryItem[e] = slot;
+    const bool playlist = item.Gebruiker == 1 && (EndsWithNoCase(sound, ".qpl") || EndsWithNoCase(sound, ".m3u"));
+    if (t.options.PopupMenus2 == 0 && playlist) MakeLazyCascade(t, e, "");
+    else if (t.options.PopupMenus0 == 0 && item.Gebruiker == 0 && t.os.files.IsFolder(item.Programma))
+      MakeLazyCascade(t, e, "");
+  }
+  p.FixedEntryCount = cP.Count();
+}
+
+bool IsPlaylistRecord(const std::string& path) { return IsPlaylistPath(Lower(path)); }
+
+}  // namespace tovrek
