@@ -370,11 +370,6 @@ void FrmBladeren::CancelDialog() {
   Close(BrowseEnd::Cancelled);
 }
 
-void FrmBladeren::StopPreview() {
-  if (t_.options.GeenGeluid == 1) return;
-  if (okTag == browse_mode::Sound || okTag == browse_mode::Music) StopAllMedia(t_);
-}
-
 void FrmBladeren::CmdGeenProgrammma_Click() { Close(BrowseEnd::NoProgram); }
 
 void FrmBladeren::CmdGeenAchtergrond_Click() {

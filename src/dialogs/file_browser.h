@@ -123,9 +123,6 @@ class FrmBladeren : public Form {
   void PreviewSound(const std::string& path);
   void StopPreview();
   void CancelDialog();
-  // Ends a sound preview of the sound and music modes as the dialog closes;
-  // with sounds off nothing was previewed, and music the user plays goes on.
-  void StopPreview();
   void Close(BrowseEnd end);
 
   Tovrek& t_;

@@ -7,7 +7,7 @@
 #include "dialogs/item_editor_form.h"
 #include "dialogs/saved_items_dialog.h"
 #include "media/media_command.h"
-#include "media/prepare_sequence_seam.h"
+#include "media/sequence.h"
 #include "store/items_file.h"
 #include "store/options_file.h"
 #include "store/saved_items.h"

@@ -24,4 +24,9 @@ bool SlotFails(Tovrek& t, int slot);
 // saved-items dialog's check mode, repeating after a visit to the editor.
 void CheckAllItems(Tovrek& t);
 
+// The check asked for from the command menu: CheckAllItems with
+// CheckRequested set during the call, so that a check that finds nothing
+// says so.
+void CheckItemsOnRequest(Tovrek& t);
+
 }  // namespace tovrek

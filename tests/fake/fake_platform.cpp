@@ -504,7 +504,7 @@ FakePlatform::FakePlatform()
 Platform FakePlatform::WithFiles(Files& other) {
   return Platform{other,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
                   system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
-                  displaySettings, session, remoteAccess, menus};
+                  displaySettings, session, remoteAccess, menus, dropTargets};
 }
 
 FakePlatform::~FakePlatform() {
