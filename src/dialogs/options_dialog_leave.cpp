@@ -2,7 +2,7 @@
 // display tab, and showing the dialog again while a hand-off asks for it.
 #include "actions/leave_windows.h"
 #include "bar/bar_show.h"
-#include "bar/item_editor.h"
+#include "dialogs/item_editor.h"
 #include "core/language_choice.h"
 #include "core/poll_timer.h"
 #include "core/startup.h"
@@ -26,7 +26,7 @@ constexpr int kShowNormal = 1;
 const int* const kWidths = kModeWidths;
 const int* const kDepths = kModeDepths;
 
-struct ListedMode {
+struct ModeSize {
   int width, bits;
 };
 
@@ -117,7 +117,7 @@ void FrmConfiguratie::UpdateDisplayTab(int depth) {
   for (int i = 0; i < 6; ++i) (*this)("ModeOptie", i).enabled = false;
   for (int i = 0; i < 4; ++i) (*this)("OptBit", i).enabled = false;
   for (const DisplayMode& listed : t_.display.ModeList) {
-    const ListedMode m{static_cast<int>(listed.width), static_cast<int>(listed.bits)};
+    const ModeSize m{static_cast<int>(listed.width), static_cast<int>(listed.bits)};
     const int bit = IndexOf(kDepths, 4, m.bits);
     if (bit < 0) continue;
     Control& depthOption = (*this)("OptBit", bit);
@@ -160,7 +160,7 @@ void FrmConfiguratie::CmdScherm_Click(int index) {
   } else if (index == 1) {
     t_.os.desktop.StartScreenSaver();
   } else if (index == 2) {
-    ChooseRefreshRate(t_);
+    ChooseRefreshRateInDialog(t_);
   }
 }
 
