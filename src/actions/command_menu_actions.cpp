@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kShowNormal = 1;
 constexpr int kPickWait = 50;  // ms between looks at the window picker's result
-constexpr const char* kBrowseFolder = "3";
 constexpr const char* kRandomList = "Rndlist.tvk";
 
 void RunDll(Tovrek& t, const std::string& parameters) {
@@ -83,7 +82,7 @@ void ToggleRandomWallpaper(Tovrek& t) {
   o.RandomWallpaper = o.RandomWallpaper == 0 ? 1 : 0;
   if (o.RandomWallpaper == 1) {
     std::string folder;
-    if (BrowseForFile(t, kBrowseFolder, o.WallpaperFolder, folder) && !folder.empty()) {
+    if (BrowseForWallpaperFolder(t, o.WallpaperFolder, folder)) {
       o.WallpaperFolder = folder;
       bool now = true, later = false;
       RandomWallpaperPick(t, now);

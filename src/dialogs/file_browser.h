@@ -176,6 +176,11 @@ bool IsPlaylistName(const std::string& path);
 // True when the user chose something; `chosen` is then its full path.
 bool BrowseForFile(Tovrek& t, const std::string& mode, const std::string& start, std::string& chosen);
 
+// The folder of the random wallpapers: the browser as a folder chooser
+// (caption text 245, no previews, no files, a low dialog). True when a
+// folder was chosen; `chosen` is then the folder.
+bool BrowseForWallpaperFolder(Tovrek& t, const std::string& start, std::string& chosen);
+
 // Lets the user choose the music selection in the browser's music mode.
 // True when a choice was made (MuziekSelectie holds it), false when the
 // browser was cancelled.
