@@ -165,7 +165,7 @@ void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots) {
   Files& files = t.os.files;
   const std::string& path = t.paths.SavedItemsFile;
   std::string content;
-  if (files.Exists(path) && !files.ReadAll(path, content)) return;  // never lose what it holds
+  if (files.Exists(path) && !ReadTextFile(files, path, content)) return;  // never lose what it holds
   std::vector<std::string> stored = SplitLines(content);
   const size_t before = stored.size();
   for (int slot : slots) {
