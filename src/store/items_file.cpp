@@ -211,7 +211,11 @@ void SaveItems(Tovrek& t, int mode) {
   // Right after a give-up, which the user has just been told of, the fresh
   // empty file goes unmentioned; any later save that fails is told.
   if (!t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t))) {
-    t.items.RecountBars();  // the bars are laid out from the table as it is
+    // The bars are laid out from the table as it is, as after a read.
+    t.items.RecountBars();
+    int items = 0;
+    for (int bar = 1; bar <= kBarCount; ++bar) items += t.items.BarItemCount[static_cast<size_t>(bar)];
+    t.items.TableEmpty = items == 0 ? 1 : 0;
     MaakFrmTovrekSchoon(t);
     if (!t.items.ReaderGaveUp) TellItemsNotWritten(t);
     t.items.ReaderGaveUp = false;
