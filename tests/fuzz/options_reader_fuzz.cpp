@@ -8,23 +8,17 @@
 #include "core/tovrek.h"
 #include "fake/fake_platform.h"
 #include "fake/memory_files.h"
+#include "fuzz/fuzz_support.h"
 #include "store/options_file.h"
 
 namespace tovrek {
 namespace {
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
 // The program over the fake, with its files in memory.
 struct Program {
   FakePlatform fake;
   MemoryFiles files;
-  Platform platform{files,          fake.profile, fake.clock,      fake.clock,      fake.input,
-                    fake.windows,   fake.boxes,   fake.media,      fake.shell,      fake.system,
-                    fake.forms,     fake.graphics, fake.barWindows, fake.registry,  fake.shellLinks,
-                    fake.desktop,   fake.processes};
+  Platform platform = fake.WithFiles(files);
   Tovrek t{platform};
   Program() {
     files.CreateFolder("C:\\Tovrek");

@@ -241,6 +241,16 @@ WindowRef Win32BarWindows::WindowFromPoint(Point screen) {
   return reinterpret_cast<WindowRef>(::WindowFromPoint(p));
 }
 
+void Win32BarWindows::Capture(BarWindow window) {
+  if (HWND handle = Handle(window)) ::SetCapture(handle);
+}
+
+void Win32BarWindows::ReleaseCapture() {
+  HWND held = ::GetCapture();
+  for (const Slot& slot : slots_)
+    if (held && slot.window.Get() == held) ::ReleaseCapture();
+}
+
 // The persistent image first, then the labels of the window on top of it.
 void Win32BarWindows::OnPaint(Slot& slot) {
   PAINTSTRUCT ps{};
