@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The right button held as the pointer reaches an edge calls the bar up
-# once per press; while the bar cannot yet go up as a popup menu, bar 1
-# comes up as a bar, and stays while the button is held.
+# The right button held as the pointer reaches an edge calls the bar up as
+# a popup menu once per press: one menu comes up and stays, however long
+# the button stays held, and Escape closes it without another one coming.
 source "$(dirname "$0")/../lib.sh"
 
 use_language_module
@@ -12,15 +12,23 @@ write_menu < <(
 )
 start_menu_at_rest
 
+menus() { list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768"' | wc -l; }
+menu_up() { (($(menus) > 0)); }
+menu_gone() { (($(menus) == 0)); }
+
 # The button goes down away from the edges, then the pointer reaches one.
 xdotool mousedown 3
 sleep 0.3
 move 100 0
-wait_until 3 bar_shown || fail "bar 1 did not come up with the right button held"
-sleep 2
-bar_shown || fail "bar 1 went while the right button stayed held"
+wait_until 5 menu_up || fail "no menu came up with the right button held at the top edge"
+for look in 1 2 3 4 5 6; do
+  sleep 0.3
+  (($(menus) == 1)) || fail "$(menus) menus on look $look, not one"
+done
+key Escape
+wait_until 5 menu_gone || fail "Escape did not close the menu"
+sleep 1.5
+menu_gone || fail "another menu came up for the same press"
 xdotool mouseup 3
-sleep 0.5
-bar_shown || fail "bar 1 went when the right button was let go"
 tovrek_running || fail "Tovrek ended"
 pass
