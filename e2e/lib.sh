@@ -646,3 +646,25 @@ region_difference() {
   out=$(compare -metric AE -fuzz 5% "$1[$3]" "$2[$3]" null: 2>&1) || true
   printf '%s\n' "${out%% *}"
 }
+
+# --- popup menus (menus are windows of class #32768) ---------------------------
+
+# The rectangles "left,top,right,bottom" of the menus on show, one a line,
+# from the left.
+menu_rects() {
+  list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" { print $5 }' | sort -t, -n -k1
+}
+menu_count() { menu_rects | grep -c . || true; }
+# Waits until N menus are on show.
+menus_on_show() { [[ $(menu_count) == "$1" ]]; }
+wait_menus() { wait_until "${2:-5}" menus_on_show "$1"; }
+# The y centre of entry K (from 1) of a menu whose top is TOP, counting
+# 20 pixels an entry and 6 a separator; SEPARATORS lists the entry numbers
+# that are separators ("2 5").
+menu_entry_y() {
+  local top=$1 k=$2 separators=${3:-2} y=$(($1 + 3)) i
+  for ((i = 1; i < k; i++)); do
+    if [[ " $separators " == *" $i "* ]]; then y=$((y + 6)); else y=$((y + 20)); fi
+  done
+  echo $((y + 10))
+}

@@ -189,8 +189,9 @@ void Win32Menus::Destroy(MenuRef menu) {
   if (menu) ::DestroyMenu(AsMenu(menu));
 }
 
-bool Win32Menus::Append(MenuRef menu, uint32_t id, bool enabled) {
-  const UINT flags = MF_OWNERDRAW | (enabled ? 0u : MF_GRAYED);
+bool Win32Menus::Append(MenuRef menu, uint32_t id, bool enabled, bool separator) {
+  // A separator keeps its type, so that the keys step over it.
+  const UINT flags = MF_OWNERDRAW | (separator ? MF_SEPARATOR : 0u) | (enabled ? 0u : MF_GRAYED);
   return ::AppendMenuA(AsMenu(menu), flags, id, reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(id))) != FALSE;
 }
 
