@@ -280,6 +280,10 @@ ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std:
   {
     TrackingScope scope(owner, nullptr, menu2.Get(), this);
     OwnerToFront(owner);
+    // The clicks that closed the menu before must not close this one.
+    MSG pending{};
+    while (::PeekMessageA(&pending, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
     command = static_cast<UINT>(::TrackPopupMenu(popup.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, at.x,
                                                  at.y, 0, owner, nullptr));
     ::PostMessageA(owner, WM_NULL, 0, 0);
