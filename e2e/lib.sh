@@ -658,13 +658,15 @@ menu_count() { menu_rects | grep -c . || true; }
 # Waits until N menus are on show.
 menus_on_show() { [[ $(menu_count) == "$1" ]]; }
 wait_menus() { wait_until "${2:-5}" menus_on_show "$1"; }
-# The y centre of entry K (from 1) of a menu whose top is TOP, counting
-# 20 pixels an entry and 6 a separator; SEPARATORS lists the entry numbers
-# that are separators ("2 5").
+# Popup entries are MENU_ROW pixels high (16-pixel icons), separators 6,
+# inside a 3-pixel frame.
+MENU_ROW=19
+# The y centre of entry K (from 1) of a menu whose top is TOP; SEPARATORS
+# lists the entry numbers that are separators (default "2").
 menu_entry_y() {
   local top=$1 k=$2 separators=${3:-2} y=$(($1 + 3)) i
   for ((i = 1; i < k; i++)); do
-    if [[ " $separators " == *" $i "* ]]; then y=$((y + 6)); else y=$((y + 20)); fi
+    if [[ " $separators " == *" $i "* ]]; then y=$((y + 6)); else y=$((y + MENU_ROW)); fi
   done
-  echo $((y + 10))
+  echo $((y + MENU_ROW / 2))
 }

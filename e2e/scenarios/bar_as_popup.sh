@@ -29,7 +29,7 @@ IFS=, read -r ml mt mr mb <<<"$(menu_rects)"
 log "the menu lies at $ml,$mt,$mr,$mb"
 ((ml <= 102 && mt <= 2)) || fail "the menu is not at the pointer"
 # Header "Bar 1", -, First, Second: the header is three quarters high.
-((mb - mt == 3 + 15 + 6 + 2 * 20 + 3)) || fail "the menu is $((mb - mt)) pixels high, not a header and two items"
+((mb - mt == 3 + MENU_ROW * 3 / 4 + 6 + 2 * MENU_ROW + 3)) || fail "the menu is $((mb - mt)) pixels high, not a header and two items"
 screenshot "$E2E_TMP/bar-menu.png"
 # Down: the header, Down: past the separator to First, Down: Second.
 key Down Down Down Return

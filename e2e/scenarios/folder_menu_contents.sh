@@ -35,7 +35,7 @@ open_menu() {
 open_menu 0
 # ">> Docs << - (3)", -, sub, the long name, bad (case-blind order):
 # notes.txt and song.mp3 are filtered out.
-((mb - mt == 3 + 20 + 6 + 3 * 20 + 3)) || fail "the menu is $((mb - mt)) pixels high, not three entries under the top"
+((mb - mt == 3 + MENU_ROW + 6 + 3 * MENU_ROW + 3)) || fail "the menu is $((mb - mt)) pixels high, not three entries under the top"
 # The widest caption is cut at 20 characters: the menu stays narrow.
 ((mr - ml < 260)) || fail "the menu is $((mr - ml)) pixels wide: the long name was not cut"
 screenshot "$E2E_TMP/docs.png"
@@ -48,7 +48,7 @@ sleep 1.5
 move 512 384
 sleep 1
 open_menu 1
-((mb - mt == 3 + 20 + 6 + 3)) || fail "the unlistable folder's menu is $((mb - mt)) pixels high, not its top entry alone"
+((mb - mt == 3 + MENU_ROW + 6 + 3)) || fail "the unlistable folder's menu is $((mb - mt)) pixels high, not its top entry alone"
 key Escape
 wait_menus 0 || fail "Escape did not close the menu"
 chmod 755 "$APP_DIR/Locked"
