@@ -647,6 +647,32 @@ region_difference() {
   printf '%s\n' "${out%% *}"
 }
 
+# --- display modes ------------------------------------------------------------------
+
+# The display mode on show in the virtual desktop, "WIDTHxHEIGHTxBITS", as
+# EnumDisplaySettings reports it there (a program started outside the
+# desktop sees another screen).
+display_mode() {
+  local out=$E2E_TMP/display_mode.txt
+  rm -f "$out"
+  (cd "$APP_DIR" && wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$APP_WIN\\e2e-helpers\\display_mode.exe" \
+    "$(win_path "$out")") >>"$WINE_LOG" 2>&1 || return 1
+  wait_until 5 test -s "$out" || return 1
+  tr -d '\r' <"$out"
+}
+
+display_mode_is() { [[ $(display_mode) == "$1" ]]; }
+
+# An items-file line for a button that runs wait_for_file in a display mode
+# of its own: RESOLUTIE 0..5 (640 ... 1600 pixels wide), DIEPTE 0..3 (8, 16,
+# 24, 32 bits). The helper runs until SIGNAL exists and makes STARTED at
+# once:
+#   own_mode_item CAPTION RESOLUTIE DIEPTE SIGNAL STARTED
+own_mode_item() {
+  printf '%s><%s><%s><><0><%s><1><0><0><0><1><%s><0><%s><><        \r\n' \
+    "$1" "$APP_WIN\\e2e-helpers\\wait_for_file.exe" "$(win_path "$4") $(win_path "$5") 120" "$APP_WIN" "$2" "$3"
+}
+
 # --- popup menus (menus are windows of class #32768) ---------------------------
 
 # The rectangles "left,top,right,bottom" of the menus on show, one a line,

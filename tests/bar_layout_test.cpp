@@ -186,14 +186,11 @@ TEST_F(SpacerAndMissingProgram, DrawsIconsAndFramesWhereTheyBelong) {
                                    "Edge 0,0,123,44 9 15",  // round the whole bar
                                    "Icon file large C:\\App\\a.exe 7,6 32x32",
                                    "Edge 5,4,41,40 5 15",
-                                   "Refresh",
                                    "Icon large C:\\Icons\\spacer.ico#3 51,6 32x32",  // a spacer has no frame
-                                   "Refresh",
                                    "Edge 83,4,119,40 5 15",  // no icon, moved back by the spacer's 10 pixels
-                                   "Refresh",
-                                   "Refresh",
+                                   "Refresh",                // once, for the whole bar
                                }));
-  EXPECT_EQ(fake.graphics.LiveIcons(), 0);
+  EXPECT_EQ(fake.graphics.LiveIcons(), 2);  // kept for the next show
   const auto& start = t->items.ButtonStart;
   const auto& end = t->items.ButtonEnd;
   EXPECT_EQ(start[1], 15);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/command_line.h"
 #include "core/text_helpers.h"
 #include "fixture.h"
@@ -48,7 +50,25 @@ TEST_P(CommandLineCases, ChoosesTheMenuAndTheSwitches) {
   EXPECT_EQ(t->bar.Locked, c.locked);
   EXPECT_EQ(t->bar.OLEDropMode, c.locked ? 0 : 1);
   EXPECT_EQ(FirstLine(fake.FileContent(kUserTvk)), c.userTvkAfter);
-  EXPECT_TRUE(fake.boxes.shown.empty());
+  // A given menu that cannot be is refused with a message.
+  const std::set<std::string> refused = {"Anna/Ga:mes", "..\\Other/Games", "Anna/Games.v2", "Anna/Games/More",
+                                         "Anna/COM1",   "Anna/aux",          "nul / Games",   "Anna/Lpt1 "};
+  EXPECT_EQ(fake.boxes.shown.size(), refused.count(c.line)) << c.line;
+}
+
+TEST_F(CommandLine, ARefusedMenuSaysWhyBeforeFallingBack) {
+  fake.PutFile(kTestModule, SmallModule() + "171 A device name.\r\n822 A forbidden character.\r\n");
+  t->language.SetFile(kTestModule);
+  fake.PutFile(kUserTvk, "Bob/Work\r\n");
+  for (const auto& [line, text] : {std::pair{"Anna/COM1", "A device name."}, std::pair{"Anna/Ga:mes", "A forbidden character."},
+                                   std::pair{"CON.txt/Games", "A forbidden character."}}) {
+    fake.boxes.shown.clear();
+    Read(line);
+    EXPECT_EQ(t->paths.UserName, "Bob");
+    ASSERT_EQ(fake.boxes.shown.size(), 1u) << line;
+    EXPECT_EQ(fake.boxes.shown[0].text, text);
+    EXPECT_EQ(fake.boxes.shown[0].icon, BoxIcon::Warning);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,8 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"..\\Other/Games", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
         LineCase{"Anna/Games.v2", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
         LineCase{"Anna/Games/More", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        // Device names, in any case and with blanks, are no folder names.
+        LineCase{"Anna/COM1", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        LineCase{"Anna/aux", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        LineCase{"nul / Games", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        LineCase{"Anna/Lpt1 ", "Bob/Work", "Bob", "Work", false, false, "Bob/Work"},
+        LineCase{"Anna/COM10", "Bob/Work", "Anna", "COM10", false, false, "Bob/Work"},
+        LineCase{"Anna/Console", "Bob/Work", "Anna", "Console", false, false, "Bob/Work"},
+        LineCase{"", "Anna/CON", "Guest", "Main", false, false, "Guest/Main"},
         // The lock switch stored in "User.tvk" counts too.
         LineCase{"", "Bob/Work /LOCK", "Bob", "Work", false, true, "Bob/Work /LOCK"},
+        // A byte-order mark an editor put first is not part of the names.
+        LineCase{"", "\xEF\xBB\xBF" "Bob/Work", "Bob", "Work", false, false, "\xEF\xBB\xBF" "Bob/Work"},
         // An empty line uses "User.tvk"; a missing one is created.
         LineCase{"", nullptr, "Guest", "Main", false, false, "Guest/Main"},
         LineCase{"/STARTUP", nullptr, "Guest", "Main", true, false, "Guest/Main"},
@@ -104,6 +134,27 @@ TEST_F(CommandLine, BuildsTheFilesOfTheMenu) {
   EXPECT_EQ(m.ItemsFile, "C:\\Tovrek\\Anna (Tovrek)\\Games.ini");
   EXPECT_EQ(m.ItemsBackupFile, "C:\\Tovrek\\Anna (Tovrek)\\Games.bak");
   EXPECT_EQ(m.SavedItemsFile, "C:\\Tovrek\\Saved items.tvk");
+}
+
+// Names whose folder or files would pass the Windows path limit fall back
+// as a bad name does, and a "User.tvk" holding one is repaired.
+TEST_F(CommandLine, NamesTooLongForAPathFallBack) {
+  fake.PutFile(kUserTvk, "Bob/Work\r\n");
+  Read(std::string(240, 'a') + "/Games");
+  EXPECT_EQ(t->paths.UserName, "Bob");
+  Read("Anna/" + std::string(240, 'g'));
+  EXPECT_EQ(t->paths.UserName, "Bob");
+  // Just within the limit: "C:\Tovrek\" + user + " (Tovrek)\Startup".
+  const std::string longest(247 - std::string("C:\\Tovrek\\ (Tovrek)\\Startup").size(), 'a');
+  Read(longest + "/G");
+  EXPECT_EQ(t->paths.UserName, longest);
+  Read(longest + "a/G");
+  EXPECT_EQ(t->paths.UserName, "Bob");
+
+  fake.PutFile(kUserTvk, std::string(70000, 'x') + "/" + std::string(10, 'y') + "\r\n");
+  Read("");
+  EXPECT_EQ(t->paths.UserName, "Guest");
+  EXPECT_EQ(fake.FileContent(kUserTvk), "Guest/Main\r\n");
 }
 
 TEST_F(CommandLine, AnIgnoredCommandLineClearsTheGivenMark) {

@@ -15,8 +15,8 @@ std::string SmallModule() {
          "999 Tovrek\r\n";
 }
 
-std::string ShippedModule() {
-  std::ifstream in(std::string(TOVREK_SOURCE_DIR) + "/Language/TovrekEnglish.mnu", std::ios::binary);
+std::string ShippedModule(const std::string& name) {
+  std::ifstream in(std::string(TOVREK_SOURCE_DIR) + "/Language/" + name, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

@@ -15,7 +15,8 @@ inline constexpr const char* kTestModule = "C:\\Tovrek\\Language\\TovrekTest.mnu
 // A small module: the texts most tests need, in ascending order.
 std::string SmallModule();
 // The shipped English module, read from the source tree.
-std::string ShippedModule();
+// A module shipped in the Language folder, by its file name.
+std::string ShippedModule(const std::string& name = "TovrekEnglish.mnu");
 
 class TovrekFixture {
  public:

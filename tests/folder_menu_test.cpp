@@ -176,8 +176,8 @@ TEST_F(FolderMenuTest, TheChosenEntryIsLaunchedThroughTheRunSlot) {
     EXPECT_EQ(t->CurrentItem, t->items.RunSlot());
     NeemActie(*t, 1, 0, 0, action_shift::Direct);
     ASSERT_EQ(Executed().size(), 1u) << c.file;
-    // A folder opens in the file manager, with the folder as its parameter.
-    EXPECT_TRUE(Executed()[0].file == c.file || Executed()[0].parameters.value_or("") == c.file) << c.file;
+    // A folder opens in the file manager, with the folder (quoted) as its parameter.
+    EXPECT_TRUE(Executed()[0].file == c.file || Executed()[0].parameters.value_or("") == "\"" + c.file + "\"") << c.file;
     if (!c.folder.empty()) {
       EXPECT_EQ(Executed()[0].folder.value_or(""), c.folder);
     }

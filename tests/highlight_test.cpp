@@ -62,7 +62,7 @@ TEST_F(Highlight, DrawsTheBoxAndTheStripForTheButton) {
   // The strip is framed when it is shown.
   EXPECT_EQ(fake.barWindows.CanvasAt(BarWindow::FrmTray).Only("Edge"),
             (std::vector<std::string>{"Edge 0,0,78,20 9 15"}));
-  EXPECT_EQ(fake.graphics.LiveIcons(), 0);
+  EXPECT_EQ(fake.graphics.LiveIcons(), t->icons.Count());  // the box's icon is gone, the bar's are kept
 }
 
 TEST_F(Highlight, ARepeatedMoveOnTheSameButtonDrawsNothingUnlessTheStripWasHidden) {

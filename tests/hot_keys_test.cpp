@@ -172,6 +172,29 @@ TEST_F(HotKeys, LLocksUUnlocksAndHAsksForTheCommandMenuUnlessLocked) {
   EXPECT_TRUE(Visible(BarWindow::FrmTovrek));
 }
 
+// Unlocking and locking again work with the pointer at an edge too, with
+// its bar shown or not.
+TEST_F(HotKeys, WhileLockedUAndLWorkWithThePointerAtAnEdge) {
+  PutNamed(1, "a");
+  t->bar.Locked = true;
+  fake.input.cursor = {100, 0};
+  HoldOnly({});
+  Tick();
+  HoldProgramKeysAnd('U');
+  Tick();
+  EXPECT_FALSE(t->bar.Locked);
+  t->bar.Locked = true;
+  HoldOnly({});
+  fake.input.cursor = {8, 300};  // bar 8's edge, where nothing comes up
+  Tick();
+  HoldProgramKeysAnd('L');  // locked already: it stays so
+  Tick();
+  EXPECT_TRUE(t->bar.Locked);
+  HoldProgramKeysAnd('U');
+  Tick();
+  EXPECT_FALSE(t->bar.Locked);
+}
+
 TEST_F(HotKeys, Muisklik3SwitchesEveryKeyOff) {
   t->options.Muisklik3 = 1;
   t->core.MixerPresent = true;

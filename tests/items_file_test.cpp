@@ -124,7 +124,7 @@ constexpr const char* kDamage = "\001DAMAGED\001";
 
 std::string FailureMessage(const char* closing) {
   return std::string("Reading the items file failed after line 0 (the file may be damaged). \r") +
-         "The program  " + closing + "!";
+         "The program " + closing + "!";
 }
 
 TEST(Recovery, DamagedFileWithGoodBackupPutsTheBackupBackAndTellsOnce) {
@@ -218,6 +218,52 @@ TEST(Recovery, HeldItemsFileKeepsTheGoodBackup) {
   EXPECT_EQ(f.fake.FileContent(kBackupFile), current);
 }
 
+// A damaged file that cannot be copied to the backup (a full disk) stays
+// where it is: never are both files gone.
+TEST(Recovery, GiveUpKeepsTheDamagedFileWhenItsCopyFails) {
+  StoreFixture f;
+  f.fake.files.unreadableMarker = kDamage;
+  const std::string damaged = std::string(kDamage) + ProgramLine("A", "a");
+  f.fake.PutFile(kItemsFile, damaged);
+  f.fake.files.failWrites = true;
+  LeesTovrekini(*f.t, 0, "");
+  EXPECT_TRUE(f.t->items.ReaderGaveUp);
+  f.fake.files.unreadableMarker.clear();
+  EXPECT_EQ(f.fake.FileContent(kItemsFile), damaged);
+}
+
+// No bytes at all is never a file the program wrote: it was cut short, and
+// the backup is loaded with the usual message and stays.
+TEST(Recovery, AnEmptyFileIsDamagedAndTheBackupStays) {
+  StoreFixture f;
+  const std::string good = Join(NumberedPrograms(4));
+  f.fake.PutFile(kItemsFile, "");
+  f.fake.PutFile(kBackupFile, good);
+  LeesTovrekini(*f.t, 0, "");
+  ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.fake.boxes.shown[0].text, FailureMessage("has put back the last good copy of the items"));
+  EXPECT_EQ(f.t->items[4].Tooltip, "Item 4");
+  EXPECT_EQ(f.fake.FileContent(kBackupFile), good);
+  EXPECT_EQ(f.fake.FileContent(kItemsFile), good);
+}
+
+// A byte-order mark before a comment neither takes slot 1 nor pushes the
+// last item out through the next save.
+TEST(WholeFile, AByteOrderMarkIsNotText) {
+  StoreFixture f;
+  f.fake.files.CreateFolder(kUserFolder);
+  std::vector<std::string> lines = NumberedPrograms(80);
+  lines.insert(lines.begin(), "; my items");
+  f.fake.PutFile(kItemsFile, "\xEF\xBB\xBF" + Join(lines));
+  LeesTovrekini(*f.t, 0, "");
+  EXPECT_EQ(f.t->items[1].Tooltip, "Item 1");
+  EXPECT_EQ(f.t->items[80].Tooltip, "Item 80");
+  f.t->items.ClearItem(5);
+  SaveItems(*f.t, 0);
+  EXPECT_EQ(f.t->items[80].Tooltip, "Item 80");
+  EXPECT_EQ(f.FileLines(kItemsFile)[0], ItemLine(f.t->items[1]));
+}
+
 // --- writing ------------------------------------------------------------------
 
 TEST(SaveItems, FullSaveWritesEverySlotAndReadsItBack) {
@@ -238,15 +284,60 @@ TEST(SaveItems, FullSaveWritesEverySlotAndReadsItBack) {
   EXPECT_EQ(f.fake.FileContent(kBackupFile), f.fake.FileContent(kItemsFile));
 }
 
-TEST(SaveItems, FailedWriteLeavesTheOldFileWhole) {
+// A save that cannot write keeps the table, reads nothing back and says
+// once, naming the file, that it could not write; nothing about damage.
+struct UnwritableCase {
+  const char* name;
+  std::function<void(StoreFixture&)> block;
+};
+
+class SaveThatCannotWrite : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(SaveThatCannotWrite, KeepsTheTableAndTellsOnce) {
   StoreFixture f;
-  const std::string old = Join(NumberedPrograms(2));
+  const std::string old = Join(NumberedPrograms(3));
   f.fake.PutFile(kItemsFile, old);
-  f.t->items[1].Tooltip = "edited";
-  f.fake.files.failWrites = true;
+  f.fake.PutFile(kBackupFile, old);
+  LeesStartGegevens(*f.t);
+  f.t->items.ClearItem(2);  // a Shift+click delete
+  GetParam().block(f);
   SaveItems(*f.t, 0);
+  ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.fake.boxes.shown[0].text, std::string("Cannot write ") + kItemsFile);
+  EXPECT_EQ(f.fake.boxes.shown[0].icon, BoxIcon::Error);
+  EXPECT_EQ(f.t->items[1].Tooltip, "Item 1");
+  EXPECT_TRUE(f.t->items[2].Tooltip.empty());
+  EXPECT_EQ(f.t->items[3].Tooltip, "Item 3");
+  EXPECT_EQ(f.t->items.BarItemCount[1], 2);  // bar 1 is laid out without the deleted item
+  f.fake.files.held.clear();
+  f.fake.files.failWrites = false;
+  f.fake.files.readOnly.clear();
   EXPECT_EQ(f.fake.FileContent(kItemsFile), old);
-  EXPECT_EQ(f.t->items[1].Tooltip, "Item 1");  // read back from the file as it is
+  EXPECT_EQ(f.fake.FileContent(kBackupFile), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, SaveThatCannotWrite,
+    ::testing::Values(UnwritableCase{"HeldByAnotherProgram", [](StoreFixture& f) { f.fake.files.held = {kItemsFile}; }},
+                      UnwritableCase{"FullDisk", [](StoreFixture& f) { f.fake.files.failWrites = true; }},
+                      UnwritableCase{"ReadOnlyFolder", [](StoreFixture& f) { f.fake.files.readOnly = {kUserFolder}; }}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& p) { return std::string(p.param.name); });
+
+// A user folder that takes no files: said once, and the program runs with
+// the table in memory instead of calling a missing file damaged.
+TEST(SaveItems, AFolderThatTakesNoFilesIsToldOnce) {
+  StoreFixture f;
+  f.fake.files.CreateFolder(kAppFolder);
+  f.fake.files.CreateFolder(kUserFolder);
+  f.fake.files.readOnly = {kUserFolder};
+  LeesStartGegevens(*f.t);
+  ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.fake.boxes.shown[0].text, std::string("Cannot write in ") + kUserFolder);
+  f.t->items[1].Tooltip = "Kept";
+  SaveItems(*f.t, 0);
+  LeesStartGegevens(*f.t);
+  EXPECT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_FALSE(f.t->items.ReaderGaveUp);
 }
 
 TEST(SaveItems, SavedItemsGetEachLineOnce) {

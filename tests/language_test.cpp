@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/language.h"
 #include "fixture.h"
 
@@ -66,6 +68,57 @@ TEST(Language, CacheIsKeptUntilTheFileChanges) {
   EXPECT_EQ(language.Text(10), "First");  // edits show after the next choice
   language.ClearCache();
   EXPECT_EQ(language.Text(10), "Edited");
+}
+
+// The lookup as a walk over the module: the first occurrence of the digits
+// anywhere, one character skipped, up to the next CR. The index must give
+// exactly this for every number.
+std::string WalkedText(const std::string& module, int16_t n) {
+  const std::string key = std::to_string(std::abs(static_cast<int>(n)));
+  const size_t p = module.find(key);
+  if (p == std::string::npos) return {};
+  const size_t e = module.find('\r', p);
+  if (e == std::string::npos) return {};
+  const size_t start = p + key.size() + 1;
+  if (start >= e) return {};
+  return module.substr(start, e - start);
+}
+
+void ExpectSameAsWalk(const std::string& module) {
+  FakePlatform fake;
+  fake.PutFile("C:\\m.mnu", module);
+  LanguageModule language(fake.files);
+  language.SetFile("C:\\m.mnu");
+  int differences = 0;
+  for (int n = -32768; n <= 32767 && differences < 5; ++n) {
+    const int16_t number = static_cast<int16_t>(n);
+    const std::string expected = WalkedText(module, number);
+    const std::string got = language.Text(number);
+    if (got != expected) {
+      ++differences;
+      ADD_FAILURE() << "text " << n << ": \"" << got << "\" instead of \"" << expected << "\"";
+    }
+  }
+}
+
+TEST(Language, IndexGivesTheWalksResultForEveryNumberOfTheShippedModule) { ExpectSameAsWalk(ShippedModule()); }
+
+TEST(Language, IndexGivesTheWalksResultForEveryNumberOfOddModules) {
+  const char* const modules[] = {
+      "",                                              // nothing at all
+      "10 Ten",                                        // no CR anywhere
+      "10 Ten\n11 Eleven\n",                          // LF only
+      "0 Zero\r\n007 Bond\r\n05 Five\r\n",           // leading zeros are no keys of their own
+      "1234567 long run\r\n32768 max\r\n32767 top\r\n",  // runs longer than any number
+      "5 Cancel 12 inside\r\n12 Twelve\r\n3\r\n",     // numbers inside a text, a number with no text
+      "20 Twenty\r\n2\r\r\n99999\r\n",                // a text of one CR, a number too large
+      "abc\r\n\r\n42\r42 Answer\r\n7",                 // a CR right after the digits, digits at the end
+      "-12 minus\r\n12a\r\n",                          // a sign is just a character
+  };
+  for (const char* module : modules) {
+    SCOPED_TRACE(module);
+    ExpectSameAsWalk(module);
+  }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class LaunchFixture : public TovrekFixture {
     p.ItemsFile = kLaunchItemsFile;
     p.ItemsBackupFile = "C:\\Tovrek\\Guest (Tovrek)\\Main.bak";
     p.SavedItemsFile = kLaunchSavedItems;
-    fake.PutFile(kLaunchItemsFile, "");
+    fake.PutFile(kLaunchItemsFile, "; no items yet\r\n");
     t->items.Init(10);
     for (int b = 1; b <= 8; ++b) t->options.BarName[static_cast<size_t>(b)] = "Bar &" + std::to_string(b);
     t->options.StartLogo = 1;  // no splash and no pause, unless a test asks for them
@@ -88,6 +88,10 @@ class LaunchFixture : public TovrekFixture {
   const std::vector<FakeShell::Executed>& Executed() const { return fake.shell.executed; }
   const std::vector<FakeBoxes::Shown>& Boxes() const { return fake.boxes.shown; }
   bool PollOn() { return fake.clock.IsOn(TimerId::Poll); }
+  // The next shell start starts a program that runs for `runsForMs`.
+  void StartsChild(int64_t runsForMs, uint32_t exitCode) {
+    fake.shell.onExecute = [this, runsForMs, exitCode] { fake.processes.StartChild(runsForMs, exitCode); };
+  }
 };
 
 }  // namespace tovrek

@@ -169,7 +169,7 @@ const DispatchCase kDispatchCases[] = {
      [](LaunchFixture& f) {
        ASSERT_EQ(f.Executed().size(), 1u);
        EXPECT_EQ(f.Executed()[0].file, "Explorer");
-       EXPECT_EQ(f.Executed()[0].parameters, Opt("D:\\"));
+       EXPECT_EQ(f.Executed()[0].parameters, Opt("\"D:\\\""));
        EXPECT_EQ(f.t->items[1].Programma, "D:\\");
      }},
     {"a bare drive clicked opens as a folder, at its root",
@@ -181,7 +181,7 @@ const DispatchCase kDispatchCases[] = {
      action_shift::Plain, 1,
      [](LaunchFixture& f) {
        ASSERT_EQ(f.Executed().size(), 1u);
-       EXPECT_EQ(f.Executed()[0].parameters, Opt("D:\\"));
+       EXPECT_EQ(f.Executed()[0].parameters, Opt("\"D:\\\""));
      }},
     {"a bare drive clicked while folders are not menus is passed as it is",
      [](LaunchFixture& f) {
@@ -192,7 +192,7 @@ const DispatchCase kDispatchCases[] = {
      action_shift::Plain, 1,
      [](LaunchFixture& f) {
        ASSERT_EQ(f.Executed().size(), 1u);
-       EXPECT_EQ(f.Executed()[0].parameters, Opt("D:"));
+       EXPECT_EQ(f.Executed()[0].parameters, Opt("\"D:\""));
        EXPECT_EQ(f.t->items[1].Programma, "D:");
      }},
     {"the right button launches nothing (it opens the item editor)",
@@ -252,8 +252,8 @@ const ShellCase kShellCases[] = {
      {"", "C:\\App\\edit.exe", Opt("a.txt"), Opt("C:\\Work"), 0}},
     {"a folder with Explore", "C:\\Docs", true, 1, 1, "x", "C:\\Work", {"Explore", "C:\\Docs", {}, {}, 1},
      {"", "C:\\Docs", Opt("x"), Opt("C:\\Work"), 1}},
-    {"a folder through Explorer", "C:\\Docs", true, 3, 0, "", "", {"Open", "Explorer", Opt("C:\\Docs"), {}, 3},
-     {"", "C:\\Docs", {}, {}, 3}},
+    {"a folder through Explorer, quoted", "C:\\Docs, old", true, 3, 0, "", "",
+     {"Open", "Explorer", Opt("\"C:\\Docs, old\""), {}, 3}, {"", "C:\\Docs, old", {}, {}, 3}},
 };
 
 void ExpectCall(const FakeShell::Executed& got, const FakeShell::Executed& want) {
@@ -380,7 +380,7 @@ TEST_F(Launch, TheSplashNamesTheItemAndStaysOneSecond) {
 TEST_F(Launch, AnActiefItemKeepsTheBarInactiveUntilItsProgramEnds) {
   Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;
   const int64_t start = fake.clock.nowMs;
-  fake.processes.StartChild(3000, 1);  // ends with an error code: still counts as ended
+  StartsChild(3000, 1);  // ends with an error code: still counts as ended
   bool inactiveMeanwhile = false;
   fake.clock.PostAt(start + 1500, [&] {
     inactiveMeanwhile = t->launch.BarInactive == 1 && !PollOn() && fake.shell.trayTip.find("(inactive)") != std::string::npos;
@@ -400,7 +400,7 @@ TEST_F(Launch, AnActiefItemKeepsTheBarInactiveUntilItsProgramEnds) {
 TEST_F(Launch, WithAutoActiveerTheBarStaysInactiveAfterTheLaunch) {
   Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;
   t->options.AutoActiveer = 1;
-  fake.processes.StartChild(3000, 0);
+  StartsChild(3000, 0);
   Act(1, action_shift::Plain);
   EXPECT_FALSE(fake.log.Contains("FindLastChildProcess"));
   EXPECT_EQ(t->launch.BarInactive, 1);
@@ -411,7 +411,7 @@ TEST_F(Launch, WithAutoActiveerTheBarStaysInactiveAfterTheLaunch) {
 TEST_F(Launch, WithoutATrayIconAnActiefItemWarnsAndLaunchesWithTheBarOn) {
   Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;
   t->options.BalkIcoon = 1;
-  fake.processes.StartChild(3000, 0);
+  StartsChild(3000, 0);
   Act(1, action_shift::Plain);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "This item asks to switch the bar off,\rbut there is no tray icon.\r\rThe bar stays on.");
@@ -428,7 +428,7 @@ TEST_F(Launch, AnItemWithItsOwnDisplayModeWaitsAndThenDeletesTheRecoveryFile) {
   fake.system.screen.width = 800;
   fake.system.screen.bitsPerPixel = 16;
   const int64_t start = fake.clock.nowMs;
-  fake.processes.StartChild(2000, 0);
+  StartsChild(2000, 0);
   std::string recorded;
   fake.clock.PostAt(start + 1500, [&] { recorded = fake.FileContent("C:\\Tovrek\\Scrntmp.tvk"); });
   Act(1, action_shift::Plain);

@@ -51,9 +51,9 @@ TEST_F(BarPopupTest, AChosenEntryLaunchesItsItemOrTheFileInsideACascade) {
       {"an item whose caption holds <<", {}, Entry("a << b"), "C:\\Apps\\two.exe "},
       {"a file in a folder item's cascade", {Entry("Docs")}, Entry("x.txt", Entry("Docs")), "C:\\Docs\\x.txt "},
       {"the opening entry of a folder item's cascade", {Entry("Docs")}, FirstChild(Entry("Docs")),
-       "Explorer C:\\Docs"},
+       "Explorer \"C:\\Docs\""},
       {"the opening entry of a subfolder", {Entry("Docs"), Entry("a", Entry("Docs"))},
-       FirstChild(Entry("a", Entry("Docs"))), "Explorer C:\\Docs\\a"},
+       FirstChild(Entry("a", Entry("Docs"))), "Explorer \"C:\\Docs\\a\""},
   };
   for (const Case& c : cases) {
     fake.shell.executed.clear();
@@ -113,6 +113,7 @@ class MenuSwitchTest : public ::testing::Test, public MenuFixture {
     item.Gebruiker = 1;
     item.Parameters = "Anna/Games";
     t->CurrentItem = 1;
+    t->items.TableEmpty = 0;  // the menu has items: no editor opens
   }
 };
 

@@ -51,6 +51,16 @@ TEST_F(OptionsFile, PathsComeFromTheUserFolderAndTheItemsFile) {
   EXPECT_EQ(o().GroupOptionsFile, kGroupFile);
 }
 
+// A byte-order mark an editor put first is not part of line 1 (BalkIcoon).
+TEST_F(OptionsFile, AByteOrderMarkIsNotPartOfTheFirstLine) {
+  PutOptions({{1, "1"}});
+  fake.PutFile(kOptionsFile, "\xEF\xBB\xBF" + fake.FileContent(kOptionsFile));
+  fake.PutFile(kGroupFile, "\xEF\xBB\xBF" "12\r\n");
+  Read();
+  EXPECT_EQ(o().BalkIcoon, 1);
+  EXPECT_EQ(o().Max, 12);
+}
+
 TEST_F(OptionsFile, ResetValuesBeforeARead) {
   t->options.Trans = 40;
   t->options.BarLocked[3] = 1;

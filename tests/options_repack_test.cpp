@@ -33,7 +33,7 @@ std::string Caption(const std::string& line) { return line.substr(0, line.find("
 class OptionsRepack : public ::testing::Test, public TovrekFixture {
  public:
   OptionsRepack() {
-    fake.PutFile(kTestModule, SmallModule() + "144 Bar\r\n622 Fewer to \r\n623  from \r\n625 Some go.\r\n"
+    fake.PutFile(kTestModule, SmallModule() + "144 Bar\r\n170 Max kept: \r\n622 Fewer to \r\n623  from \r\n625 Some go.\r\n"
                                               "626 Keep them?\r\n");
     t->language.SetFile(kTestModule);
     t->core.AppFolder = kAppFolder;
@@ -153,6 +153,26 @@ TEST_F(OptionsRepack, MoreItemsAddEmptySlotsAtTheEndOfEachBar) {
   EXPECT_EQ(t->items[13].Tooltip, "2-1");
   EXPECT_EQ(t->items[ItemTable::ClipSlot].Tooltip, "copied");  // the item clipboard survives
 }
+
+// An items file that reads but cannot be written keeps the old number of
+// items per bar, as Cancel does, so that no item slides onto another bar.
+class RewriteThatCannotWrite : public OptionsRepack, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RewriteThatCannotWrite, KeepsTheOldMaxAndTellsTheUser) {
+  const std::string before = fake.FileContent(kItemsFile);
+  fake.files.readOnly = {kItemsFile};
+  fake.boxes.answers.push_back(BoxAnswer::Yes);  // asked only for fewer items
+  EXPECT_EQ(SaveOptionsDialog(*t, Save(GetParam())), SaveOutcome::Saved);
+  ASSERT_FALSE(fake.boxes.shown.empty());
+  EXPECT_EQ(fake.boxes.shown.back().text, std::string("Max kept: ") + kItemsFile);
+  EXPECT_EQ(t->options.Max, 10);
+  EXPECT_EQ(t->items.Max(), 10);
+  EXPECT_EQ(t->items[11].Tooltip, "2-1");
+  EXPECT_EQ(t->items[80 - 10 + 9].Tooltip, "8-9");
+  EXPECT_EQ(fake.FileContent(kItemsFile), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoreAndFewer, RewriteThatCannotWrite, ::testing::Values("12", "8"));
 
 struct MaxTextCase {
   const char* text;

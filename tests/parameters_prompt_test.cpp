@@ -68,6 +68,13 @@ TEST_F(ParametersPrompt, RunsModallyWithThePollTimerOffAndDropsRefused) {
   EXPECT_EQ(t->openDialogs[static_cast<size_t>(DialogKind::ParametersPrompt)], nullptr);
   EXPECT_EQ(t->bar.OLEDropMode, 1);
   EXPECT_FALSE(PollOn());  // the caller goes on with the launch
+
+  // While locked, drops stay refused after the prompt.
+  t->bar.Locked = true;
+  t->bar.OLEDropMode = 0;
+  fake.forms.scripts["FrmParameters"] = [](Form& form) { form("CmdOK").onClick(); };
+  AskInPrompt(*t, PromptPurpose::Parameters, "caption", "a.txt");
+  EXPECT_EQ(t->bar.OLEDropMode, 0);
 }
 
 }  // namespace

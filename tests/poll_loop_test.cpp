@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/poll_loop.h"
 #include "core/pump_pause.h"
+#include "core/screen_size.h"
 #include "poll_fixture.h"
 #include "store/item_line.h"
 
@@ -128,6 +129,28 @@ TEST_F(PollLoop, TheTopEdgesLeftHalfShowsBarOneUntilThePointerLeavesItsZone) {
   EXPECT_EQ(t->poll.zones.depth, 3);
 }
 
+// The tick keeps the screen size between ticks; a display change (the
+// window's WM_DISPLAYCHANGE) makes it follow the new size.
+TEST_F(PollLoop, TheZonesFollowTheScreenSizeAfterADisplayChange) {
+  RunFor(60);  // the size is asked once
+  fake.system.screen.width = 800;
+  fake.system.screen.height = 600;
+  PointerAt(450, 0);  // the left half of the top edge at 1024 pixels, the right half at 800
+  RunFor(60);
+  EXPECT_TRUE(BarVisible());
+  EXPECT_EQ(t->CurrentBar, 1);
+  PointerAt(450, 300);
+  RunFor(60);
+  ASSERT_EQ(t->CurrentBar, 0);
+
+  ScreenSizeChanged(*t);
+  EXPECT_EQ(ScreenSize(*t), (Point{800, 600}));
+  PointerAt(450, 0);
+  RunFor(60);
+  EXPECT_EQ(t->CurrentBar, 2);
+  EXPECT_FALSE(BarVisible());  // bar 2 has no items
+}
+
 TEST_F(PollLoop, TheCornerGapAndTheMiddleShowNothing) {
   for (Point p : {Point{5, 0}, Point{510, 0}, Point{100, 3}, Point{512, 384}}) {
     PointerAt(p.x, p.y);
@@ -236,15 +259,28 @@ TEST_F(PollLoop, AClickElsewhereReleasesTheBar) {
   EXPECT_FALSE(BarVisible());
 }
 
-TEST_F(PollLoop, TheRightButtonNudgesThePointerOffTheScreenAndBack) {
+// Held at an edge, the right button calls the bar up once per press: the
+// pointer leaves the screen for 300 ms and comes back once, however long
+// the button stays held; until the bar can go up as a popup menu it comes
+// up as a bar.
+TEST_F(PollLoop, TheRightButtonCallsTheBarUpOncePerPress) {
   Hold(vk::RButton);
   PointerAt(100, 0);
   const int64_t start = fake.clock.nowMs;
-  TimerTick(*t);  // one tick: while the button stays held every tick does it again
+  TimerTick(*t);
   EXPECT_EQ(fake.input.cursorMoves, (std::vector<Point>{{1124, 384}, {100, 0}}));
   EXPECT_EQ(fake.clock.nowMs - start, 300);  // 300 ms off the screen
   EXPECT_FALSE(t->poll.BarAsMenu);  // taken by the show
-  EXPECT_FALSE(fake.log.Contains("Show FrmTovrek"));  // the bar goes up as a popup menu instead
+  RunFor(2000);
+  EXPECT_EQ(fake.input.cursorMoves.size(), 2u);
+  EXPECT_TRUE(BarVisible());
+
+  // A new press, once the button was seen up, calls it up again.
+  Hold(vk::RButton, false);
+  RunFor(100);
+  Hold(vk::RButton);
+  RunFor(500);
+  EXPECT_EQ(fake.input.cursorMoves.size(), 4u);
 }
 
 TEST_F(PollLoop, KeepsTheBarASecondAfterADialog) {
@@ -412,16 +448,35 @@ TEST_F(IdleRestart, AFailedStartKeepsThisCopyRunningWithItsTrayIcon) {
   }
 }
 
-TEST_F(IdleRestart, MusicOrADisplayModeUndoPostponesTheRestart) {
-  for (TimerId busy : {TimerId::NowPlaying, TimerId::DisplayRecovery}) {
-    IdleProgram f;
-    f.fake.clock.Start(busy, 1000);
-    f.RunFor(30000);
-    EXPECT_TRUE(f.fake.shell.executed.empty());
-    f.fake.clock.Stop(busy);
-    f.RunFor(15100);
-    EXPECT_EQ(f.fake.shell.executed.size(), 1u);
-  }
+TEST_F(IdleRestart, MusicPostponesTheRestart) {
+  IdleProgram f;
+  // A file that plays on: the now-playing timer keeps running for it.
+  f.t->music.OpenMediaList = {"c:\\song.wav"};
+  f.fake.media.replies["status c:\\song.wav length"] = {0, "100000000"};
+  f.fake.media.replies["status c:\\song.wav position"] = {0, "5"};
+  f.fake.clock.Start(TimerId::NowPlaying, 1000);
+  f.RunFor(30000);
+  EXPECT_TRUE(f.fake.shell.executed.empty());
+  f.fake.clock.Stop(TimerId::NowPlaying);
+  f.RunFor(15100);
+  EXPECT_EQ(f.fake.shell.executed.size(), 1u);
+}
+
+// The undo window of a display switch closes itself after 10 seconds; a
+// restart that falls due meanwhile waits until then.
+TEST_F(IdleRestart, AnOpenDisplayUndoWindowPostponesTheRestart) {
+  RunFor(12000);
+  fake.clock.Start(TimerId::DisplayRecovery, 100);
+  RunFor(8000);
+  EXPECT_TRUE(fake.shell.executed.empty());
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::DisplayRecovery));
+  RunFor(3000);
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::DisplayRecovery));
+  // Postponed to 15 s after it first fell due.
+  RunFor(6500);
+  EXPECT_TRUE(fake.shell.executed.empty());
+  RunFor(1000);
+  EXPECT_EQ(fake.shell.executed.size(), 1u);
 }
 
 TEST_F(IdleRestart, ReloadOnMeansNoRestart) {

@@ -106,6 +106,34 @@ TEST(StartData, CorrectsSettingsOutOfRange) {
   EXPECT_EQ(o.KolomBreedte, 0);
 }
 
+// What the corrections leave outside the options dialog's ranges takes
+// the nearest bound, so that no value makes the bars unusable.
+TEST(StartData, ValuesBeyondTheDialogsRangesTakeTheNearestBound) {
+  StoreFixture f;
+  f.fake.PutFile(kOptionsFile,
+                 OptionsFileWith({{4, "200"}, {5, "32767"}, {6, "5000"}, {13, "30000"}, {21, "40"}, {32, "-32768"},
+                                  {33, "-500"}, {56, "32000"}, {63, "9999"}}));
+  f.fake.PutFile(kGroupOptionsFile, "500\r\n");
+  LeesStartGegevens(*f.t);
+  const Options& o = f.t->options;
+  EXPECT_EQ(o.IcoGrootte, 99);
+  EXPECT_EQ(o.Hoek, 999);
+  EXPECT_EQ(o.Gevoeligheid, 999);
+  EXPECT_EQ(o.AnimatieSnelheid, 999);
+  EXPECT_EQ(o.Focus, 9);
+  EXPECT_EQ(o.PictoRuimte, -7);
+  EXPECT_EQ(o.ScheidingRuimte, -99);
+  EXPECT_EQ(o.HerstartInterval, 999);
+  EXPECT_EQ(o.KolomBreedte, 999);
+  EXPECT_EQ(o.Max, 99);
+  EXPECT_EQ(f.t->items.SlotCount(), 99 * 8);
+
+  f.fake.PutFile(kOptionsFile, OptionsFileWith({{32, "32767"}, {33, "7"}}));
+  LeesStartGegevens(*f.t);
+  EXPECT_EQ(f.t->options.PictoRuimte, 25);
+  EXPECT_EQ(f.t->options.ScheidingRuimte, 0);
+}
+
 TEST(StartData, AutoSchikCompactsTheBarsAfterReading) {
   StoreFixture f;
   f.fake.PutFile(kOptionsFile, OptionsFileWith({{22, "1"}}));

@@ -12,6 +12,7 @@ const char* kSystemIni = "C:\\Windows\\system.ini";
 struct MpegCase {
   const char* stored;  // nullptr: no entry
   bool written;
+  const char* after = "mciqtz.drv";
 };
 
 class MpegVideoRepair : public ::testing::TestWithParam<MpegCase> {};
@@ -21,13 +22,14 @@ TEST_P(MpegVideoRepair, WritesTheDriverOnlyWhenItDiffers) {
   if (GetParam().stored) f.fake.profile.values[FakeProfile::Key(kSystemIni, "MCI", "MpegVideo")] = GetParam().stored;
   FormLoad(*f.t);
   EXPECT_EQ(f.fake.log.Contains("WritePrivateProfileString MCI MpegVideo=mciqtz.drv"), GetParam().written);
-  EXPECT_EQ(f.fake.profile.Read(kSystemIni, "MCI", "MpegVideo", ""), "mciqtz.drv");
+  EXPECT_EQ(f.fake.profile.Read(kSystemIni, "MCI", "MpegVideo", ""), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MpegVideoRepair,
                          ::testing::Values(MpegCase{nullptr, true}, MpegCase{"mciqtz.drv", false},
                                            MpegCase{"MCIQTZ.DRV", true},
-                                           MpegCase{"mpegvideo.drv", true}));
+                                           MpegCase{"mpegvideo.drv", true},
+                                           MpegCase{"mciqtz32.dll", false, "mciqtz32.dll"}));
 
 TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   TovrekFixture f;
@@ -50,7 +52,9 @@ TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   EXPECT_EQ(c.ScreenWidth, 1280);
   EXPECT_EQ(c.ScreenBits, 16);
   EXPECT_EQ(c.UserSuffix, " (Tovrek)");
-  EXPECT_TRUE(c.FirstShow);
+  // The empty group opened the item editor, which showed the bar once.
+  EXPECT_EQ(f.fake.forms.shownForms, std::vector<std::string>{"FrmItemsWijzigen"});
+  EXPECT_FALSE(c.FirstShow);
   EXPECT_FALSE(c.AtStart);
   EXPECT_EQ(f.fake.files.currentFolder, "C:\\Tovrek");
   EXPECT_TRUE(f.fake.clock.IsOn(TimerId::Poll));
@@ -174,13 +178,17 @@ TEST(LanguageChoice, MissingModuleShowsTheChooserAndWritesTheChoice) {
   TovrekFixture f(false);
   f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
   f.fake.PutFile("C:\\Tovrek\\Language\\Other.mnu", SmallModule());  // not a Tovrek*.mnu
-  f.fake.forms.scripts["FrmBrowse"] = [](Form& form) {
+  f.fake.forms.scripts["FrmBladeren"] = [](Form& form) {
     EXPECT_EQ(form.caption, "Tovrek - Choose language");
-    EXPECT_EQ(form("LstFiles").list, std::vector<std::string>{"TovrekEnglish.mnu"});
+    EXPECT_EQ(form("Bestandlijst", 0).list, std::vector<std::string>{"TovrekEnglish.mnu"});
+    EXPECT_EQ(form("CmdOK").caption, "OK");
+    EXPECT_EQ(form("CmdAnnuleer").caption, "Cancel");
     EXPECT_FALSE(form("CmdOK").enabled);
-    EXPECT_FALSE(form("FraExtra").visible);
-    form("LstFiles").listIndex = 0;
-    form("LstFiles").onClick();
+    EXPECT_FALSE(form("CmdBewerken", 0).visible);
+    EXPECT_FALSE(form("OptFileKeuze", 0).visible);
+    EXPECT_FALSE(form("PicIcoonSelectie").visible);
+    form("Bestandlijst", 0).listIndex = 0;
+    form("Bestandlijst", 0).onClick();
     EXPECT_TRUE(form("CmdOK").enabled);
     form("CmdOK").onClick();
   };
@@ -195,8 +203,9 @@ TEST(LanguageChoice, MissingModuleShowsTheChooserAndWritesTheChoice) {
 TEST(LanguageChoice, TheChooserStartsTheIdleCount) {
   TovrekFixture f(false);
   f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
-  f.fake.forms.scripts["FrmBrowse"] = [](Form& form) {
-    form("LstFiles").listIndex = 0;
+  f.fake.forms.scripts["FrmBladeren"] = [](Form& form) {
+    form("Bestandlijst", 0).listIndex = 0;
+    form("Bestandlijst", 0).onClick();
     form("CmdOK").onClick();
   };
   f.fake.system.commandLine = "Anna/Games";
@@ -217,9 +226,10 @@ TEST(LanguageChoice, TheInstanceGuardIsClaimedBeforeTheChooser) {
   TovrekFixture f(false);
   f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
   int claimsWhileChoosing = -1;
-  f.fake.forms.scripts["FrmBrowse"] = [&](Form& form) {
+  f.fake.forms.scripts["FrmBladeren"] = [&](Form& form) {
     claimsWhileChoosing = f.fake.system.claims;
-    form("LstFiles").listIndex = 0;
+    form("Bestandlijst", 0).listIndex = 0;
+    form("Bestandlijst", 0).onClick();
     form("CmdOK").onClick();
   };
   FormLoad(*f.t);
@@ -236,6 +246,32 @@ TEST(LanguageChoice, StaleChoiceFileShowsTheChooserToo) {
   EXPECT_EQ(f.fake.boxes.shown[0].text, "No Language module loaded; can't continue!");
   EXPECT_TRUE(f.fake.system.ended);
   EXPECT_FALSE(f.fake.clock.IsOn(TimerId::Poll));
+}
+
+// Choice file and module saved by an editor that puts a byte-order mark
+// first: the stored module is found, and its first text reads as itself.
+TEST(LanguageChoice, AByteOrderMarkIsNotPartOfThePath) {
+  TovrekFixture f(false);
+  f.fake.PutFile(kTestModule, "\xEF\xBB\xBF" + SmallModule());
+  f.fake.PutFile("C:\\Tovrek\\Language.tvk", "\xEF\xBB\xBF" + std::string(kTestModule) + "\r\n");
+  FormLoad(*f.t);
+  EXPECT_FALSE(f.t->core.Ending);
+  EXPECT_TRUE(f.fake.boxes.shown.empty());
+  const std::string first = SmallModule().substr(0, SmallModule().find(' '));
+  EXPECT_EQ(f.t->Text(static_cast<int16_t>(std::stoi(first))) + "\r\n",
+            SmallModule().substr(first.size() + 1, SmallModule().find('\n') - first.size()));
+}
+
+// A device name in the choice file would open the device: the chooser
+// comes instead.
+TEST(LanguageChoice, ADeviceNameIsNoModule) {
+  TovrekFixture f(false);
+  f.fake.PutFile("C:\\Tovrek\\COM1", "1 a\r\n");  // as a device would answer Exists
+  f.fake.PutFile("C:\\Tovrek\\Language.tvk", "C:\\Tovrek\\COM1\r\n");
+  FormLoad(*f.t);  // no script: the chooser is closed
+  EXPECT_TRUE(f.t->core.Ending);
+  ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.fake.boxes.shown[0].text, "No Language module loaded; can't continue!");
 }
 
 TEST(Exit, OrderlyExitRemovesTrayIconMediaAndMenuRecord) {

@@ -61,21 +61,30 @@ TEST_F(WaitForProgram, TheTrayIconEndsTheWaitWhileTheProgramRuns) {
   EXPECT_LT(took, 500);
 }
 
-TEST_F(WaitForProgram, OnNt4WithAutoActiveerOnlyTheTrayIconEndsIt) {
+// On NT 4 the wait ends as on every other system, AutoActiveer or not: the
+// tray icon is not the only way out.
+TEST_F(WaitForProgram, OnNt4TheExitCodeEndsIt) {
   t->core.OsKind = 2;
-  t->options.AutoActiveer = 1;
-  fake.processes.StartChild(0, 0);  // ended at once
-  EndWaitAfter(2000);
-  EXPECT_GE(Wait(), 2000);
+  for (uint8_t autoActiveer : {0, 1}) {
+    SCOPED_TRACE(autoActiveer);
+    t->options.AutoActiveer = autoActiveer;
+    fake.processes.StartChild(400, 3);
+    EndWaitAfter(10000);
+    EXPECT_LT(Wait(), 600);
+  }
   EXPECT_TRUE(fake.log.Contains("FindLastChildProcess ProcessList"));
-  EXPECT_FALSE(fake.log.Contains("GetExitCodeProcess"));
 }
 
-TEST_F(WaitForProgram, OnNt4OtherwiseTheExitCodeEndsIt) {
-  t->core.OsKind = 2;
-  fake.processes.StartChild(400, 3);
-  EXPECT_LT(Wait(), 600);
-  EXPECT_TRUE(fake.log.Contains("FindLastChildProcess ProcessList"));
+// An earlier launch that still runs is the newest child the program had;
+// the wait follows the one this launch started, which may end first.
+TEST_F(WaitForProgram, ChildrenFromBeforeTheLaunchAreNotWaitedFor) {
+  fake.processes.StartChild(60000, 0);  // started by an earlier launch
+  NoteChildrenBeforeLaunch(*t);
+  fake.processes.StartChild(300, 0);
+  std::swap(fake.processes.children[0], fake.processes.children[1]);  // listed first, as ids are reused
+  EndWaitAfter(10000);
+  EXPECT_LT(Wait(), 500);
+  EXPECT_TRUE(t->launch.ChildrenBeforeLaunch.empty());
 }
 
 TEST_F(WaitForProgram, ARunningIdleCountStartsAgainAfterTheWait) {

@@ -48,7 +48,8 @@ std::pair<ShellCall, ShellCall> LaunchCalls(Tovrek& t, const Item& item) {
   if (EndsWithNoCase(p, ".LNK") || EndsWithNoCase(p, ".URL")) return {plain, open};
   if (IsExistingFile(t, p)) return {open, plain};
   if (t.options.PopupMenus3 == 1) return {ShellCall{"Explore", p, {}, {}}, plain};
-  return {ShellCall{"Open", "Explorer", p, {}}, plain};
+  // Quoted: Explorer reads a comma in a folder name as the end of the path.
+  return {ShellCall{"Open", "Explorer", "\"" + p + "\"", {}}, plain};
 }
 
 int Execute(Tovrek& t, const ShellCall& call, int showCommand) {
@@ -147,6 +148,8 @@ void LaunchItem(Tovrek& t, int shift) {
   const bool ownMode = item.Scherm == 1;
   const ScreenMode before = ownMode ? SwitchToItemMode(t) : ScreenMode{};
 
+  const bool waited = ownMode || (item.Actief == 1 && t.options.BalkIcoon == 0 && t.options.AutoActiveer == 0);
+  if (waited) NoteChildrenBeforeLaunch(t);
   const int result = ShellLaunch(t, item);
   if (item.VraagParameters == 1) t.items[slot].Parameters = t.launch.SavedParameters;
   if (result < kFirstSuccess) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tovrek {
 
@@ -19,6 +20,9 @@ struct LaunchState {
   // True during the pause that lets the launch splash stay after a launch;
   // the poll loop leaves the dialogs alone meanwhile.
   bool LaunchPausing = false;
+  // This program's children that ran before the launch that is waited for:
+  // an earlier launch still running is not the program to wait for.
+  std::vector<uint32_t> ChildrenBeforeLaunch;
   // What ItemFromShortcut found: 2 the shortcut could not be read (or has
   // no target), 3 its target lies in a shell namespace folder; otherwise
   // the value the caller set (0, or 1 while a drop is processed).

@@ -4,6 +4,7 @@
 
 #include "bar/bar_show.h"
 #include "bar/highlight.h"
+#include "core/screen_size.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -15,8 +16,8 @@ struct ScreenTwips {
   int32_t height;
 };
 
-ScreenTwips ScreenSize(Tovrek& t) {
-  const Point s = t.os.system.ScreenPixels();
+ScreenTwips ScreenSizeInTwips(Tovrek& t) {
+  const Point s = ::tovrek::ScreenSize(t);
   return {s.x * t.core.TwipsPerPixel, s.y * t.core.TwipsPerPixel};
 }
 
@@ -83,7 +84,7 @@ void WaardenForceFocus(Tovrek& t, int bar) {
   }
   g.FirstSlot = static_cast<int16_t>(t.items.FirstSlot(bar));
   BuildSlotMap(t);
-  g.BarRect = PlaceOf(bar, ScreenSize(t), g.BarLength, g.ButtonPitch);
+  g.BarRect = PlaceOf(bar, ScreenSizeInTwips(t), g.BarLength, g.ButtonPitch);
 }
 
 void BuildSlotMap(Tovrek& t) {

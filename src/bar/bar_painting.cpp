@@ -2,7 +2,7 @@
 
 #include "bar/bar_geometry.h"
 #include "bar/highlight.h"
-#include "bar/icon_extract.h"
+#include "bar/icon_cache.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -33,7 +33,9 @@ void SetButtonInterval(Tovrek& t, int s, int i) {
     end = start + spacerLength;
 }
 
-// The icon, its frame and a refresh for slot s at offset i (steps 6, 9-12).
+// The icon and the frame of slot s at offset i (steps 6, 9-12). The icon is
+// kept for the next show; the window is refreshed once the whole bar is
+// drawn, which is when a fresh show becomes visible anyway.
 void PaintButton(Tovrek& t, int s, int i) {
   const Item& item = t.items[s];
   const int size = t.options.IcoGrootte;
@@ -55,18 +57,15 @@ void PaintButton(Tovrek& t, int s, int i) {
   if (w < 2) w = 1;
   if (h < 2) h = 1;
   Canvas& canvas = BarCanvas(t);
-  {
-    const ChosenIcon icon = ChooseIcon(t, item.Icoon.empty() ? item.Programma : item.Icoon, item.IcoonIndex,
-                                       !item.Icoon.empty(), IconSizeFor(w));
-    if (icon) canvas.DrawIcon(*icon.Get(), x, y, w, h);
-  }
+  const Icon* icon = t.icons.ForSlot(t, s, item.Icoon.empty() ? item.Programma : item.Icoon, item.IcoonIndex,
+                                     !item.Icoon.empty(), IconSizeFor(w));
+  if (icon) canvas.DrawIcon(*icon, x, y, w, h);
   if (item.Spatie == 0) {
     const int frame = size + 4;
     const PixelRect r = horizontal ? PixelRect{i + 5, 4, i + 5 + frame, 4 + frame}
                                    : PixelRect{4, i + 5, 4 + frame, i + 5 + frame};
     canvas.DrawEdge(r, t.options.Knopkader, border::Rect);
   }
-  canvas.Refresh();
 }
 
 }  // namespace

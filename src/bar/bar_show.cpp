@@ -98,7 +98,6 @@ void HoverClick(Tovrek& t) {
 
 void Zichtbaar(Tovrek& t) {
   BarState& b = t.bar;
-  BarWindows& w = t.os.barWindows;
   b.MenuSwitchRequest = 0;
   if (b.RedrawPending) {
     b.BarShown = false;
@@ -113,16 +112,28 @@ void Zichtbaar(Tovrek& t) {
     ShowBarAsMenu(t);
     return;
   }
-  const WindowRef bar = w.Ref(BarWindow::FrmTovrek);
+  ShowAsBar(t);
+}
+
+void ShowAsBar(Tovrek& t) {
+  const WindowRef bar = t.os.barWindows.Ref(BarWindow::FrmTovrek);
   if (t.core.FirstShow) {
     t.os.windows.SetZOrder(bar, ZOrder::Topmost);
     t.core.FirstShow = false;
   }
   ForceForeground(t, bar);
-  if (!b.BarShown)
-    ShowFresh(t);
-  else
+  if (t.bar.BarShown) {
     HoverClick(t);
+    return;
+  }
+  const bool wasVisible = t.os.barWindows.IsVisible(BarWindow::FrmTovrek);
+  ShowFresh(t);
+  // The window system gives the keys only to a window on the screen: made
+  // foreground while still hidden, the bar would take no keys.
+  if (!wasVisible && t.os.barWindows.IsVisible(BarWindow::FrmTovrek)) {
+    ForceForeground(t, bar);
+    t.os.windows.RenewKeyboardFocus(bar);
+  }
 }
 
 void HideIfVisible(Tovrek& t, BarWindow window) {

@@ -19,6 +19,9 @@ inline constexpr int BarFirst = 1;  // the bar to the foreground first when the 
 // click. A locked bar appears only with Shift, Ctrl and Alt held, which
 // unlocks it for good.
 void Zichtbaar(Tovrek& t);
+// The part of Zichtbaar that shows the current bar as a bar, not as a
+// popup menu: brought to the front, then shown fresh or hover-clicked.
+void ShowAsBar(Tovrek& t);
 // Hides the bar and everything that belongs to it; nothing while a dialog
 // shows the bar (SlotMode), while the bar is shown or while dragging.
 void MaakFrmTovrekSchoon(Tovrek& t);

@@ -4,6 +4,7 @@
 #include "bar/bar_painting.h"
 #include "bar/bar_show.h"
 #include "bar/icon_extract.h"
+#include "core/screen_size.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -106,7 +107,7 @@ void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
   }
   if (IsHorizontalBar(t.CurrentBar)) {
     left = bLeft + g.BoxX + 4 * tpp + tipShift;
-    const int32_t screenWidth = t.os.system.ScreenPixels().x * tpp;
+    const int32_t screenWidth = ScreenSize(t).x * tpp;
     if (left + width + 4 * tpp > screenWidth) left = bLeft + g.BoxX + s + 5 * tpp - width;
   } else {
     top = bTop + (g.BoxY + s + tpp - h) + 4 * tpp - tipShift;

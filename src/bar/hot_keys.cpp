@@ -106,6 +106,12 @@ bool HotKeyMatches(const std::string& Sneltoets, const std::string& held) {
   return true;
 }
 
+void MatchLockKeys(Tovrek& t) {
+  if (t.options.Muisklik3 != 0 || !ProgramKeysHeld(t)) return;
+  if (KeyHeld(t.os.input, 'L')) t.bar.Locked = true;
+  if (KeyHeld(t.os.input, 'U')) t.bar.Locked = false;
+}
+
 void MatchHotKeys(Tovrek& t, int allowBarKeys) {
   if (t.options.Muisklik3 != 0) return;
   if (t.bar.Locked && allowBarKeys != kBarKeysRefused) return;

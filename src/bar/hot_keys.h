@@ -18,6 +18,10 @@ inline constexpr int kBarKeysAllowed = 1;  // the unlocked behaviour, while no b
 // number and a held combination launches once a tick.
 void MatchHotKeys(Tovrek& t, int allowBarKeys);
 
+// Ctrl+Alt+Shift+L locks and +U unlocks, wherever the pointer is and
+// whether a bar is shown or not; nothing with Muisklik3 set.
+void MatchLockKeys(Tovrek& t);
+
 // The combination held now as a Sneltoets field: "LW", "RW", "S", "C", "A"
 // at their places and the lowest held key from 0-9 and A-Z last. Empty when
 // no such key is held.

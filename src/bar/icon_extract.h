@@ -18,6 +18,7 @@ class ChosenIcon {
   explicit ChosenIcon(std::unique_ptr<Icon> owned) : owned_(std::move(owned)), icon_(owned_.get()) {}
   explicit ChosenIcon(const Icon* shared) : icon_(shared) {}
   const Icon* Get() const { return icon_; }
+  bool Owned() const { return owned_ != nullptr; }
   explicit operator bool() const { return icon_ != nullptr; }
 
  private:

@@ -3,6 +3,7 @@
 #include "bar/bar_painting.h"
 #include "bar/bar_show.h"
 #include "bar/icon_extract.h"
+#include "core/screen_size.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -40,7 +41,7 @@ void ShowSplash(Tovrek& t, const std::string& caption) {
   w.MoveLabel(BarLabel::LblStartlogo, {kLabelLeft, kCaptionTop, labelWidth, kLabelHeight});
   w.SetLabelText(BarLabel::LblTovrekLogo, "Tovrek");
   w.MoveLabel(BarLabel::LblTovrekLogo, {kLabelLeft, kLogoTop, labelWidth, kLabelHeight});
-  const Point screen = t.os.system.ScreenPixels();
+  const Point screen = ScreenSize(t);
   w.Move(BarWindow::FrmStartLogo, {(screen.x - width) / 2, (screen.y - kSplashHeight) / 2, width, kSplashHeight});
 
   Canvas& canvas = w.CanvasOf(BarWindow::FrmStartLogo);

@@ -3,6 +3,7 @@
 #include "actions/dial_up.h"
 #include "actions/leave_windows.h"
 #include "actions/popup_state.h"
+#include "bar/hot_keys.h"
 #include "core/pump_pause.h"
 #include "core/tick_guard.h"
 #include "core/tovrek.h"
@@ -67,12 +68,6 @@ void ToggleDesktopIcons(Tovrek& t) {
   PumpPause(t, kKeyPause);
 }
 
-bool DialogOpen(const Tovrek& t) {
-  for (const Form* form : t.openDialogs)
-    if (form != nullptr) return true;
-  return false;
-}
-
 // Lock mode refuses drops, with or without a sound mixer. When the lock
 // ends the drops come back, but not while a dialog has them off: its own
 // setting stands until it closes (dialogs switch the poll timer off).
@@ -89,6 +84,12 @@ void KeepDropsWithLock(Tovrek& t) {
 }
 
 }  // namespace
+
+bool DialogOpen(const Tovrek& t) {
+  for (const Form* form : t.openDialogs)
+    if (form != nullptr) return true;
+  return false;
+}
 
 void SystemHotKeys(Tovrek& t) {
   if (t.options.Muisklik3 != 0) return;
@@ -110,6 +111,9 @@ void TimerHotkey(Tovrek& t) {
   if (t.bar.HotKeyTickRunning || t.core.Ending) return;  // its pauses dispatch this timer too
   TickGuard guard(t.bar.HotKeyTickRunning);
   SystemHotKeys(t);
+  // The poll tick tests the keys only with the pointer away from the
+  // edges; locked, the way out must work everywhere.
+  if (t.bar.Locked) MatchLockKeys(t);
   KeepDropsWithLock(t);
   if (t.core.MixerPresent && !t.os.timers.IsOn(TimerId::Playlist)) ResetSequence(t);
   ClearRightClickEntry(t);

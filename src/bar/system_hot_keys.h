@@ -7,6 +7,9 @@ namespace tovrek {
 
 class Tovrek;
 
+// Whether one of the program's dialogs is open.
+bool DialogOpen(const Tovrek& t);
+
 // Tests the program keys held now; nothing with Muisklik3 set.
 void SystemHotKeys(Tovrek& t);
 

@@ -1,7 +1,9 @@
 #include "core/command_line.h"
 
+#include "core/menu_names.h"
 #include "core/paths.h"
 #include "core/poll_timer.h"
+#include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 
@@ -46,13 +48,14 @@ void StoreBasisMenu(Tovrek& t, const std::string& line) {
   t.paths.BasisMenu = line;
 }
 
-// Splits user "/" group at the first "/". True when both are usable names.
-bool SplitMenuLine(const std::string& line, std::string& user, std::string& group) {
+// Splits user "/" group at the first "/". True when both are usable names
+// whose paths fit.
+bool SplitMenuLine(Tovrek& t, const std::string& line, std::string& user, std::string& group) {
   const size_t slash = line.find('/');
   if (slash == std::string::npos) return false;
   user = Trim(line.substr(0, slash));
   group = Trim(line.substr(slash + 1));
-  return IsUsableMenuName(user) && IsUsableMenuName(group);
+  return IsUsableMenu(t, user, group);
 }
 
 // The language module's default becomes BasisMenu; it is stored in
@@ -63,7 +66,7 @@ bool TakeDefaultMenu(Tovrek& t) {
   t.paths.BasisMenu = line;
   std::string user;
   std::string group;
-  if (!SplitMenuLine(line, user, group)) return false;
+  if (!SplitMenuLine(t, line, user, group)) return false;
   StoreBasisMenu(t, line);
   return true;
 }
@@ -77,7 +80,7 @@ void ReadBasisMenu(Tovrek& t) {
     return;
   }
   std::string content;
-  t.os.files.ReadAll(path, content);
+  ReadTextFile(t.os.files, path, content);
   t.paths.BasisMenu = FirstLine(content);
 }
 
@@ -88,7 +91,7 @@ bool TryMenuLine(Tovrek& t, std::string& line, std::string& user, std::string& g
     t.bar.Locked = true;
     t.bar.OLEDropMode = 0;
   }
-  return SplitMenuLine(line, user, group);
+  return SplitMenuLine(t, line, user, group);
 }
 
 void SetMenuPaths(Tovrek& t, const std::string& user, const std::string& group) {
@@ -145,6 +148,11 @@ void LeesCommandoRegel(Tovrek& t, std::string& OpdrachtRegel) {
       return;
     }
     m.UserGiven = false;  // the command line is ignored
+    // It named a menu, but one that cannot be: say why before falling back.
+    if (!user.empty() && !group.empty()) {
+      StopPollTimer(t);
+      t.os.boxes.Show(RefusedMenuMessage(t, user, group), t.Text(999), BoxIcon::Warning, BoxButtons::Ok);
+    }
   }
   line = m.BasisMenu;
   if (!TryMenuLine(t, line, user, group)) {

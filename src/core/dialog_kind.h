@@ -3,7 +3,7 @@
 namespace tovrek {
 
 // The dialogs that UnloadForms closes.
-enum class DialogKind { Browser, Options, Users, ItemEditor, ParametersPrompt, SavedItems, StartLogo, Count };
+enum class DialogKind { Browser, Options, Users, ItemEditor, ParametersPrompt, SavedItems, StartLogo, RefreshRate, Count };
 
 // UnloadForms arguments.
 enum class UnloadWhich { AllDialogs = 0, StartLogo = 1, ParametersPrompt = 2, EndOfProgram = 3, Users = 4 };

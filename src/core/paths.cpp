@@ -24,8 +24,29 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return r;
 }
 
+bool IsReservedDeviceName(std::string_view name) {
+  // Windows takes the part before the first full stop, blanks at its end
+  // ignored, as the device: "con", "Com1.txt" and "NUL .ini" all name one.
+  const std::string base = Upper(TrimRight(name.substr(0, name.find('.'))));
+  for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+    if (base == device) return true;
+  if (base.size() != 4 || base[3] < '1' || base[3] > '9') return false;
+  const std::string_view stem = std::string_view(base).substr(0, 3);
+  return stem == "COM" || stem == "LPT";
+}
+
+bool PathHasReservedName(std::string_view path) {
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = path.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = path.size();
+    if (IsReservedDeviceName(path.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 bool IsUsableName(std::string_view name) {
-  if (Trim(name).empty()) return false;
+  if (Trim(name).empty() || IsReservedDeviceName(name)) return false;
   bool onlyDots = true;
   for (char c : name) {
     unsigned char u = static_cast<unsigned char>(c);

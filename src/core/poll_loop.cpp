@@ -6,8 +6,10 @@
 #include "bar/bar_show.h"
 #include "bar/drag_release.h"
 #include "bar/hot_keys.h"
+#include "core/full_screen.h"
 #include "core/idle_restart.h"
 #include "core/pump_pause.h"
+#include "core/screen_size.h"
 #include "core/tick_guard.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -179,18 +181,29 @@ void TimerTick(Tovrek& t) {
   if (b.MenuSwitchRequest != 0 || b.Dragging) b.HighlightedPosition = 0;
   if (b.Dragging && !LeftButtonDown(t)) EndDragOnRelease(t);
   PollState& p = t.poll;
-  p.zones = ComputeZones(ZoneSettingsOf(t, t.os.system.ScreenPixels()));
+  p.zones = ComputeZones(ZoneSettingsOf(t, ScreenSize(t)));
 
   if (!b.BarShown) MatchHotKeys(t, kBarKeysAllowed);
   if (t.core.Ending) return;
   const Point pointer = t.os.input.CursorPos();
   p.LastPointer = pointer;
+  if (!KeyHeld(t.os.input, vk::RButton)) p.RightPressCalledUp = false;
   b.CtrlDragHeld = KeyHeld(t.os.input, vk::Control) && LeftButtonDown(t);
 
+  // A full-screen program in front keeps the edges quiet, as if the pointer
+  // were in no zone; a bar called up on purpose (a hot key, or one already
+  // on show) is left alone. Asked at most once a tick, and only in a zone.
+  enum class Front { Unknown, FullScreen, Other } front = Front::Unknown;
   for (int bar = t.CurrentBar > 1 ? t.CurrentBar : 1; bar <= 8; ++bar) {
     if (ZoneHolds(p.zones, bar, pointer)) {
-      ActivateBar(t, bar);
-      return;
+      if (front == Front::Unknown)
+        front = !b.BarShown && !b.ForcedBar && FullScreenProgramInFront(t, p.zones.width, p.zones.height)
+                    ? Front::FullScreen
+                    : Front::Other;
+      if (front == Front::Other) {
+        ActivateBar(t, bar);
+        return;
+      }
     }
     if (t.CurrentBar != 0) ResetWaarden(t);
     p.ClickArmed = false;
@@ -205,10 +218,13 @@ void ActivateBar(Tovrek& t, int bar) {
   p.ShownOnPress = false;
   p.BarAsMenu = false;
   if (!b.ForcedBar) {
-    if (KeyHeld(t.os.input, vk::RButton))
-      CallUpAsMenu(t);
-    else if (!ClickConditionMet(t))
+    // One call-up per press: a button kept held shows what it called up.
+    if (KeyHeld(t.os.input, vk::RButton)) {
+      if (!p.RightPressCalledUp) CallUpAsMenu(t);
+      p.RightPressCalledUp = true;
+    } else if (!ClickConditionMet(t)) {
       return;
+    }
   }
   if (!ShiftConditionMet(t)) return;
   if (!b.BarShown) {

@@ -26,6 +26,7 @@ struct PollState {
   bool ClickArmed = false;  // Muisklik0: the pointer reached the zone with the left button up
   bool ShownOnPress = false;  // the bar was shown while the left button was held
   bool BarAsMenu = false;     // the bar is to be shown as a popup menu
+  bool RightPressCalledUp = false;  // this press of the right button has called the bar up
   bool CommandMenuRequest = false;  // the command menu was asked for by its hot key
 
   Point LastPointer;  // the pointer at the last tick

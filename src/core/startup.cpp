@@ -1,18 +1,19 @@
 #include "core/startup.h"
 
 #include "actions/multi_launch.h"
-#include "bar/item_editor.h"
+#include "dialogs/item_editor.h"
 #include "core/command_line.h"
 #include "core/language_choice.h"
 #include "core/paths.h"
 #include "core/poll_timer.h"
+#include "core/startup_trace.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
 #include "desktop/display_modes.h"
 #include "desktop/display_recovery.h"
 #include "desktop/wallpaper.h"
-#include "media/cd_audio.h"
+#include "media/play_media.h"
 #include "store/item_check.h"
 #include "store/items_file.h"
 #include "store/start_data.h"
@@ -22,6 +23,10 @@ namespace tovrek {
 namespace {
 
 constexpr const char* kMpegDriver = "mciqtz.drv";
+// The 32-bit DirectShow MCI driver: where it is named (Wine reads the entry
+// to load MPEGVideo), the 16-bit name written over it would leave the device
+// without a driver.
+constexpr const char* kMpegDriver32 = "mciqtz32.dll";
 
 uint8_t OsKindOf(const OsVersion& v) {
   if (v.platformId == 1) return 1;
@@ -77,7 +82,8 @@ void RepairMpegVideoEntry(Tovrek& t) {
   const std::string ini = JoinPath(t.core.WindowsFolder, "system.ini");
   std::string value = CutAtNul(t.os.profile.Read(ini, "MCI", "MpegVideo", "None"));
   if (value.size() > 255) value.resize(255);
-  if (value != kMpegDriver) t.os.profile.Write(ini, "MCI", "MpegVideo", kMpegDriver);
+  if (value == kMpegDriver || EqualsNoCase(value, kMpegDriver32)) return;
+  t.os.profile.Write(ini, "MCI", "MpegVideo", kMpegDriver);
 }
 
 void FindCdDrives(Tovrek& t) {
@@ -117,8 +123,10 @@ void FormLoad(Tovrek& t) {
   const InstanceGuard guard = t.os.system.ClaimInstanceGuard();
   // The bar's own class cursor, put back when the standard pointer is chosen.
   t.bar.SavedClassCursor = t.os.windows.ClassCursor(t.os.barWindows.Ref(BarWindow::FrmTovrek));
+  t.os.dropTargets.RegisterBar();
   t.core.AppFolder = ParentFolder(CutAtNul(t.os.system.ModuleFileName()));
   t.core.StartupFolder = Trim(CutAtNul(t.os.system.StartupFolder())) + "\\";
+  TraceStartup("instance guard, folders");
 
   if (!ChooseLanguage(t, LanguageMode::AtStart)) return;
   t.core.FirstShow = true;
@@ -132,24 +140,34 @@ void FormLoad(Tovrek& t) {
   } else if (RefuseSecondCopy(t, guard)) {
     return;
   }
+  TraceStartup("language module, second copy");
 
   t.core.WindowsFolder = CutAtNul(t.os.system.WindowsFolder());
   RepairMpegVideoEntry(t);
-  t.core.MixerPresent = t.os.media.OpenMixer();
+  TraceStartup("Windows folder, MPEG video repair");
   FindCdDrives(t);
+  TraceStartup("CD drives");
   ReadScreen(t);
   ListDisplayModes(t);
   CheckDisplayRecoveryAtStart(t);
   t.core.UserSuffix = " (" + t.Text(999) + ")";
+  TraceStartup("screen, display modes, recovery");
 
   if (commandLine.empty()) commandLine = processLine;
   LeesCommandoRegel(t, commandLine);
   if (t.core.Ending) return;
+  TraceStartup("command line read");
 
   t.core.AtStart = true;
   LeesStartGegevens(t);
   t.core.AtStart = false;
   if (t.core.Ending) return;
+  TraceStartup("options and items read");
+  // Opening the mixer loads the whole sound system; nothing before this
+  // point asks whether there is one, so the items are read without waiting
+  // for it. The item editor, the item check and the launches below do ask.
+  t.core.MixerPresent = t.os.media.OpenMixer();
+  TraceStartup("sound mixer");
 
   if (t.items.TableEmpty == 1) {
     t.CurrentItem = 1;
@@ -166,9 +184,11 @@ void FormLoad(Tovrek& t) {
     ChangeWallpaperAtRandom(t);
 
   LaunchStartupFolder(t);
+  TraceStartup("item check, wallpaper, startup folder");
 
   StartPollTimer(t);
   t.os.timers.Start(TimerId::HotKeys, kHotKeyInterval);
+  TraceStartup("timers on");
 }
 
 void QueryUnload(Tovrek& t, UnloadReason reason) {
@@ -180,8 +200,7 @@ void QueryUnload(Tovrek& t, UnloadReason reason) {
 void ExitProgram(Tovrek& t) {
   if (t.core.RestartStamp != -1) {
     t.os.shell.TrayDelete();
-    t.os.media.SendString("close all");
-    StopCdIfPlaying(t);
+    StopAllMedia(t);
   }
   UnloadForms(t, UnloadWhich::AllDialogs);
   UnloadForms(t, UnloadWhich::EndOfProgram);

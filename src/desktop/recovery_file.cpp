@@ -3,9 +3,21 @@
 #include <string>
 
 #include "core/paths.h"
+#include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "desktop/display_change.h"
 
 namespace tovrek {
+
+namespace {
+
+std::string PathOf(Tovrek& t, RecoveryFile which) {
+  return JoinPath(t.core.AppFolder, which == RecoveryFile::Undo ? kUndoModeFile : kItemModeFile);
+}
+
+RecoveryFile FileOf(int NN) { return NN != 0 ? RecoveryFile::Undo : RecoveryFile::ItemMode; }
+
+}  // namespace
 
 void ReadScreenMetrics(Tovrek& t) {
   const ScreenInfo s = t.os.system.Screen();
@@ -15,9 +27,26 @@ void ReadScreenMetrics(Tovrek& t) {
   t.core.ScreenBits = s.bitsPerPixel;
 }
 
-void SchrijfFoutbestand(Tovrek& t, int NN) {
-  const std::string path = JoinPath(t.core.AppFolder, NN != 0 ? kUndoModeFile : kItemModeFile);
-  t.os.files.WriteAll(path, std::to_string(t.core.ScreenWidth) + "\r\n" + std::to_string(t.core.ScreenBits) + "\r\n");
+void WriteRecoveryFile(Tovrek& t, RecoveryFile which, int width, int bits) {
+  t.os.files.WriteAll(PathOf(t, which), std::to_string(width) + "\r\n" + std::to_string(bits) + "\r\n");
+}
+
+void SchrijfFoutbestand(Tovrek& t, int NN) { WriteRecoveryFile(t, FileOf(NN), t.core.ScreenWidth, t.core.ScreenBits); }
+
+void ControleerFoutbestand(Tovrek& t, int NN, AfterDepthSwitch after) {
+  const std::string path = PathOf(t, FileOf(NN));
+  if (!t.os.files.Exists(path)) return;
+  std::string content;
+  t.os.files.ReadAll(path, content);
+  const std::vector<std::string> lines = SplitLines(content);
+  const int64_t width = lines.size() > 0 ? LeadingNumber(lines[0]) : 0;
+  int64_t bits = lines.size() > 1 ? LeadingNumber(lines[1]) : 0;
+  // A number too large for a mode is no mode either.
+  if (width > 0 && bits > 0 && width < 100000 && bits < 256) {
+    int depth = static_cast<int>(bits);
+    ChangeDisplayMode(t, static_cast<int>(width), depth, after);
+  }
+  t.os.files.Delete(path);
 }
 
 }  // namespace tovrek

@@ -77,10 +77,13 @@ void FrmParameters::CmdHelp_Click() { ShowHelp(t_, "001", "#013"); }
 std::string AskInPrompt(Tovrek& t, PromptPurpose purpose, const std::string& windowCaption, const std::string& text) {
   FrmParameters prompt(t, purpose, windowCaption, text);
   StopPollTimer(t);
+  // Drops go off while it is open and back as they were: a locked bar
+  // keeps refusing them.
+  const int dropModeBefore = t.bar.OLEDropMode;
   t.bar.OLEDropMode = 0;
   RegisterDialog(t, DialogKind::ParametersPrompt, &prompt);
   t.os.forms.ShowModal(prompt);
-  t.bar.OLEDropMode = 1;
+  t.bar.OLEDropMode = dropModeBefore;
   std::string answer = prompt.Answer();
   UnloadForms(t, UnloadWhich::ParametersPrompt);
   ForgetDialog(t, DialogKind::ParametersPrompt);

@@ -2,6 +2,7 @@
 
 #include "actions/help_pages.h"
 #include "core/command_line.h"
+#include "core/menu_names.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -131,8 +132,8 @@ BoxAnswer FrmGebruiker::Ask(const std::string& text, BoxButtons buttons) {
 }
 
 bool FrmGebruiker::RefuseUnusable(const std::string& user, const std::string& group) {
-  if (IsUsableMenuName(user) && IsUsableMenuName(group)) return false;
-  Ask(t_.Text(822), BoxButtons::Ok);
+  if (IsUsableMenu(t_, user, group)) return false;
+  Ask(RefusedMenuMessage(t_, user, group), BoxButtons::Ok);
   return true;
 }
 
@@ -184,7 +185,9 @@ void FrmGebruiker::CmdStandaard_Click() {
   // checks the names.
   std::string user, group;
   if (!TakeNames(user, group)) return;
-  t_.paths.BasisMenu = user + "/" + group;
+  // Blanks around the "/", as OK writes it: "Anna/Lock" would read as the
+  // lock switch at the next start.
+  t_.paths.BasisMenu = user + " / " + group;
   t_.os.files.WriteAll(JoinPath(t_.core.AppFolder, kDefaultMenuFile), t_.paths.BasisMenu + "\r\n");
   (*this)("CmbBasismenu").text = t_.paths.BasisMenu;
 }

@@ -23,12 +23,17 @@ enum class MediaCode {
   CloseDoor,
 };
 
-// Where a media command comes from.
-enum class MediaSource { HotKey, CommandMenu, ItemMenu };
+// Where a media command comes from, which decides what it acts on: the
+// hot keys act on what plays now, the command menu's Music submenu on the
+// music selection and its CD submenu on the disc, the item menu on the
+// current item's sound.
+enum class MediaSource { HotKey, CommandMenu, ItemMenu, CdMenu };
 
 // Carries out a transport command on the music that plays.
 void MediaCommand(Tovrek& t, MediaCode code, MediaSource source);
 // Moves the speakers' volume by `delta` percent; 0 switches mute on or off.
 void ChangeVolume(Tovrek& t, int16_t delta);
+// True while the speakers' mute control is on (the mute entries' mark).
+bool MuteOn(Tovrek& t);
 
 }  // namespace tovrek

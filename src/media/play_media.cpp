@@ -1,8 +1,79 @@
 #include "media/play_media.h"
 
+#include "core/pump_pause.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+#include "media/cd_audio.h"
+#include "media/media_names.h"
+
 namespace tovrek {
 
-// Nothing to do until this subsystem is built.
-void PlayMedia(Tovrek& t, const std::string& name) { (void)t, (void)name; }
+namespace {
+
+constexpr double kCloseSettle = 0.05;           // seconds between closing and opening again
+constexpr const char* kChildStyle = "1073741824";  // WS_CHILD: any video window stays inside the bar window
+
+// The track number after "track" in a CD track name; 0 when there is none.
+int16_t TrackOfName(const std::string& lowerName) {
+  const size_t at = lowerName.find("track");
+  if (at == std::string::npos) return 0;
+  int number = 0;
+  for (size_t i = at + 5; i < lowerName.size() && lowerName[i] >= '0' && lowerName[i] <= '9'; ++i) {
+    number = number * 10 + (lowerName[i] - '0');
+    if (number > 32767) return 32767;
+  }
+  return static_cast<int16_t>(number);
+}
+
+}  // namespace
+
+void PlayMedia(Tovrek& t, const std::string& name, MissingFile missing) {
+  const std::string lower = Lower(name);
+  if (IsCdTrack(lower)) {
+    int16_t track = TrackOfName(lower);
+    CdCommand(t, CdAction::PlayFrom, track);
+    return;
+  }
+  const std::string shortName = ShortPath(t, name);
+  if (shortName.empty() && missing == MissingFile::Warn) {
+    ShowMediaError(t);
+    return;
+  }
+  t.music.LastMediaFile = shortName;
+  if (shortName.empty() || IsPlaylist(shortName)) return;
+  OpenAndPlayFile(t, shortName);
+  t.os.timers.Start(TimerId::NowPlaying, kNowPlayingInterval);
+  t.music.OpenMediaList.push_back(shortName);
+}
+
+// The element is quoted, so that a path with blanks (a long path where the
+// volume keeps no short names) stays one element, and the command is never
+// cut: its closing words keep any video window a child of the bar window.
+void OpenAndPlayFile(Tovrek& t, const std::string& name) {
+  if (name.empty()) return;
+  const std::string alias = AliasOf(t, name);
+  Media& mci = t.os.media;
+  mci.SendString("Close " + alias);
+  PumpPause(t, kCloseSettle);
+  const std::string parent = std::to_string(t.os.barWindows.Ref(BarWindow::FrmTovrek));
+  const MciReply opened = mci.SendString("open \"" + name + "\" type MPEGVideo Alias " + alias + " parent " +
+                                         parent + " Style " + kChildStyle);
+  if (opened.error != 0) {
+    if (Lower(t.music.CurrentEntry) == name) t.os.timers.Stop(TimerId::Playlist);
+    ShowMediaError(t);
+    return;
+  }
+  const int64_t length = LeadingNumber(mci.SendString("status " + alias + " length").text);
+  mci.SendString("Play " + alias + " from 0 to " + std::to_string(length));
+}
+
+void CloseMedia(Tovrek& t, const std::string& name) {
+  if (!name.empty()) t.os.media.SendString("Close " + AliasOf(t, name));
+}
+
+void StopAllMedia(Tovrek& t) {
+  t.os.media.SendString("close all");
+  StopCdIfPlaying(t);
+}
 
 }  // namespace tovrek

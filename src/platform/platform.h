@@ -4,7 +4,9 @@
 #include "platform/bar_windows.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/display_settings.h"
 #include "platform/drawing.h"
+#include "platform/drop_targets.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/input.h"
@@ -12,8 +14,11 @@
 #include "platform/menus.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
+#include "platform/random.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "platform/remote_access.h"
+#include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/shell_links.h"
 #include "platform/system.h"
@@ -39,7 +44,12 @@ struct Platform {
   ShellLinks& shellLinks;
   Desktop& desktop;
   Processes& processes;
+  RandomSource& random;
+  DisplaySettings& displaySettings;
+  Session& session;
+  RemoteAccess& remoteAccess;
   Menus& menus;
+  DropTargets& dropTargets;
 };
 
 }  // namespace tovrek

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tovrek {
 
@@ -30,10 +31,14 @@ class ProcessHandle {
 class Processes {
  public:
   virtual ~Processes() = default;
+  // The ids of this process's children that run now.
+  virtual std::vector<uint32_t> ChildProcessIds(ChildSearch search) = 0;
   // The last child of this process in the process list (the program the
-  // shell started last), opened with query-information rights. Null when
-  // there is no child or it cannot be opened.
-  virtual std::unique_ptr<ProcessHandle> FindLastChildProcess(ChildSearch search) = 0;
+  // shell started last) that is not one of `before`, opened with
+  // query-information rights. Null when there is no such child or it cannot
+  // be opened.
+  virtual std::unique_ptr<ProcessHandle> FindLastChildProcess(ChildSearch search,
+                                                              const std::vector<uint32_t>& before) = 0;
 };
 
 }  // namespace tovrek

@@ -15,6 +15,13 @@ struct TopLevelWindow {
   std::string className;
 };
 
+// What the full-screen test asks of a top-level window.
+struct WindowFacts {
+  bool ownProcess = false;      // made by this program (GetWindowThreadProcessId)
+  bool desktopOrShell = false;  // the desktop, the shell's window or the desktop's "WorkerW"
+  int32_t left = 0, top = 0, right = 0, bottom = 0;  // GetWindowRect, in screen pixels
+};
+
 // Where SetWindowPos puts a window in the z-order.
 enum class ZOrder { Topmost, NotTopmost };
 enum class ThreadInput { Attach, Detach };
@@ -38,7 +45,13 @@ class Windows {
   virtual void SetZOrder(WindowRef window, ZOrder order) = 0;
   virtual bool IsShown(WindowRef window) = 0;  // IsWindowVisible
   virtual WindowRef ForegroundWindow() = 0;
+  // The facts of `window`; false when it is gone.
+  virtual bool Facts(WindowRef window, WindowFacts& facts) = 0;
   virtual void SetForegroundWindow(WindowRef window) = 0;
+  // SetFocus: the keys go to this shown window, given to it anew even when
+  // the records say it has them already (it may have been given them while
+  // hidden, which the window system could not do).
+  virtual void RenewKeyboardFocus(WindowRef window) = 0;
   // GetWindowThreadProcessId: the thread that made the window.
   virtual uint32_t WindowThread(WindowRef window) = 0;
   virtual bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) = 0;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "store/item.h"
@@ -34,8 +35,11 @@ class ItemTable {
 
   bool IsValidSlot(int slot) const { return slot >= 0 && slot <= LastSlot(); }
   // A slot outside the table reads as a cleared item and takes no writes.
-  Item& operator[](int slot);
-  const Item& operator[](int slot) const;
+  // Inline: the poll tick reads every slot twenty times a second.
+  Item& operator[](int slot) { return IsValidSlot(slot) ? items_[static_cast<size_t>(slot)] : Outside(); }
+  const Item& operator[](int slot) const {
+    return IsValidSlot(slot) ? items_[static_cast<size_t>(slot)] : ClearedOutside();
+  }
 
   void ClearItem(int slot);
   // Copies all fields of one slot to another.
@@ -74,12 +78,17 @@ class ItemTable {
   // After a give-up the backup holds the damaged file; the next read without
   // error (of the fresh file) leaves it in place once.
   bool BackupHoldsDamagedFile = false;
+  // The user folder already reported as taking no items file.
+  std::string UnwritableFolderTold;
 
   // Start and end of each button along the bar, indexed like the slots.
   std::vector<int32_t> ButtonStart;
   std::vector<int32_t> ButtonEnd;
 
  private:
+  Item& Outside();
+  static const Item& ClearedOutside();
+
   int max_ = kDefaultMax;
   std::vector<Item> items_;
   Item outside_;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "bar/bar_show.h"
-#include "core/poll_timer.h"
+#include "bar/icon_cache.h"
+#include "core/error_box.h"
+#include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "store/item_line.h"
@@ -84,12 +86,8 @@ void ReplaceBackup(Tovrek& t, const std::string& content) {
 
 // Tells the user that the items file could not be read and what follows.
 void ShowReadFailure(Tovrek& t, int linesRead, bool giveUp) {
-  const std::string message = t.Text(107) + std::to_string(linesRead) + t.PaddedText(108) + "\r" +
-                              t.PaddedText(109).substr(1) + " " + t.Text(giveUp ? 105 : 106) + "!";
-  const bool pollWasOn = t.os.timers.IsOn(TimerId::Poll);
-  StopPollTimer(t);
-  t.os.boxes.Show(message, t.Text(999), BoxIcon::Error, BoxButtons::Ok);
-  if (pollWasOn) StartPollTimer(t);
+  ShowErrorBox(t, t.Text(107) + std::to_string(linesRead) + t.PaddedText(108) + "\r" + Trim(t.Text(109)) + " " +
+                      t.Text(giveUp ? 105 : 106) + "!");
 }
 
 // Keeps the damaged file as the backup and starts the group empty; the
@@ -104,7 +102,9 @@ void GiveUp(Tovrek& t) {
   std::string backup;
   const bool backupReads = files.Exists(p.ItemsBackupFile) && files.ReadAll(p.ItemsBackupFile, backup);
   const bool keptDamaged = files.Exists(p.ItemsFile) && !backupReads && files.Copy(p.ItemsFile, p.ItemsBackupFile);
-  files.Delete(p.ItemsFile);
+  // The damaged file goes only once a copy of it, or a backup that reads,
+  // is there: never may both files be gone.
+  if (keptDamaged || backupReads) files.Delete(p.ItemsFile);
   t.items.BackupHoldsDamagedFile = keptDamaged;
   t.items.ReaderGaveUp = true;
   t.items.TableEmpty = 1;
@@ -128,7 +128,9 @@ void ReadItemsFile(Tovrek& t) {
     t.items.BarItemCount.fill(0);
     t.items.BarSpacerCount.fill(0);
     std::string content;
-    if (t.os.files.ReadAll(t.paths.ItemsFile, content)) {
+    // The program never writes an empty items file: one of no bytes at all
+    // was cut short, and counts as damaged.
+    if (ReadTextFile(t.os.files, t.paths.ItemsFile, content) && !content.empty()) {
       ReadSlots(t, content);
       ReplaceBackup(t, content);
       return;
@@ -147,27 +149,60 @@ void ReadItemsFile(Tovrek& t) {
 
 }  // namespace
 
+void TellItemsNotWritten(Tovrek& t) {
+  const MenuPaths& p = t.paths;
+  if (t.os.files.Exists(p.ItemsFile)) {
+    ShowErrorBox(t, t.Text(168) + p.ItemsFile);
+    return;
+  }
+  // No items file could be made: the folder takes no files. Said once; the
+  // program then runs with the table in memory.
+  if (EqualsNoCase(t.items.UnwritableFolderTold, p.UserFolder)) return;
+  t.items.UnwritableFolderTold = p.UserFolder;
+  ShowErrorBox(t, t.Text(169) + p.UserFolder);
+}
+
 void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots) {
+  std::vector<std::string> lines;
+  for (int slot : slots)
+    if (t.items.IsValidSlot(slot) && !t.items[slot].Tooltip.empty()) lines.push_back(ItemLine(t.items[slot]));
+  AppendSavedLines(t, lines);
+}
+
+// The file is held to its newest lines as it grows, in the same pass as
+// the append, so it never passes the limit the saved-items dialog keeps.
+void AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
   Files& files = t.os.files;
   const std::string& path = t.paths.SavedItemsFile;
   std::string content;
   if (files.Exists(path) && !files.ReadAll(path, content)) return;  // never lose what it holds
   std::vector<std::string> stored = SplitLines(content);
   const size_t before = stored.size();
-  for (int slot : slots) {
-    if (!t.items.IsValidSlot(slot) || t.items[slot].Tooltip.empty()) continue;
-    const std::string line = ItemLine(t.items[slot]);
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
     if (std::find(stored.begin(), stored.end(), line) == stored.end()) stored.push_back(line);
   }
   if (stored.size() == before) return;
+  if (stored.size() > kSavedItemsLimit) {
+    files.WriteAll(path, JoinLines(KeepNewestSavedLines(stored)));
+    return;
+  }
   if (!content.empty() && content.back() != '\n' && content.back() != '\r') content += "\r\n";
   for (size_t k = before; k < stored.size(); ++k) content += stored[k] + "\r\n";
   files.WriteAll(path, content);
 }
 
+std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> kept;
+  for (size_t k = kSavedItemsDropped; k < lines.size(); ++k)
+    if (!Trim(lines[k]).empty()) kept.push_back(lines[k]);
+  return kept;
+}
+
 void LeesTovrekini(Tovrek& t, int Zetom, const std::string& Regel) {
   if (Zetom == 0) {
     ReadItemsFile(t);
+    MakeBarIcons(t);  // so that even a bar's first show makes none
     return;
   }
   const int slot = Zetom < 0 ? ItemTable::ClipSlot : Zetom;
@@ -192,11 +227,17 @@ void SaveItems(Tovrek& t, int mode) {
     return;
   }
   if (mode < 0) return;
-  // The table is read back from the file as it now is. After a give-up the
-  // fresh file that could not be written is not read again, so that no
-  // second give-up follows the first.
-  const bool written = t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t));
-  if (!written && t.items.ReaderGaveUp) return;
+  // A save that cannot write keeps the table as the only copy: reading the
+  // file back would only find the old file, or none, and call it damaged.
+  // Right after a give-up, which the user has just been told of, the fresh
+  // empty file goes unmentioned; any later save that fails is told.
+  if (!t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t))) {
+    t.items.RecountBars();  // the bars are laid out from the table as it is
+    MaakFrmTovrekSchoon(t);
+    if (!t.items.ReaderGaveUp) TellItemsNotWritten(t);
+    t.items.ReaderGaveUp = false;
+    return;
+  }
   MaakFrmTovrekSchoon(t);
   t.items.TableEmpty = 0;
   if (t.options.AutoSchik == 1)

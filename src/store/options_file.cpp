@@ -5,6 +5,7 @@
 
 #include "bar/transparency.h"
 #include "core/paths.h"
+#include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "store/item_line.h"
@@ -52,7 +53,7 @@ void ClearBarPictures(Tovrek& t) {
 
 void ReadOptionsFile(Tovrek& t) {
   std::string content;
-  if (!t.os.files.ReadAll(t.options.OptionsFile, content)) return;
+  if (!ReadTextFile(t.os.files, t.options.OptionsFile, content)) return;
   const std::vector<std::string> lines = SplitLines(content);
   const int count = lines.size() < static_cast<size_t>(kOptionLines) ? static_cast<int>(lines.size()) : kOptionLines;
   for (int k = 1; k <= count; ++k) {
@@ -94,7 +95,7 @@ void ReadGroupOptions(Tovrek& t) {
     return;
   }
   std::string content;
-  if (!t.os.files.ReadAll(o.GroupOptionsFile, content)) return;
+  if (!ReadTextFile(t.os.files, o.GroupOptionsFile, content)) return;
   const std::vector<std::string> lines = SplitLines(content);
   for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(kGroupLines); ++i)
     ReadGroupLine(o, static_cast<int>(i + 1), Trim(lines[i]));

@@ -1,5 +1,6 @@
 #include "store/options_repack.h"
 
+#include "core/error_box.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -34,19 +35,21 @@ std::string FewerItemsQuestion(Tovrek& t, int newMax) {
          t.Text(625) + "\r\n\r\n" + t.Text(626);
 }
 
-// Rewrites the items file for the new number of items per bar. False when
-// the user cancels.
-bool RewriteItemsForNewMax(Tovrek& t, int slotCountAtOpen, int newMax) {
+enum class Rewrite { Done, Cancelled, NotWritten };
+
+// Rewrites the items file for the new number of items per bar.
+Rewrite RewriteItemsForNewMax(Tovrek& t, int slotCountAtOpen, int newMax) {
   const int oldMax = t.options.Max;
   if (slotCountAtOpen > newMax * kBarCount) {
     const BoxAnswer answer =
         t.os.boxes.Show(FewerItemsQuestion(t, newMax), t.Text(999), BoxIcon::Warning, BoxButtons::YesNoCancel);
-    if (answer == BoxAnswer::Cancel) return false;
-    RepackItems(t, oldMax, newMax, answer == BoxAnswer::Yes ? kRepackKeepSaved : kRepackDrop);
+    if (answer == BoxAnswer::Cancel) return Rewrite::Cancelled;
+    if (!RepackItems(t, oldMax, newMax, answer == BoxAnswer::Yes ? kRepackKeepSaved : kRepackDrop))
+      return Rewrite::NotWritten;
   } else if (newMax > oldMax) {
-    GrowItems(t, oldMax, newMax);
+    if (!GrowItems(t, oldMax, newMax)) return Rewrite::NotWritten;
   }
-  return true;
+  return Rewrite::Done;
 }
 
 // The shortcut that starts the program with Windows: made again when the
@@ -61,8 +64,8 @@ void RemakeStartupShortcut(Tovrek& t, const OptionsDialogSave& save) {
 
 }  // namespace
 
-void RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
-  if (oldMax < 1 || newMax < 0) return;
+bool RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
+  if (oldMax < 1 || newMax < 0) return false;
   t.items.ClearItem(t.items.WorkSlot());
   std::string out;
   std::vector<int> overflow;  // kept in the saved-items file, in one write
@@ -81,22 +84,25 @@ void RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
     }
   }
   if (!overflow.empty()) SaveToSavedItems(t, overflow);
-  t.os.files.WriteAll(t.paths.ItemsFile, out);
+  // Unwritten, the file still holds the old layout and the table stays the
+  // working copy.
+  if (!t.os.files.WriteAll(t.paths.ItemsFile, out)) return false;
   if (mode == kRepackCompact) {
     t.items.Init(newMax);
     LeesTovrekini(t, 0, "");
   }
+  return true;
 }
 
-void GrowItems(Tovrek& t, int oldMax, int newMax) {
-  if (oldMax < 1 || newMax <= oldMax) return;
+bool GrowItems(Tovrek& t, int oldMax, int newMax) {
+  if (oldMax < 1 || newMax <= oldMax) return false;
   t.items.ClearItem(t.items.WorkSlot());
   std::string out;
   for (int slot = 1; slot <= oldMax * kBarCount; ++slot) {
     WriteItemLine(t, slot, out);
     if (slot % oldMax == 0) WriteEmptyLines(t, newMax - oldMax, out);
   }
-  t.os.files.WriteAll(t.paths.ItemsFile, out);
+  return t.os.files.WriteAll(t.paths.ItemsFile, out);
 }
 
 void CorrectDialogSettings(Options& o) {
@@ -111,8 +117,15 @@ void CorrectDialogSettings(Options& o) {
 }
 
 SaveOutcome SaveOptionsDialog(Tovrek& t, const OptionsDialogSave& save) {
-  const int16_t newMax = NewMaxFrom(t, save.maxText);
-  if (!RewriteItemsForNewMax(t, save.slotCountAtOpen, newMax)) return SaveOutcome::Cancelled;
+  int16_t newMax = NewMaxFrom(t, save.maxText);
+  const Rewrite rewrite = RewriteItemsForNewMax(t, save.slotCountAtOpen, newMax);
+  if (rewrite == Rewrite::Cancelled) return SaveOutcome::Cancelled;
+  // The items file still holds the old number of items per bar; a new Max
+  // over it would slide items onto other bars.
+  if (rewrite == Rewrite::NotWritten) {
+    newMax = t.options.Max;
+    ShowErrorBox(t, t.Text(170) + t.paths.ItemsFile);
+  }
 
   t.core.TrayRefresh = true;
   t.core.BalkIcoonBefore = t.options.BalkIcoon;

@@ -19,12 +19,14 @@ inline constexpr int kRepackCompact = -1;   // new == old: compact every bar, th
 // holds `oldMax` items per bar: each bar keeps its first items with a
 // Tooltip, in order, padded with empty lines to `newMax`. With
 // kRepackCompact the table is rebuilt and the items file read again.
-void RepackItems(Tovrek& t, int oldMax, int newMax, int mode);
+// False when the file could not be written; the table is then unchanged.
+bool RepackItems(Tovrek& t, int oldMax, int newMax, int mode);
 
 // Rewrites the items file for `newMax` > `oldMax` items per bar: every bar
 // gets empty slots at its end; positions within bars do not change. The
-// table and the item clipboard are left as they are.
-void GrowItems(Tovrek& t, int oldMax, int newMax);
+// table and the item clipboard are left as they are. False when the file
+// could not be written.
+bool GrowItems(Tovrek& t, int oldMax, int newMax);
 
 // The start-up shortcut in the user's Windows start-up folder.
 inline constexpr const char* kStartupShortcut = "Tovrek 5.1.lnk";
@@ -45,7 +47,9 @@ enum class SaveOutcome { Saved, Cancelled };
 // dropped (No) or nothing is saved (Cancel); for more items per bar the
 // items file grows. Then marks the tray icon for updating, takes the
 // settings with their corrections, remakes the start-up shortcut, saves the
-// options and reloads everything (LeesStartGegevens). The dialog refreshes
+// options and reloads everything (LeesStartGegevens). When the items file
+// cannot be rewritten the number of items per bar stays as it was and the
+// user is told (text 170). The dialog refreshes
 // its controls afterwards.
 SaveOutcome SaveOptionsDialog(Tovrek& t, const OptionsDialogSave& save);
 

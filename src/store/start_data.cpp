@@ -8,6 +8,7 @@
 #include "media/startup_music.h"
 #include "store/desktop_icons.h"
 #include "store/items_file.h"
+#include "store/option_ranges.h"
 #include "store/options_file.h"
 #include "store/options_repack.h"
 
@@ -27,20 +28,7 @@ void CorrectSettings(Tovrek& t) {
   if (o.AnimatieSnelheid < 1) o.AnimatieSnelheid = 25;
   if (o.HerstartInterval < 1) o.HerstartInterval = 15;
   if (o.Max < 1) o.Max = kDefaultMax;
-}
-
-// After a dialog or a menu switch the icon is changed, re-added or removed;
-// at start-up it is added unless the settings say there is none.
-void UpdateTrayIcon(Tovrek& t) {
-  Shell& shell = t.os.shell;
-  const bool none = t.options.BalkIcoon == 1;
-  if (none)
-    shell.TrayDelete();
-  else if (t.core.TrayRefresh && t.core.BalkIcoonBefore != 1)
-    shell.TrayModify(TrayTip(t));
-  else
-    shell.TrayAdd(TrayTip(t));
-  t.core.TrayRefresh = false;
+  ClampToDialogRanges(o);
 }
 
 // Reads the items file, or notes that there is none. True when a fresh
@@ -70,8 +58,6 @@ void LeesStartGegevens(Tovrek& t) {
   t.os.files.CreateFolder(t.paths.UserFolder);
   t.os.files.CreateFolder(JoinPath(t.paths.UserFolder, t.Text(154)));
   LeesTovrek(t);
-  // The tray icon's pictures (TrayIcoon) are chosen here once the icon sets
-  // are in.
   ApplyDesktopIcons(t);
   CorrectSettings(t);
   ComputeBarMetrics(t);

@@ -1,3 +1,4 @@
+#include <cctype>
 #include "fake/fake_platform.h"
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -58,6 +60,13 @@ bool FakeFiles::IsHeld(const std::string& path) const {
   return false;
 }
 
+bool FakeFiles::IsReadOnly(const std::string& path) const {
+  for (const auto& r : readOnly)
+    if (EqualsNoCase(r, path) || (StartsWithNoCase(path, r) && path.size() > r.size() && path[r.size()] == '\\'))
+      return true;
+  return false;
+}
+
 bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
   content.clear();
   if (IsHeld(path)) return false;
@@ -75,7 +84,7 @@ bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
 }
 
 bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
-  if (failWrites || path.empty() || IsHeld(path)) return false;
+  if (failWrites || path.empty() || IsHeld(path) || IsReadOnly(path)) return false;
   const std::string host = HostPath(path);
   std::error_code ec;
   if (!fs::is_directory(fs::path(host).parent_path(), ec)) return false;
@@ -91,20 +100,21 @@ bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
 }
 
 bool FakeFiles::Copy(const std::string& from, const std::string& to) {
-  if (IsHeld(from) || IsHeld(to)) return false;
+  if (failWrites || IsHeld(from) || IsHeld(to) || IsReadOnly(to)) return false;
   std::error_code ec;
   fs::copy_file(HostPath(from), HostPath(to), fs::copy_options::overwrite_existing, ec);
   return !ec;
 }
 
 bool FakeFiles::Delete(const std::string& path) {
-  if (IsHeld(path)) return false;
+  if (IsHeld(path) || IsReadOnly(path)) return false;
   std::error_code ec;
   if (IsFolder(path)) return false;
   return fs::remove(HostPath(path), ec);
 }
 
 bool FakeFiles::CreateFolder(const std::string& path) {
+  if (IsReadOnly(path) && !IsFolder(path)) return false;
   std::error_code ec;
   const std::string host = HostPath(path);
   if (!fs::is_directory(fs::path(host).parent_path(), ec)) return false;
@@ -130,10 +140,25 @@ std::vector<FolderEntry> FakeFiles::List(const std::string& folder, const std::s
   return entries;
 }
 
+PathSearch FakeFiles::Search(const std::string& path) {
+  const auto scripted = searchResults.find(path);
+  if (scripted != searchResults.end()) return scripted->second;
+  if (Exists(path)) return PathSearch::Found;
+  if (path.size() >= 2 && path[1] == ':' && !fs::exists(HostPath(path.substr(0, 2) + "\\"))) return PathSearch::DriveAbsent;
+  return PathSearch::Missing;
+}
+
 bool FakeFiles::SetCurrentFolder(const std::string& path) {
   if (!IsFolder(path)) return false;
   currentFolder = path;
   return true;
+}
+
+std::string FakeFiles::ShortPathName(const std::string& path) {
+  if (!Exists(path)) return "";
+  for (const auto& [longPath, shortPath] : shortNames)
+    if (EqualsNoCase(longPath, path)) return shortPath;
+  return path;
 }
 
 // --- profile files -----------------------------------------------------------
@@ -164,11 +189,14 @@ void FakeClock::Stop(TimerId id) { timers_.erase(id); }
 bool FakeClock::IsOn(TimerId id) { return timers_.count(id) > 0; }
 
 bool FakeClock::PumpMessages() {
+  // Only what was due when the pump began: a handler that sleeps past its
+  // own interval would otherwise be fired again without end.
+  const int64_t now = nowMs;
   for (bool fired = true; fired && !quit;) {
     fired = RunPostedDue();
     if (fired) continue;
     for (auto& [id, t] : timers_) {
-      if (t.due > nowMs) continue;
+      if (t.due > now) continue;
       t.due = nowMs + t.interval;
       fired = true;
       const TimerId which = id;
@@ -249,9 +277,19 @@ void FakeWindows::SetZOrder(WindowRef window, ZOrder order) {
   log_.Add("SetZOrder " + std::to_string(window) + (order == ZOrder::Topmost ? " topmost" : " notopmost"));
 }
 
+void FakeWindows::RenewKeyboardFocus(WindowRef window) { log_.Add("SetFocus " + std::to_string(window)); }
+
 void FakeWindows::SetForegroundWindow(WindowRef window) {
   log_.Add("SetForegroundWindow " + std::to_string(window));
   foreground = window;
+}
+
+bool FakeWindows::Facts(WindowRef window, WindowFacts& out) {
+  ++factsAsked;
+  const auto it = facts.find(window);
+  if (it == facts.end()) return false;
+  out = it->second;
+  return true;
 }
 
 uint32_t FakeWindows::WindowThread(WindowRef window) {
@@ -321,8 +359,40 @@ BoxAnswer FakeBoxes::Show(const std::string& text, const std::string& caption, B
 MciReply FakeMedia::SendString(const std::string& command) {
   commands.push_back(command);
   log_.Add("mciSendString " + command);
+  if (responder) {
+    if (std::optional<MciReply> reply = responder(command)) return *reply;
+  }
   auto it = replies.find(command);
   return it == replies.end() ? MciReply{} : it->second;
+}
+
+// The speakers line is line 7; its volume control 70, its mute control 71.
+bool FakeMedia::SpeakersLine(uint32_t& lineId) {
+  if (!mixerPresent || !speakersLine) return false;
+  lineId = 7;
+  return true;
+}
+
+bool FakeMedia::LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) {
+  if (lineId != 7) return false;
+  if (kind == MixerControl::Volume && !volumeControl) return false;
+  if (kind == MixerControl::Mute && !muteControl) return false;
+  controlId = kind == MixerControl::Volume ? 70 : 71;
+  return true;
+}
+
+bool FakeMedia::GetControlValue(uint32_t controlId, uint32_t& value) {
+  if (refuseValues || (controlId != 70 && controlId != 71)) return false;
+  value = controlId == 70 ? volume : mute;
+  return true;
+}
+
+bool FakeMedia::SetControlValue(uint32_t controlId, uint32_t value) {
+  if (refuseValues || (controlId != 70 && controlId != 71)) return false;
+  log_.Add("mixerSetControlDetails " + std::to_string(controlId) + " " + std::to_string(value));
+  (controlId == 70 ? volumeWrites : muteWrites).push_back(value);
+  (controlId == 70 ? volume : mute) = value;
+  return true;
 }
 
 // --- shell -------------------------------------------------------------------
@@ -351,6 +421,7 @@ int FakeShell::Execute(const std::string& verb, const std::string& file, const s
                        const std::optional<std::string>& folder, int showCommand) {
   log_.Add("ShellExecute " + file + " " + parameters.value_or(""));
   executed.push_back({verb, file, parameters, folder, showCommand});
+  if (onExecute) std::exchange(onExecute, nullptr)();
   if (executeResults.empty()) return executeResult;
   const int result = executeResults.front();
   executeResults.pop_front();
@@ -417,12 +488,23 @@ FakePlatform::FakePlatform()
       barWindows(log),
       shellLinks(files),
       processes(log, clock.nowMs),
-      platform{files,  profile, clock,    clock,      input,    windows,    boxes,  media, shell,
-               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, menus} {
+      displaySettings(system.screen),
+      session(log),
+      remoteAccess(log),
+      platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+               system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+               displaySettings, session, remoteAccess, menus, dropTargets} {
   windows.bars = &barWindows;
+  graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);
+}
+
+Platform FakePlatform::WithFiles(Files& other) {
+  return Platform{other,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+                  system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+                  displaySettings, session, remoteAccess, menus, dropTargets};
 }
 
 FakePlatform::~FakePlatform() {

@@ -14,10 +14,15 @@
 
 #include "fake/fake_bar_windows.h"
 #include "fake/fake_desktop.h"
+#include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
 #include "fake/fake_menus.h"
+#include "fake/fake_drop_targets.h"
 #include "fake/fake_processes.h"
+#include "fake/fake_random.h"
 #include "fake/fake_registry.h"
+#include "fake/fake_remote_access.h"
+#include "fake/fake_session.h"
 #include "fake/fake_shell_links.h"
 #include "platform/platform.h"
 
@@ -49,8 +54,17 @@ class FakeFiles : public Files {
   bool DeleteFolderTree(const std::string& path) override;
   std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) override;
   bool SetCurrentFolder(const std::string& path) override;
+  std::string ShortPathName(const std::string& path) override;
+  // Found for what exists; DriveAbsent on a drive letter whose folder is
+  // missing; scripted answers from `searchResults`; else Missing.
+  PathSearch Search(const std::string& path) override;
+  std::map<std::string, PathSearch> searchResults;
 
   std::string currentFolder;
+  // Short forms of existing paths, by long path (blind to case); an
+  // existing path not listed is its own short form, as on a volume that
+  // keeps no 8.3 names.
+  std::map<std::string, std::string> shortNames;
   bool failWrites = false;  // a full disk
   // A file whose bytes hold this marker is damaged: ReadAll fails as for a
   // file that cannot be read, and a copy of it is damaged too.
@@ -59,6 +73,10 @@ class FakeFiles : public Files {
   // written, copied from or to, or deleted.
   std::vector<std::string> held;
   bool IsHeld(const std::string& path) const;
+  // Folders (and files) that can be read but not written: nothing inside
+  // them can be written, copied to, deleted or created.
+  std::vector<std::string> readOnly;
+  bool IsReadOnly(const std::string& path) const;
 
  private:
   std::string root_;
@@ -81,7 +99,8 @@ class FakeProfile : public ProfileFiles {
 
 class FakeClock : public Clock, public Timers {
  public:
-  double SecondsSinceMidnight() override { return static_cast<double>(nowMs) / 1000.0; }
+  // The time of day wraps at midnight as the system clock does.
+  double SecondsSinceMidnight() override { return static_cast<double>(nowMs % 86400000) / 1000.0; }
   uint32_t TickCount() override { return static_cast<uint32_t>(nowMs); }
   void Sleep(int milliseconds) override { nowMs += milliseconds; }
 
@@ -130,6 +149,7 @@ class FakeInput : public Input {
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void SendMouseEvent(int flags) override;
+  void SendKeyEvent(int virtualKey, KeyMove move) override { keyEvents.push_back({virtualKey, move}); }
   void SetScreenPointer(CursorRef pointer) override { screenPointer = pointer; }
   CursorRef ScreenPointer() override { return screenPointer; }
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
@@ -137,6 +157,7 @@ class FakeInput : public Input {
   Point cursor;
   std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
   std::vector<int> mouseEvents;    // SendMouseEvent flags, in order
+  std::vector<std::pair<int, KeyMove>> keyEvents;  // SendKeyEvent calls, in order
 
  private:
   std::map<int, bool> held_;
@@ -157,7 +178,9 @@ class FakeWindows : public Windows {
   void SetZOrder(WindowRef window, ZOrder order) override;
   bool IsShown(WindowRef window) override;
   WindowRef ForegroundWindow() override { return foreground; }
+  bool Facts(WindowRef window, WindowFacts& facts) override;
   void SetForegroundWindow(WindowRef window) override;
+  void RenewKeyboardFocus(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
   uint32_t ExtendedStyle(WindowRef window) override;
@@ -173,6 +196,8 @@ class FakeWindows : public Windows {
   WindowRef foreground = 0;
   std::map<WindowRef, uint32_t> threads;       // a window not listed belongs to thread 1
   std::map<WindowRef, uint32_t> extendedStyles;
+  std::map<WindowRef, WindowFacts> facts;      // windows not listed are gone
+  int factsAsked = 0;
   std::map<WindowRef, int> alpha;              // the last layered alpha of each window
   bool layeredWindows = true;                  // false: a system without SetLayeredWindowAttributes
   std::map<WindowRef, CursorRef> classCursors; // set by SetClassCursor; 0 for a class never set
@@ -202,9 +227,23 @@ class FakeMedia : public Media {
   explicit FakeMedia(CallLog& log) : log_(log) {}
   MciReply SendString(const std::string& command) override;
   bool OpenMixer() override { return mixerPresent; }
+  bool SpeakersLine(uint32_t& lineId) override;
+  bool LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) override;
+  bool GetControlValue(uint32_t controlId, uint32_t& value) override;
+  bool SetControlValue(uint32_t controlId, uint32_t value) override;
   std::vector<std::string> commands;
   std::map<std::string, MciReply> replies;  // by command
+  // Asked first, when set: a reply for the command, or nullopt to fall back
+  // on `replies`. Lets a test play a device whose answers change.
+  std::function<std::optional<MciReply>(const std::string&)> responder;
   bool mixerPresent = true;
+  // The speakers line's controls: volume (0 to 65535) and mute (0/1). A
+  // control that is missing, or a mixer that refuses, fails its calls.
+  bool speakersLine = true;
+  bool volumeControl = true, muteControl = true;
+  bool refuseValues = false;
+  uint32_t volume = 0, mute = 0;
+  std::vector<uint32_t> volumeWrites, muteWrites;
 
  private:
   CallLog& log_;
@@ -213,12 +252,16 @@ class FakeMedia : public Media {
 class FakeShell : public Shell {
  public:
   explicit FakeShell(CallLog& log) : log_(log) {}
+  // Keeps the picture (logged as "NotifyPicture <number>") and goes on as
+  // TrayAdd, TrayModify or TrayDelete.
+  bool TrayNotify(TrayMessage message, TrayImage image, const std::string& tip) override;
   bool TrayAdd(const std::string& tip) override;
   bool TrayModify(const std::string& tip) override;
   bool TrayDelete() override;
   int Execute(const std::string& verb, const std::string& file, const std::optional<std::string>& parameters,
               const std::optional<std::string>& folder, int showCommand) override;
   bool ShowProperties(const std::string& path, WindowRef owner) override;
+  int AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) override;
   struct Executed {
     std::string verb, file;
     std::optional<std::string> parameters, folder;  // nullopt: a null pointer
@@ -228,9 +271,15 @@ class FakeShell : public Shell {
   // Results of the next Execute calls, in order; then executeResult.
   std::deque<int> executeResults;
   int executeResult = 42;
+  // Runs once, at the next Execute, before it answers: the program that
+  // launch starts.
+  std::function<void()> onExecute;
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
+  TrayImage trayImage = TrayImage::Program;
+  // FindExecutable: the program of each file that has one, by exact path.
+  std::map<std::string, std::string> associations;
 
  private:
   CallLog& log_;
@@ -321,8 +370,16 @@ class FakePlatform {
   FakeShellLinks shellLinks;
   FakeDesktop desktop;
   FakeProcesses processes;
+  FakeRandom random;
+  FakeDisplaySettings displaySettings;
+  FakeSession session;
+  FakeRemoteAccess remoteAccess;
   FakeMenus menus;
+  FakeDropTargets dropTargets;
   Platform platform;
+
+  // The same ports with another files port (files in memory, for fuzzing).
+  Platform WithFiles(Files& other);
 };
 
 }  // namespace tovrek

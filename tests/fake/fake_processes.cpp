@@ -1,5 +1,6 @@
 #include "fake/fake_processes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "fake/fake_platform.h"
@@ -38,14 +39,26 @@ class FakeProcessHandle : public ProcessHandle {
 
 }  // namespace
 
-std::unique_ptr<ProcessHandle> FakeProcesses::FindLastChildProcess(ChildSearch search) {
+std::vector<uint32_t> FakeProcesses::ChildProcessIds(ChildSearch search) {
+  log_.Add(std::string("ChildProcessIds ") + (search == ChildSearch::Snapshot ? "Snapshot" : "ProcessList"));
+  std::vector<uint32_t> ids;
+  for (const Child& c : children)
+    if (nowMs_ < c.endsAtMs) ids.push_back(c.id);
+  return ids;
+}
+
+std::unique_ptr<ProcessHandle> FakeProcesses::FindLastChildProcess(ChildSearch search,
+                                                                   const std::vector<uint32_t>& before) {
   log_.Add(std::string("FindLastChildProcess ") + (search == ChildSearch::Snapshot ? "Snapshot" : "ProcessList"));
-  if (children.empty() || openFails) return nullptr;
-  return std::make_unique<FakeProcessHandle>(log_, nowMs_, children.back(), openHandles);
+  if (openFails) return nullptr;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (std::find(before.begin(), before.end(), it->id) == before.end())
+      return std::make_unique<FakeProcessHandle>(log_, nowMs_, *it, openHandles);
+  return nullptr;
 }
 
 void FakeProcesses::StartChild(int64_t runsForMs, uint32_t exitCode) {
-  children.push_back({nowMs_ + runsForMs, exitCode, true});
+  children.push_back({nowMs_ + runsForMs, exitCode, true, static_cast<uint32_t>(1001 + children.size())});
 }
 
 }  // namespace tovrek

@@ -19,12 +19,16 @@ class FakeProcesses : public Processes {
   // `nowMs` is the fake clock's time, read whenever an exit code is asked.
   FakeProcesses(CallLog& log, const int64_t& nowMs) : log_(log), nowMs_(nowMs) {}
 
-  std::unique_ptr<ProcessHandle> FindLastChildProcess(ChildSearch search) override;
+  // The children that run now, by id.
+  std::vector<uint32_t> ChildProcessIds(ChildSearch search) override;
+  std::unique_ptr<ProcessHandle> FindLastChildProcess(ChildSearch search,
+                                                      const std::vector<uint32_t>& before) override;
 
   struct Child {
     int64_t endsAtMs = 0;      // still active before this time
     uint32_t exitCode = 0;     // reported from then on
     bool readable = true;      // false: GetExitCodeProcess fails
+    uint32_t id = 0;           // StartChild numbers them from 1001
   };
   // This program's children in process-list order; the last one is found.
   std::vector<Child> children;

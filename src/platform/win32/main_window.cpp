@@ -1,5 +1,7 @@
 #include "platform/win32/main_window.h"
 
+#include "bar/tray_icon.h"
+#include "core/screen_size.h"
 #include "core/startup.h"
 #include "core/tovrek.h"
 #include "platform/win32/resource_ids.h"
@@ -58,6 +60,20 @@ LRESULT OnDestroy(HWND window) {
   return 0;
 }
 
+// The screen size the program keeps follows a change of the display mode,
+// its own or another program's.
+LRESULT OnDisplayChange(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (Tovrek* program = ProgramOf(window)) ScreenSizeChanged(*program);
+  return ::DefWindowProcA(window, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
+// The tray icon's mouse messages: lParam is the mouse message.
+LRESULT OnTrayMessage(HWND window, LPARAM lParam) {
+  Tovrek* program = ProgramOf(window);
+  if (program) OnTrayIconMessage(*program, static_cast<int>(LOWORD(lParam)));
+  return 0;
+}
+
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
   ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   return ::DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
@@ -70,8 +86,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(window, wParam);
     case WM_CLOSE: return OnClose(window);
+    case WM_DISPLAYCHANGE: return OnDisplayChange(window, wParam, lParam);
     case WM_DESTROY: return OnDestroy(window);
     case WM_NCDESTROY: return OnNcDestroy(window, wParam, lParam);
+    case kTrayMessage: return OnTrayMessage(window, lParam);
     default: return ::DefWindowProcA(window, message, wParam, lParam);
   }
 }

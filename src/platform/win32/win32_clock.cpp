@@ -6,6 +6,10 @@ namespace {
 
 constexpr UINT_PTR kFirstTimer = static_cast<UINT_PTR>(TimerId::Poll);
 constexpr UINT_PTR kLastTimer = static_cast<UINT_PTR>(TimerId::DisplayRecovery);
+constexpr UINT_PTR kBeatTimer = 100;  // the Win32 timer of the poll and the hot keys
+constexpr UINT kBeatInterval = 50;    // ms
+// The timers that ride on the beat, in the order it fires them.
+constexpr TimerId kBeatOrder[] = {TimerId::Poll, TimerId::HotKeys};
 
 }  // namespace
 
@@ -20,18 +24,58 @@ uint32_t Win32Clock::TickCount() { return static_cast<uint32_t>(::GetTickCount()
 void Win32Clock::Sleep(int milliseconds) { ::Sleep(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0); }
 
 Win32Timers::~Win32Timers() {
+  if (!::IsWindow(window_)) return;
   for (TimerId id : running_)
-    if (::IsWindow(window_)) ::KillTimer(window_, static_cast<UINT_PTR>(id));
+    if (onBeat_.count(id) == 0) ::KillTimer(window_, static_cast<UINT_PTR>(id));
+  if (beatRunning_) ::KillTimer(window_, kBeatTimer);
 }
 
-// Starting a running timer starts its interval again, as SetTimer does.
+bool Win32Timers::OnBeat(TimerId id, int milliseconds) {
+  return (id == TimerId::Poll || id == TimerId::HotKeys) && milliseconds == static_cast<int>(kBeatInterval);
+}
+
+// A timer that joins a running beat ticks at the beat's next tick, at most
+// one interval away, as a timer of its own would.
+void Win32Timers::StartBeat() {
+  if (!beatRunning_) beatRunning_ = ::SetTimer(window_, kBeatTimer, kBeatInterval, nullptr) != 0;
+}
+
+void Win32Timers::StopBeatIfUnused() {
+  if (beatRunning_ && onBeat_.empty()) {
+    ::KillTimer(window_, kBeatTimer);
+    beatRunning_ = false;
+  }
+}
+
+// Starting a running timer starts its interval again, as SetTimer does
+// (a timer on the beat keeps the beat's).
 void Win32Timers::Start(TimerId id, int milliseconds) {
+  const bool wasOnBeat = onBeat_.erase(id) > 0;
+  if (OnBeat(id, milliseconds)) {
+    if (running_.count(id) > 0 && !wasOnBeat) ::KillTimer(window_, static_cast<UINT_PTR>(id));
+    StartBeat();
+    if (beatRunning_) {
+      onBeat_.insert(id);
+      running_.insert(id);
+    } else {
+      running_.erase(id);
+    }
+    return;
+  }
+  StopBeatIfUnused();
   const UINT interval = milliseconds > 0 ? static_cast<UINT>(milliseconds) : 1;
-  if (::SetTimer(window_, static_cast<UINT_PTR>(id), interval, nullptr) != 0) running_.insert(id);
+  if (::SetTimer(window_, static_cast<UINT_PTR>(id), interval, nullptr) != 0)
+    running_.insert(id);
+  else
+    running_.erase(id);
 }
 
 void Win32Timers::Stop(TimerId id) {
-  if (running_.erase(id) > 0) ::KillTimer(window_, static_cast<UINT_PTR>(id));
+  if (running_.erase(id) == 0) return;
+  if (onBeat_.erase(id) > 0)
+    StopBeatIfUnused();
+  else
+    ::KillTimer(window_, static_cast<UINT_PTR>(id));
 }
 
 bool Win32Timers::IsOn(TimerId id) { return running_.count(id) > 0; }
@@ -65,11 +109,20 @@ bool Win32Timers::WaitForMessages(int milliseconds) {
 // KillTimer leaves a WM_TIMER already queued in place, so a stopped timer
 // can still tick once; it is dropped here.
 void Win32Timers::Fire(UINT_PTR timerId) {
+  if (timerId == kBeatTimer) {
+    for (TimerId id : kBeatOrder)
+      if (sink_ && onBeat_.count(id) > 0) sink_->OnTimer(id);
+    return;
+  }
   if (timerId < kFirstTimer || timerId > kLastTimer) return;
   const TimerId id = static_cast<TimerId>(timerId);
-  if (sink_ && IsOn(id)) sink_->OnTimer(id);
+  if (sink_ && IsOn(id) && onBeat_.count(id) == 0) sink_->OnTimer(id);
 }
 
-void Win32Timers::WindowGone() { running_.clear(); }
+void Win32Timers::WindowGone() {
+  running_.clear();
+  onBeat_.clear();
+  beatRunning_ = false;
+}
 
 }  // namespace tovrek

@@ -18,7 +18,11 @@ class Win32Clock : public Clock {
 };
 
 // Timers are window timers of the main window, one Win32 timer per TimerId
-// with the same number. WM_TIMER reaches the sink through Fire.
+// with the same number, except the poll and the hot keys: at their usual
+// 50 ms both ride on one Win32 timer (the beat), which fires the poll and
+// then the hot keys, each only while it is on. Each is still started and
+// stopped on its own; one timer costs one message round trip instead of
+// two. WM_TIMER reaches the sink through Fire.
 class Win32Timers : public Timers {
  public:
   explicit Win32Timers(HWND window) : window_(window) {}
@@ -49,7 +53,14 @@ class Win32Timers : public Timers {
   HWND window_;
   TimerSink* sink_ = nullptr;
   MessageFilter filter_;
+  // Whether a timer rides on the beat at this interval.
+  static bool OnBeat(TimerId id, int milliseconds);
+  void StartBeat();
+  void StopBeatIfUnused();
+
   std::set<TimerId> running_;
+  std::set<TimerId> onBeat_;  // the running timers that ride on the beat
+  bool beatRunning_ = false;
 };
 
 }  // namespace tovrek

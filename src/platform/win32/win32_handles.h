@@ -69,6 +69,7 @@ using UniqueIcon = UniqueResource<NullHandleTraits<HICON, ::DestroyIcon>>;
 using UniqueCursor = UniqueResource<NullHandleTraits<HCURSOR, ::DestroyCursor>>;
 using UniqueMenu = UniqueResource<NullHandleTraits<HMENU, ::DestroyMenu>>;
 using UniqueRegKey = UniqueResource<NullHandleTraits<HKEY, ::RegCloseKey>>;
+using UniqueLibrary = UniqueResource<NullHandleTraits<HMODULE, ::FreeLibrary>>;
 // Memory the shell hands out, such as item id lists.
 using UniqueCoTaskMem = UniqueResource<NullHandleTraits<void*, ::CoTaskMemFree>>;
 

@@ -4,8 +4,24 @@
 
 namespace tovrek {
 
+namespace {
+
+// One channel, one unsigned value: what a volume or a mute control holds.
+MIXERCONTROLDETAILS OneValue(uint32_t controlId, MIXERCONTROLDETAILS_UNSIGNED& value) {
+  MIXERCONTROLDETAILS details{};
+  details.cbStruct = sizeof details;
+  details.dwControlID = controlId;
+  details.cChannels = 1;
+  details.cMultipleItems = 0;
+  details.cbDetails = sizeof value;
+  details.paDetails = &value;
+  return details;
+}
+
+}  // namespace
+
 // Replies are short ("playing", "01:02:03:04", a track count); 256
-// characters hold any of them.
+// characters hold any of them. The command itself goes whole.
 MciReply Win32Media::SendString(const std::string& command) {
   char reply[256] = {};
   const MCIERROR error = ::mciSendStringA(command.c_str(), reply, sizeof reply, nullptr);
@@ -18,6 +34,57 @@ bool Win32Media::OpenMixer() {
   if (::mixerOpen(&mixer, 0, 0, 0, MIXER_OBJECTF_MIXER) != MMSYSERR_NOERROR) return false;
   mixer_.Reset(mixer);
   return mixer_.Valid();
+}
+
+bool Win32Media::SpeakersLine(uint32_t& lineId) {
+  if (!mixer_) return false;
+  MIXERLINEA line{};
+  line.cbStruct = sizeof line;
+  line.dwComponentType = MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
+  if (::mixerGetLineInfoA(Object(), &line, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_COMPONENTTYPE) !=
+      MMSYSERR_NOERROR)
+    return false;
+  lineId = line.dwLineID;
+  return true;
+}
+
+bool Win32Media::LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) {
+  if (!mixer_) return false;
+  MIXERCONTROLA control{};
+  control.cbStruct = sizeof control;
+  MIXERLINECONTROLSA controls{};
+  controls.cbStruct = sizeof controls;
+  controls.dwLineID = lineId;
+  controls.dwControlType =
+      kind == MixerControl::Mute ? MIXERCONTROL_CONTROLTYPE_MUTE : MIXERCONTROL_CONTROLTYPE_VOLUME;
+  controls.cControls = 1;
+  controls.cbmxctrl = sizeof control;
+  controls.pamxctrl = &control;
+  if (::mixerGetLineControlsA(Object(), &controls, MIXER_OBJECTF_HMIXER | MIXER_GETLINECONTROLSF_ONEBYTYPE) !=
+      MMSYSERR_NOERROR)
+    return false;
+  controlId = control.dwControlID;
+  return true;
+}
+
+bool Win32Media::GetControlValue(uint32_t controlId, uint32_t& value) {
+  if (!mixer_) return false;
+  MIXERCONTROLDETAILS_UNSIGNED one{};
+  MIXERCONTROLDETAILS details = OneValue(controlId, one);
+  if (::mixerGetControlDetailsA(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE) !=
+      MMSYSERR_NOERROR)
+    return false;
+  value = one.dwValue;
+  return true;
+}
+
+bool Win32Media::SetControlValue(uint32_t controlId, uint32_t value) {
+  if (!mixer_) return false;
+  MIXERCONTROLDETAILS_UNSIGNED one{};
+  one.dwValue = value;
+  MIXERCONTROLDETAILS details = OneValue(controlId, one);
+  return ::mixerSetControlDetails(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE) ==
+         MMSYSERR_NOERROR;
 }
 
 }  // namespace tovrek

@@ -16,8 +16,13 @@ class Win32Media : public Media {
   MciReply SendString(const std::string& command) override;
   // The mixer stays open until this object goes, at the end of the process.
   bool OpenMixer() override;
+  bool SpeakersLine(uint32_t& lineId) override;
+  bool LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) override;
+  bool GetControlValue(uint32_t controlId, uint32_t& value) override;
+  bool SetControlValue(uint32_t controlId, uint32_t value) override;
 
  private:
+  HMIXEROBJ Object() const { return reinterpret_cast<HMIXEROBJ>(mixer_.Get()); }
   UniqueMixer mixer_;
 };
 

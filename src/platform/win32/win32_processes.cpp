@@ -2,6 +2,7 @@
 
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/win32/win32_handles.h"
@@ -46,21 +47,22 @@ F Function(HMODULE module, const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
 }
 
-// Toolhelp: every entry of a process snapshot whose parent is this process.
-DWORD LastChildBySnapshot(DWORD self) {
+// Toolhelp: every entry of a process snapshot whose parent is this process,
+// in list order.
+std::vector<uint32_t> ChildrenBySnapshot(DWORD self) {
   HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
   auto snapshot = Function<SnapshotFunction>(kernel, "CreateToolhelp32Snapshot");
   auto first = Function<ProcessWalkFunction>(kernel, "Process32First");
   auto next = Function<ProcessWalkFunction>(kernel, "Process32Next");
-  if (!snapshot || !first || !next) return 0;
+  if (!snapshot || !first || !next) return {};
   UniqueHandle list(snapshot(TH32CS_SNAPPROCESS, 0));
-  if (!list) return 0;
-  DWORD child = 0;
+  if (!list) return {};
+  std::vector<uint32_t> children;
   PROCESSENTRY32 entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = first(list.Get(), &entry); more; more = next(list.Get(), &entry))
-    if (entry.th32ParentProcessID == self) child = entry.th32ProcessID;
-  return child;
+    if (entry.th32ParentProcessID == self) children.push_back(entry.th32ProcessID);
+  return children;
 }
 
 // All process ids, with a buffer that doubles until the list fits.
@@ -76,29 +78,36 @@ std::vector<DWORD> ProcessIds(EnumProcessesFunction enumProcesses) {
 }
 
 // NT 4: the process list of psapi, each process's parent from ntdll.
-DWORD LastChildByProcessList(DWORD self) {
+std::vector<uint32_t> ChildrenByProcessList(DWORD self) {
   HMODULE psapi = ::LoadLibraryA("psapi.dll");
   auto enumProcesses = Function<EnumProcessesFunction>(psapi, "EnumProcesses");
   auto query = Function<QueryProcessFunction>(::GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess");
-  DWORD child = 0;
+  std::vector<uint32_t> children;
   if (enumProcesses && query) {
     for (DWORD id : ProcessIds(enumProcesses)) {
       UniqueHandle process(::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
       if (!process) continue;
       BasicProcessInformation info{};
       if (query(process.Get(), 0, &info, sizeof info, nullptr) == 0 && info.InheritedFromUniqueProcessId == self)
-        child = static_cast<DWORD>(info.UniqueProcessId);
+        children.push_back(static_cast<uint32_t>(info.UniqueProcessId));
     }
   }
   if (psapi) ::FreeLibrary(psapi);
-  return child;
+  return children;
 }
 
 }  // namespace
 
-std::unique_ptr<ProcessHandle> Win32Processes::FindLastChildProcess(ChildSearch search) {
+std::vector<uint32_t> Win32Processes::ChildProcessIds(ChildSearch search) {
   const DWORD self = ::GetCurrentProcessId();
-  const DWORD child = search == ChildSearch::ProcessList ? LastChildByProcessList(self) : LastChildBySnapshot(self);
+  return search == ChildSearch::ProcessList ? ChildrenByProcessList(self) : ChildrenBySnapshot(self);
+}
+
+std::unique_ptr<ProcessHandle> Win32Processes::FindLastChildProcess(ChildSearch search,
+                                                                    const std::vector<uint32_t>& before) {
+  DWORD child = 0;
+  for (uint32_t id : ChildProcessIds(search))
+    if (std::find(before.begin(), before.end(), id) == before.end()) child = id;
   if (child == 0) return nullptr;
   HANDLE process = ::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, child);
   if (!process) return nullptr;

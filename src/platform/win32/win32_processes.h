@@ -11,7 +11,9 @@ namespace tovrek {
 
 class Win32Processes : public Processes {
  public:
-  std::unique_ptr<ProcessHandle> FindLastChildProcess(ChildSearch search) override;
+  std::vector<uint32_t> ChildProcessIds(ChildSearch search) override;
+  std::unique_ptr<ProcessHandle> FindLastChildProcess(ChildSearch search,
+                                                      const std::vector<uint32_t>& before) override;
 };
 
 }  // namespace tovrek

@@ -56,7 +56,50 @@ bool Win32Windows::IsShown(WindowRef window) { return ::IsWindowVisible(Hwnd(win
 
 WindowRef Win32Windows::ForegroundWindow() { return reinterpret_cast<WindowRef>(::GetForegroundWindow()); }
 
+namespace {
+
+// GetShellWindow came with Windows 2000: looked up once.
+HWND ShellWindow() {
+  using GetShellWindowFn = HWND(WINAPI*)();
+  static const auto getShellWindow = reinterpret_cast<GetShellWindowFn>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), "GetShellWindow")));
+  return getShellWindow ? getShellWindow() : nullptr;
+}
+
+bool IsDesktopOrShell(HWND window) {
+  if (window == ::GetDesktopWindow() || window == ShellWindow()) return true;
+  // The desktop under Explorer: the program manager, and the "WorkerW"
+  // window that later versions put behind its icons.
+  char name[16] = {};
+  ::GetClassNameA(window, name, sizeof name);
+  return ::lstrcmpiA(name, "Progman") == 0 || ::lstrcmpiA(name, "WorkerW") == 0;
+}
+
+}  // namespace
+
+bool Win32Windows::Facts(WindowRef window, WindowFacts& facts) {
+  HWND w = Hwnd(window);
+  RECT r{};
+  if (!w || !::GetWindowRect(w, &r)) return false;
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(w, &process);
+  facts.ownProcess = process == ::GetCurrentProcessId();
+  facts.desktopOrShell = IsDesktopOrShell(w);
+  facts.left = r.left;
+  facts.top = r.top;
+  facts.right = r.right;
+  facts.bottom = r.bottom;
+  return true;
+}
+
 void Win32Windows::SetForegroundWindow(WindowRef window) { ::SetForegroundWindow(Hwnd(window)); }
+
+// SetFocus to the window it is on already does nothing: the focus goes
+// nowhere first, so that the window system is asked again.
+void Win32Windows::RenewKeyboardFocus(WindowRef window) {
+  ::SetFocus(nullptr);
+  ::SetFocus(Hwnd(window));
+}
 
 uint32_t Win32Windows::WindowThread(WindowRef window) {
   return static_cast<uint32_t>(::GetWindowThreadProcessId(Hwnd(window), nullptr));

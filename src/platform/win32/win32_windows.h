@@ -19,7 +19,9 @@ class Win32Windows : public Windows {
   void SetZOrder(WindowRef window, ZOrder order) override;
   bool IsShown(WindowRef window) override;
   WindowRef ForegroundWindow() override;
+  bool Facts(WindowRef window, WindowFacts& facts) override;
   void SetForegroundWindow(WindowRef window) override;
+  void RenewKeyboardFocus(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
   uint32_t ExtendedStyle(WindowRef window) override;

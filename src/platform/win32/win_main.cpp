@@ -4,13 +4,16 @@
 #include <commctrl.h>
 
 #include "core/startup.h"
+#include "core/startup_trace.h"
 #include "core/tovrek.h"
 #include "platform/win32/forms_host.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/win32_bar_windows.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_display_settings.h"
 #include "platform/win32/win32_drawing.h"
+#include "platform/win32/win32_drop_targets.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_input.h"
@@ -19,7 +22,10 @@
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_random.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_remote_access.h"
+#include "platform/win32/win32_session.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
@@ -68,12 +74,16 @@ int RunMessageLoop(Win32Timers& timers) {
 }
 
 int RunProgram(HINSTANCE instance) {
-  OleSession ole;
   if (!RegisterMainWindowClass(instance)) return 1;
   MainWindowLinks links;
   UniqueWindow mainWindow(CreateMainWindow(instance, links));
   if (!mainWindow) return 1;
   HWND window = mainWindow.Get();
+  TraceStartup("main window");
+  // OLE comes up after the main window, which needs none of it, and before
+  // every window and object that may use it.
+  OleSession ole;
+  TraceStartup("OLE");
 
   Win32Files files;
   Win32Profile profile;
@@ -91,14 +101,21 @@ int RunProgram(HINSTANCE instance) {
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
   Win32ShellLinks shellLinks(window);
-  Win32Desktop desktop;
+  Win32Desktop desktop(window);
   Win32Processes processes;
+  Win32Random random;
+  Win32DisplaySettings displaySettings(window);
+  Win32Session session;
+  Win32RemoteAccess remoteAccess;
   Win32Menus menus;
-  Platform platform{files, profile, clock, timers, input, windows, boxes, media, shell, system, forms, graphics,
-                    barWindows, registry, shellLinks, desktop, processes, menus};
+  Win32DropTargets dropTargets(barWindows, forms);
+  Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
+                    shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
+                    processes,  random,     displaySettings, session, remoteAccess, menus, dropTargets};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
+  TraceStartup("adapters, bar windows");
   Tovrek t(platform);
   ScopedLink<Tovrek> programLink(links.program, t);
   FormLoad(t);
@@ -116,6 +133,8 @@ int RunProgram(HINSTANCE instance) {
 }  // namespace tovrek
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  tovrek::TraceStartup("WinMain");
   tovrek::InitControlClasses();
+  tovrek::TraceStartup("common controls");
   return tovrek::RunProgram(instance);
 }

@@ -1,0 +1,14 @@
+// Programs that fill the whole screen (games, slide shows, videos) are not
+// interrupted by a bar sliding in at an edge.
+#pragma once
+
+namespace tovrek {
+
+class Tovrek;
+
+// True while the foreground window belongs to another program and covers
+// exactly the screen of `width` x `height` pixels, and is not the desktop
+// or the shell's own window.
+bool FullScreenProgramInFront(Tovrek& t, int width, int height);
+
+}  // namespace tovrek

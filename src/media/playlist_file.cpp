@@ -1,0 +1,54 @@
+#include "media/playlist_file.h"
+
+#include "core/paths.h"
+#include "core/text_helpers.h"
+#include "media/media_names.h"
+#include "platform/files.h"
+
+namespace tovrek {
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// "C:\..." and "\\server\..." stand on their own, as do addresses.
+bool IsFullPath(std::string_view entry) {
+  if (entry.size() >= 2 && IsLetter(entry[0]) && entry[1] == ':') return true;
+  if (entry.size() >= 2 && entry[0] == '\\' && entry[1] == '\\') return true;
+  return entry.find("://") != std::string_view::npos;
+}
+
+// "\music\a.mp3" lies on the playlist's own drive, "a.mp3" in its folder.
+std::string Resolve(std::string_view entry, const std::string& folder) {
+  if (IsFullPath(entry) || folder.empty()) return std::string(entry);
+  if (entry[0] == '\\' || entry[0] == '/') {
+    const bool onDrive = folder.size() >= 2 && folder[1] == ':';
+    return onDrive ? folder.substr(0, 2) + std::string(entry) : std::string(entry);
+  }
+  return JoinPath(folder, entry);
+}
+
+}  // namespace
+
+std::vector<std::string> PlaylistEntries(std::string_view content, const std::string& playlistFolder) {
+  std::vector<std::string> entries;
+  size_t start = 0;
+  while (start < content.size() && entries.size() < static_cast<size_t>(kMaxEntries)) {
+    size_t end = content.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = content.size();
+    const std::string_view line = content.substr(start, end - start);
+    start = end + 1;
+    if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
+    if (line.empty() || line[0] == '#' || Trim(line).empty()) continue;
+    entries.push_back(Resolve(line, playlistFolder));
+  }
+  return entries;
+}
+
+std::vector<std::string> ReadPlaylist(Files& files, const std::string& path) {
+  std::string content;
+  if (path.empty() || !files.ReadAll(path, content)) return {};
+  return PlaylistEntries(content, ParentFolder(path));
+}
+
+}  // namespace tovrek

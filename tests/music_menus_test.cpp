@@ -1,0 +1,211 @@
+// The music submenus as they open: enabled entries and the marks of what
+// plays now; and what their play entries start.
+#include <gtest/gtest.h>
+
+#include "media/media_command.h"
+#include "media/music_cascade.h"
+#include "media/music_cascade_menu.h"
+#include "widgets/popup_menu.h"
+#include "media/music_menus.h"
+#include "media/play_media.h"
+#include "media/sequence.h"
+#include "media_fixture.h"
+
+namespace tovrek {
+namespace {
+
+// Marks written as seven letters in menu order (play, random, pause,
+// resume, stop, next, previous): "-" disabled, "e" enabled, "x" enabled
+// and checked.
+std::string Picture(const TransportMarks& marks) {
+  std::string s;
+  for (const MenuMark& m : marks.entries) s += !m.enabled ? '-' : m.checked ? 'x' : 'e';
+  return s;
+}
+
+class MusicMenus : public ::testing::Test, public MediaFixture {
+ public:
+  void CdPresent(const std::string& mode, const std::string& position) {
+    fake.PutFile("D:\\Track01.cda", "RIFF");
+    fake.media.replies["status cd media present"] = {0, "true"};
+    fake.media.replies["status cd mode"] = {0, mode};
+    fake.media.replies["status cd position"] = {0, position};
+  }
+};
+
+TEST_F(MusicMenus, TheMusicSubmenuOnASingleFile) {
+  EXPECT_EQ(Picture(UpdateMusicMenu(*t)), "-------") << "nothing chosen";
+  const std::string song = PutMedia("c:\\song.mp3", 60000);
+  t->options.MuziekSelectie = song;
+  EXPECT_EQ(Picture(UpdateMusicMenu(*t)), "e------") << "nothing plays";
+  MusicMenuAction(*t, Transport::Play);
+  EXPECT_EQ(Picture(UpdateMusicMenu(*t)), "x-eee--");
+  MusicMenuAction(*t, Transport::Pause);
+  EXPECT_EQ(Picture(UpdateMusicMenu(*t)), "x-xee--");
+}
+
+TEST_F(MusicMenus, TheMusicSubmenuOnAPlaylist) {
+  PutMedia("c:\\1.mp3", 60000);
+  fake.PutFile("c:\\l.m3u", "c:\\1.mp3\r\n");
+  t->options.MuziekSelectie = "c:\\l.m3u";
+  EXPECT_EQ(Picture(UpdateMusicMenu(*t)), "ee-----");
+  MusicMenuAction(*t, Transport::RandomPlay);
+  RunFor(600);
+  ASSERT_EQ(mci.PlayingNow(), "c:\\1.mp3");
+  EXPECT_EQ(Picture(UpdateMusicMenu(*t)), "exeeee-") << "random: previous disabled";
+  MusicMenuAction(*t, Transport::Stop);
+  MusicMenuAction(*t, Transport::Play);
+  RunFor(600);
+  EXPECT_EQ(Picture(UpdateMusicMenu(*t)), "xeeeeee");
+}
+
+TEST_F(MusicMenus, TheCdSubmenu) {
+  const struct {
+    bool present, skipCheck;
+    std::string mode, position;
+    std::string picture;
+    bool cdActive;
+  } cases[] = {
+      {false, false, "", "", "-------", false},
+      {false, true, "", "", "eeeeeee", false},
+      {true, false, "playing", "03:01:00:00", "xeeeeee", true},
+      {true, false, "paused", "03:01:00:00", "xexeeee", false},
+      {true, false, "stopped", "01:00:00:00", "ee-----", false},
+  };
+  for (const auto& c : cases) {
+    fake.media.replies.clear();
+    fake.files.Delete("D:\\Track01.cda");
+    if (c.present) CdPresent(c.mode, c.position);
+    t->options.SkipCdCheck = c.skipCheck ? 1 : 0;
+    t->music.CdActive = false;
+    ClearCommands();
+    EXPECT_EQ(Picture(UpdateCdMenu(*t)), c.picture) << c.mode;
+    EXPECT_EQ(t->music.CdActive, c.cdActive) << c.mode;
+    if (c.skipCheck) {
+      EXPECT_TRUE(Commands().empty());
+    } else if (!c.present) {
+      EXPECT_EQ(Commands().back(), "Close cd");
+    }
+  }
+}
+
+TEST_F(MusicMenus, TheItemMusicSubmenuOnItsSound) {
+  t->CurrentItem = 2;
+  EXPECT_FALSE(ItemMusicMenuEnabled(*t));
+  const std::string ding = PutMedia("c:\\ding.wav", 60000);
+  t->items[2].Geluid = ding;
+  EXPECT_TRUE(ItemMusicMenuEnabled(*t));
+  EXPECT_EQ(Picture(UpdateItemMusicMenu(*t)), "e------");
+  ItemMusicMenuAction(*t, Transport::Play);
+  EXPECT_EQ(Picture(UpdateItemMusicMenu(*t)), "x-eee--");
+
+  t->items[2].Geluid = "D:\\Track04.cda";
+  t->options.SkipCdCheck = 1;
+  EXPECT_EQ(Picture(UpdateItemMusicMenu(*t)), "eeeeeee");
+  t->options.SkipCdCheck = 0;
+  CdPresent("stopped", "01:00:00:00");
+  t->music.CdActive = true;  // the disc stopped by itself: the entries stay
+  EXPECT_EQ(Picture(UpdateItemMusicMenu(*t)), "eeeeeee");
+  t->music.CdActive = false;
+  EXPECT_EQ(Picture(UpdateItemMusicMenu(*t)), "ee-----");
+  t->core.MixerPresent = false;
+  EXPECT_FALSE(ItemMusicMenuEnabled(*t));
+}
+
+TEST_F(MusicMenus, PlayEntriesOnTheDiscAndOnACdSound) {
+  fake.media.replies["status cd number of tracks wait"] = {0, "06"};
+  CdMenuAction(*t, Transport::Play);
+  EXPECT_EQ(Commands().back(), "play cd from  1");
+  EXPECT_FALSE(t->music.PlayAsSequence);
+
+  CdMenuAction(*t, Transport::RandomPlay);
+  EXPECT_TRUE(t->music.PlayAsSequence);
+  EXPECT_EQ(t->music.SequenceName, "D:\\track01.cda");
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::Playlist));
+  StopAllEntry(*t);
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+  EXPECT_EQ(Commands().back(), "close all");
+
+  t->CurrentItem = 1;
+  t->items[1].Geluid = "D:\\Track04.cda";
+  ItemMusicMenuAction(*t, Transport::Play);
+  EXPECT_FALSE(t->music.PlayAsSequence);
+  EXPECT_EQ(Commands().back(), "play cd from  4");
+}
+
+TEST_F(MusicMenus, TheCdCheckToggleIsSavedAtOnce) {
+  ToggleSkipCdCheck(*t);
+  EXPECT_EQ(t->options.SkipCdCheck, 1);
+  const std::vector<std::string> lines = SplitLines(fake.FileContent(kMediaOptionsFile));
+  ASSERT_GE(lines.size(), 40u);
+  EXPECT_EQ(lines[39], "1");
+}
+
+TEST_F(MusicMenus, TheCommandMenusMusicCascadeByOffset) {
+  fake.PutFile("c:\\l.m3u", "c:\\1.mp3\r\n");
+  t->options.MuziekSelectie = "c:\\l.m3u";
+  EXPECT_TRUE(MusicCascadeChoice(*t, 5, ""));
+  EXPECT_TRUE(t->music.PlayAsSequence && t->music.RandomOrder);
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::Playlist));
+  EXPECT_TRUE(MusicCascadeChoice(*t, 26, ""));
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+  EXPECT_TRUE(MusicCascadeChoice(*t, 14, ""));
+  EXPECT_EQ(t->music.SequenceName, "D:\\track01.cda");
+  EXPECT_TRUE(MusicCascadeChoice(*t, 24, ""));
+  EXPECT_EQ(fake.media.muteWrites, std::vector<uint32_t>{1});
+  EXPECT_TRUE(MusicCascadeChoice(*t, 31, ""));
+  EXPECT_EQ(t->options.SkipCdCheck, 1);
+  t->core.CdDriveList = {"D:\\", "F:\\"};
+  EXPECT_TRUE(MusicCascadeChoice(*t, 34, "Drive &F"));
+  EXPECT_EQ(t->options.CdDrive, "F:\\");
+  for (int separator : {3, 9, 18, 21, 25, 27, 30, 35}) EXPECT_FALSE(MusicCascadeChoice(*t, separator, "")) << separator;
+}
+
+// The cascade made on the popup component, numbered as the command menu
+// counts its entries from the Music entry.
+TEST_F(MusicMenus, TheMusicCascadeOnThePopupMenu) {
+  fake.PutFile(kTestModule, MediaModule() + "903 Up\r\n904 Down\r\n905 Mute\r\n906 Music\r\n907 Choose\r\n"
+                            "908 CD\r\n909 Files\r\n910 All\r\n911 Eject\r\n912 Door\r\n913 Drives\r\n"
+                            "914 Skip\r\n962 Play\r\n963 Pause\r\n964 Resume\r\n965 Stop\r\n966 Next\r\n"
+                            "967 Previous\r\n969 Random\r\n");
+  t->language.SetFile(kTestModule);
+  t->core.CdDriveList = {"D:\\", "F:\\"};
+  t->options.SkipCdCheck = 1;
+  fake.media.mute = 1;
+  cPopupMenu menu(fake.menus, fake.input, fake.clock);
+  menu.AddItem("first");
+  const int t9 = menu.AddItem("Music");
+  AddMusicCascade(*t, menu, t9);
+  ASSERT_EQ(menu.Count(), t9 + 34);
+  const struct {
+    int offset;
+    std::string caption;
+    bool enabled, checked;
+  } cases[] = {{1, "Files", true, false},  {2, "Choose", true, false}, {3, "-", true, false},
+               {4, "Play", false, false},  {5, "Random", false, false}, {10, "Next", false, false},
+               {11, "Previous", false, false}, {12, "CD", true, false}, {13, "Play", false, false},
+               {18, "-", true, false},     {20, "Previous", false, false}, {22, "Up", true, false},
+               {24, "Mute", true, true},   {26, "All", true, false},  {29, "Door", true, false},
+               {31, "Skip", true, true},   {32, "Drives", true, false}, {33, "Drive &D", true, true},
+               {34, "Drive &F", true, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(menu.Caption(t9 + c.offset), c.caption) << c.offset;
+    EXPECT_EQ(menu.Enabled(t9 + c.offset), c.enabled) << c.offset;
+    EXPECT_EQ(menu.Checked(t9 + c.offset), c.checked) << c.offset;
+  }
+  EXPECT_EQ(menu.ItemParentIndex(t9 + 4), t9 + 1);
+  EXPECT_EQ(menu.ItemParentIndex(t9 + 13), t9 + 12);
+  EXPECT_EQ(menu.ItemParentIndex(t9 + 33), t9 + 32);
+
+  EXPECT_TRUE(InitMusicCascade(*t, menu, t9, t9 + 12));  // the CD check skipped: all enabled
+  for (int offset : kCdTransport) EXPECT_TRUE(menu.Enabled(t9 + offset)) << offset;
+  const std::string song = PutMedia("c:\\song.mp3", 60000);
+  t->options.MuziekSelectie = song;
+  EXPECT_TRUE(InitMusicCascade(*t, menu, t9, t9 + 1));
+  EXPECT_TRUE(menu.Enabled(t9 + 4));
+  EXPECT_FALSE(menu.Enabled(t9 + 5));
+  EXPECT_FALSE(InitMusicCascade(*t, menu, t9, t9 + 32));
+}
+
+}  // namespace
+}  // namespace tovrek

@@ -1,0 +1,237 @@
+// Playlists and the playlist timer: the reader, the orders, Previous, the
+// random disc and folder, start-up music, choosing music and the mends for
+// empty playlists, re-entry and missing files.
+#include <gtest/gtest.h>
+
+#include "core/pump_pause.h"
+#include "media/choose_music.h"
+#include "media/media_command.h"
+#include "media/play_media.h"
+#include "media/playlist_file.h"
+#include "media/reset_sequence.h"
+#include "media/sequence.h"
+#include "media/start_sequence.h"
+#include "media/startup_music.h"
+#include "media_fixture.h"
+
+namespace tovrek {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(PlaylistReader, EntriesAreThePathLinesInFileOrder) {
+  const struct {
+    std::string content;
+    Strings entries;
+  } cases[] = {
+      {"#EXTM3U\r\n#EXTINF:123,Artist - Title\r\nc:\\music\\a.mp3\r\n\r\n   \r\nd:\\b.wav", {"c:\\music\\a.mp3", "d:\\b.wav"}},
+      {"a.mp3\nsub\\b.mp3\n\\root.mp3\n\\\\server\\share\\c.mp3\nhttp://radio/x\n",
+       {"c:\\lists\\a.mp3", "c:\\lists\\sub\\b.mp3", "c:\\root.mp3", "\\\\server\\share\\c.mp3", "http://radio/x"}},
+      {"c:\\x.mp3  \r\n #not a comment\r\n", {"c:\\x.mp3  ", "c:\\lists\\ #not a comment"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlaylistEntries(c.content, "c:\\lists"), c.entries) << c.content;
+}
+
+TEST(PlaylistReader, AtMost32767EntriesAndBinaryContentReadsWithoutHarm) {
+  std::string big;
+  for (int i = 0; i < 40000; ++i) big += "c:\\m\\" + std::to_string(i) + ".mp3\r\n";
+  const Strings entries = PlaylistEntries(big, "c:\\m");
+  ASSERT_EQ(entries.size(), 32767u);
+  EXPECT_EQ(entries.back(), "c:\\m\\32766.mp3");
+
+  std::string binary;
+  for (int i = 0; i < 200000; ++i) binary += static_cast<char>((i * 7919) % 256);
+  EXPECT_LE(PlaylistEntries(binary, "c:\\m").size(), 32767u);
+}
+
+class Sequence : public ::testing::Test, public MediaFixture {
+ public:
+  // A playlist of the files given, each playing `ms` milliseconds.
+  std::string Playlist(const std::string& path, const Strings& files, int ms = 2000) {
+    std::string content = "#EXTM3U\r\n";
+    for (const std::string& f : files) {
+      PutMedia(f, ms);
+      content += f + "\r\n";
+    }
+    fake.PutFile(path, content);
+    return path;
+  }
+  // The files that began to play, in order.
+  Strings Played(size_t from = 0) { return Strings(mci.opened.begin() + static_cast<std::ptrdiff_t>(from), mci.opened.end()); }
+  void Tick() { TimerSpeelLijst(*t); }
+};
+
+TEST_F(Sequence, APlaylistInOrderStartsAgainAfterItsLast) {
+  StartSequence(*t, Playlist("c:\\l.m3u", {"c:\\1.mp3", "c:\\2.mp3", "c:\\3.mp3"}));
+  RunFor(2500 * 3 + 600);
+  EXPECT_EQ(Played(), (Strings{"c:\\1.mp3", "c:\\2.mp3", "c:\\3.mp3", "c:\\1.mp3"}));
+  EXPECT_EQ(t->music.SequenceName, "c:\\l.m3u");
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::Playlist));
+}
+
+TEST_F(Sequence, RandomOrderPlaysEachEntryOnceAPass) {
+  t->music.RandomOrder = true;
+  StartSequence(*t, Playlist("c:\\l.qpl", {"c:\\1.mp3", "c:\\2.mp3", "c:\\3.mp3"}));
+  fake.random.draws = {0.9, 0.9, 0.9, 0.1, 0.5, 0.9};
+  RunFor(2600 * 6 + 600);
+  const Strings played = Played();
+  ASSERT_GE(played.size(), 6u);
+  EXPECT_EQ(Strings(played.begin(), played.begin() + 3), (Strings{"c:\\3.mp3", "c:\\1.mp3", "c:\\2.mp3"}));
+  EXPECT_EQ(Strings(played.begin() + 3, played.begin() + 6), (Strings{"c:\\1.mp3", "c:\\2.mp3", "c:\\3.mp3"}));
+  EXPECT_GE(fake.random.seeds.size(), 6u);  // reseeded from the clock before each draw
+}
+
+TEST_F(Sequence, PreviousFromTheFirstOfThreeGoesToTheThird) {
+  StartSequence(*t, Playlist("c:\\l.m3u", {"c:\\1.mp3", "c:\\2.mp3", "c:\\3.mp3"}, 60000));
+  RunFor(600);
+  ASSERT_EQ(Played(), Strings{"c:\\1.mp3"});
+  MediaCommand(*t, MediaCode::Previous, MediaSource::HotKey);
+  EXPECT_EQ(t->music.EntryIndex, 2);
+  RunFor(600);
+  EXPECT_EQ(Played().back(), "c:\\3.mp3");
+  MediaCommand(*t, MediaCode::Next, MediaSource::HotKey);
+  RunFor(600);
+  EXPECT_EQ(Played().back(), "c:\\1.mp3");
+}
+
+TEST_F(Sequence, RandomCdPlaysTracksAndADiscOfOneTrackPlaysNothing) {
+  for (const std::string tracks : {"01", "04"}) {
+    ResetSequence(*t);
+    fake.media.replies["status cd number of tracks wait"] = {0, tracks};
+    ClearCommands();
+    t->music.PlayAsSequence = true;
+    PrepareSequence(*t, "D:\\track01.cda", MediaCode::PlayRandom);
+    t->music.CurrentEntry = "d:\\track01.cda";
+    fake.random.draws = {0.5};
+    Tick();
+    const bool plays = tracks == "04";
+    EXPECT_EQ(Commands().back(), plays ? "play cd from  3" : "Close cd") << tracks;
+    EXPECT_EQ(t->music.CurrentEntry, plays ? "D:\\track03.cda" : "d:\\track01.cda");
+    EXPECT_EQ(fake.clock.IsOn(TimerId::Playlist), plays);
+  }
+}
+
+TEST_F(Sequence, AStartupMp3PlaysOnceAndTheTimerGoesOff) {
+  const std::string song = PutMedia("c:\\music\\song.mp3", 1000);
+  StartStartupMusic(*t, song, false);
+  RunFor(5000);
+  EXPECT_EQ(Played(), Strings{song});
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::NowPlaying));
+  EXPECT_FALSE(mci.IsOpen(song));
+  EXPECT_EQ(BoxesShown(), 0);
+}
+
+TEST_F(Sequence, StartupMusicInRandomOrderDrawsOneFileFromItsFolder) {
+  PutMedia("c:\\music\\b.mp3", 1000);
+  PutMedia("c:\\music\\a.wav", 1000);
+  PutMedia("c:\\music\\Z.mp3", 1000);
+  fake.PutFile("c:\\music\\notes.txt", "");
+  fake.PutFile("c:\\music\\sub\\c.mp3", "media");
+  t->options.MuziekSelectie = "c:\\music\\b.mp3";
+  fake.random.draws = {0.1};
+  StartStartupMusic(*t, "c:\\music\\b.mp3", true);
+  RunFor(600);
+  EXPECT_EQ(t->music.MusicFiles, (Strings{"a.wav", "b.mp3", "Z.mp3"}));
+  EXPECT_EQ(t->music.EntryCount, 2);
+  EXPECT_EQ(Played(), Strings{"c:\\music\\a.wav"});
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+}
+
+TEST_F(Sequence, MissingStartupMusicSaysSoOnce) {
+  for (const char* name : {"c:\\gone.wav", "c:\\gone.m3u"}) {
+    fake.boxes.shown.clear();
+    StartStartupMusic(*t, name, false);
+    RunFor(3000);
+    EXPECT_EQ(BoxesShown(), 1) << name;
+    EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+  }
+}
+
+// A missing entry is passed over in silence; one that cannot be played
+// says so once and ends the sequence.
+TEST_F(Sequence, MissingAndUnplayableEntries) {
+  PutMedia("c:\\l\\1.mp3", 1000);
+  PutMedia("c:\\l\\2.mp3", 1000);
+  fake.PutFile("c:\\l\\bad.wav", "just text");
+  mci.lengths["c:\\l\\bad.wav"] = 1000;
+  fake.PutFile("c:\\l\\list.m3u", "c:\\l\\1.mp3\r\nc:\\l\\gone.mp3\r\n2.mp3\r\nbad.wav\r\nc:\\l\\1.mp3\r\n");
+  StartSequence(*t, "c:\\l\\list.m3u");
+  RunFor(10000);
+  EXPECT_EQ(Played(), (Strings{"c:\\l\\1.mp3", "c:\\l\\2.mp3", "c:\\l\\bad.wav"}));
+  EXPECT_EQ(BoxesShown(), 1);
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+}
+
+TEST_F(Sequence, AnEmptyPlaylistPlaysNothingAndGoesOnTicking) {
+  for (bool random : {false, true}) {
+    ResetSequence(*t);
+    t->music.RandomOrder = random;
+    fake.PutFile("c:\\empty.m3u", "#EXTM3U\r\n\r\n");
+    StartSequence(*t, "c:\\empty.m3u");
+    RunFor(3000);
+    EXPECT_TRUE(mci.opened.empty());
+    EXPECT_EQ(t->music.EntryCount, 0);
+    EXPECT_TRUE(fake.clock.IsOn(TimerId::Playlist)) << random;
+    t->options.MuziekSelectie = "c:\\empty.m3u";
+    MediaCommand(*t, MediaCode::Stop, MediaSource::CommandMenu);
+    EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+  }
+}
+
+TEST_F(Sequence, AnEmptyFolderLeavesTheTimerOff) {
+  fake.PutFile("c:\\quiet\\notes.txt", "");
+  t->options.MuziekSelectie = "c:\\quiet\\gone.mp3";
+  t->music.RandomOrder = true;
+  t->music.CurrentEntry = "";
+  Tick();
+  EXPECT_EQ(t->music.EntryCount, -1);
+  EXPECT_TRUE(mci.opened.empty());
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+}
+
+// A timer message that arrives while the tick pauses before the open must
+// not start a second entry.
+TEST_F(Sequence, TheTickIsNotEnteredAgainWhileItRuns) {
+  StartSequence(*t, Playlist("c:\\l.m3u", {"c:\\1.mp3", "c:\\2.mp3"}, 60000));
+  fake.clock.nowMs += 500;
+  fake.clock.PostAt(fake.clock.nowMs + 10, [this] { Tick(); });
+  Tick();
+  EXPECT_EQ(Played(), Strings{"c:\\1.mp3"});
+  EXPECT_EQ(t->music.EntryIndex, 1);
+}
+
+TEST_F(Sequence, ChoosingMusicStopsTheSequenceAndThePlayingMediaUnlessSoundsAreOff) {
+  for (uint8_t geenGeluid : {0, 1}) {
+    ResetSequence(*t);
+    t->options.GeenGeluid = geenGeluid;
+    StartSequence(*t, Playlist("c:\\l.m3u", {"c:\\1.mp3"}, 60000));
+    RunFor(600);
+    ASSERT_TRUE(mci.IsOpen("c:\\1.mp3"));
+    ChooseMusic(*t, true);
+    EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+    EXPECT_EQ(mci.IsOpen("c:\\1.mp3"), geenGeluid == 1);
+    StopAllMedia(*t);
+  }
+}
+
+TEST_F(Sequence, ACancelledBrowserKeepsTheOldChoice) {
+  t->options.MuziekSelectie = "c:\\old.mp3";
+  ChooseMusic(*t, true);
+  EXPECT_EQ(t->options.MuziekSelectie, "c:\\old.mp3");
+  EXPECT_EQ(t->bar.OLEDropMode, 1);
+}
+
+TEST_F(Sequence, ANewSequenceEndsTheOneThatRan) {
+  StartSequence(*t, Playlist("c:\\a.m3u", {"c:\\1.mp3"}, 60000));
+  RunFor(600);
+  StartSequence(*t, Playlist("c:\\b.m3u", {"c:\\2.mp3"}, 60000));
+  EXPECT_FALSE(mci.IsOpen("c:\\1.mp3"));
+  RunFor(600);
+  EXPECT_EQ(t->music.SequenceName, "c:\\b.m3u");
+  EXPECT_EQ(mci.PlayingNow(), "c:\\2.mp3");
+}
+
+}  // namespace
+}  // namespace tovrek

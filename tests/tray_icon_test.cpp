@@ -1,0 +1,101 @@
+// The tray icon's clicks: a primary click switches the bar off and on.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "actions/launch.h"
+#include "bar/tray_icon.h"
+#include "launch_fixture.h"
+
+namespace tovrek {
+namespace {
+
+class TrayIcon : public ::testing::Test, public LaunchFixture {
+ public:
+  void Click(int message) { OnTrayIconMessage(*t, message); }
+};
+
+// With AutoActiveer 1 an Actief launch leaves the bar off; the icon is the
+// way back.
+TEST_F(TrayIcon, APrimaryClickBringsBackTheBarAnActiefLaunchSwitchedOff) {
+  Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;
+  t->options.AutoActiveer = 1;
+  t->core.RestartStamp = 5;
+  Act(1, action_shift::Plain);
+  ASSERT_EQ(t->launch.BarInactive, 1);
+  ASSERT_FALSE(PollOn());
+
+  Click(kTrayLeftButtonUp);
+  EXPECT_EQ(t->launch.BarInactive, 0);
+  EXPECT_TRUE(PollOn());
+  EXPECT_EQ(fake.shell.trayTip, " Tovrek - user Guest (Main) ");
+
+  // And off again.
+  Click(kTrayLeftButtonUp);
+  EXPECT_EQ(t->launch.BarInactive, 1);
+  EXPECT_FALSE(PollOn());
+  EXPECT_EQ(fake.shell.trayTip, " Tovrek (inactive) - user Guest (Main) ");
+}
+
+// A click while the launch waits for its program ends the wait.
+TEST_F(TrayIcon, APrimaryClickEndsTheWaitForALaunchedProgram) {
+  Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;
+  StartsChild(60000, 0);
+  const int64_t start = fake.clock.nowMs;
+  fake.clock.PostAt(start + 3000, [this] { Click(kTrayLeftButtonUp); });
+  Act(1, action_shift::Plain);
+  EXPECT_LT(fake.clock.nowMs - start, 3500);
+  EXPECT_EQ(t->launch.BarInactive, 0);
+  EXPECT_TRUE(PollOn());
+}
+
+struct ClickCase {
+  const char* name;
+  uint8_t muisklik2;
+  int message;
+  bool switches;
+};
+
+class TrayButtons : public TrayIcon, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(TrayButtons, OnlyThePrimaryButtonSwitches) {
+  t->options.Muisklik2 = GetParam().muisklik2;
+  t->launch.BarInactive = 1;
+  Click(GetParam().message);
+  EXPECT_EQ(t->launch.BarInactive, GetParam().switches ? 0 : 1);
+  EXPECT_EQ(PollOn(), GetParam().switches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, TrayButtons,
+    ::testing::Values(ClickCase{"Left", 0, kTrayLeftButtonUp, true}, ClickCase{"Right", 0, kTrayRightButtonUp, false},
+                      ClickCase{"SwappedRight", 1, kTrayRightButtonUp, true},
+                      ClickCase{"SwappedLeft", 1, kTrayLeftButtonUp, false},
+                      ClickCase{"MouseMove", 0, 512, false}, ClickCase{"LeftDown", 0, 513, false}),
+    [](const ::testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
+
+struct BusyCase {
+  const char* name;
+  std::function<void(Tovrek&)> busy;
+};
+
+class TrayWhileBusy : public TrayIcon, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(TrayWhileBusy, AClickDoesNothing) {
+  GetParam().busy(*t);
+  Click(kTrayLeftButtonUp);
+  EXPECT_EQ(t->launch.BarInactive, 0);
+  EXPECT_FALSE(fake.log.Contains("TrayModify"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Busy, TrayWhileBusy,
+    ::testing::Values(BusyCase{"BarShown", [](Tovrek& tv) { tv.bar.BarShown = true; }},
+                      BusyCase{"Dragging", [](Tovrek& tv) { tv.bar.Dragging = true; }},
+                      BusyCase{"SlotMode", [](Tovrek& tv) { tv.bar.SlotMode = slot_mode::Dialog; }},
+                      BusyCase{"CommandMenuAsked", [](Tovrek& tv) { tv.poll.CommandMenuRequest = true; }},
+                      BusyCase{"Ending", [](Tovrek& tv) { tv.core.Ending = true; }}),
+    [](const ::testing::TestParamInfo<BusyCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace tovrek
