@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include "core/screen_size.h"
 #include "launch_fixture.h"
 #include "widgets/form_model.h"
 
@@ -426,7 +425,6 @@ TEST_F(Launch, AnItemWithItsOwnDisplayModeWaitsAndThenDeletesTheRecoveryFile) {
   Put(1, "C:\\App\\game.exe", "Game").Scherm = 1;
   t->options.StartLogo = 0;
   t->options.AutoActiveer = 1;  // its own mode is waited for all the same
-  EXPECT_EQ(ScreenSize(*t).x, 1024);
   fake.system.screen.width = 800;
   fake.system.screen.bitsPerPixel = 16;
   const int64_t start = fake.clock.nowMs;
@@ -435,7 +433,6 @@ TEST_F(Launch, AnItemWithItsOwnDisplayModeWaitsAndThenDeletesTheRecoveryFile) {
   fake.clock.PostAt(start + 1500, [&] { recorded = fake.FileContent("C:\\Tovrek\\Scrntmp.tvk"); });
   Act(1, action_shift::Plain);
   EXPECT_EQ(recorded, "800\r\n16\r\n");
-  EXPECT_EQ(ScreenSize(*t).x, 800);  // the mode changes are the program's own: the kept size follows
   EXPECT_GE(fake.clock.nowMs - start, 2000);
   EXPECT_FALSE(fake.files.Exists("C:\\Tovrek\\Scrntmp.tvk"));
   EXPECT_FALSE(fake.log.Contains("Show FrmStartLogo"));

@@ -52,7 +52,9 @@ TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   EXPECT_EQ(c.ScreenWidth, 1280);
   EXPECT_EQ(c.ScreenBits, 16);
   EXPECT_EQ(c.UserSuffix, " (Tovrek)");
-  EXPECT_TRUE(c.FirstShow);
+  // The empty group opened the item editor, which showed the bar once.
+  EXPECT_EQ(f.fake.forms.shownForms, std::vector<std::string>{"FrmItemsWijzigen"});
+  EXPECT_FALSE(c.FirstShow);
   EXPECT_FALSE(c.AtStart);
   EXPECT_EQ(f.fake.files.currentFolder, "C:\\Tovrek");
   EXPECT_TRUE(f.fake.clock.IsOn(TimerId::Poll));
@@ -176,13 +178,17 @@ TEST(LanguageChoice, MissingModuleShowsTheChooserAndWritesTheChoice) {
   TovrekFixture f(false);
   f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
   f.fake.PutFile("C:\\Tovrek\\Language\\Other.mnu", SmallModule());  // not a Tovrek*.mnu
-  f.fake.forms.scripts["FrmBrowse"] = [](Form& form) {
+  f.fake.forms.scripts["FrmBladeren"] = [](Form& form) {
     EXPECT_EQ(form.caption, "Tovrek - Choose language");
-    EXPECT_EQ(form("LstFiles").list, std::vector<std::string>{"TovrekEnglish.mnu"});
+    EXPECT_EQ(form("Bestandlijst", 0).list, std::vector<std::string>{"TovrekEnglish.mnu"});
+    EXPECT_EQ(form("CmdOK").caption, "OK");
+    EXPECT_EQ(form("CmdAnnuleer").caption, "Cancel");
     EXPECT_FALSE(form("CmdOK").enabled);
-    EXPECT_FALSE(form("FraExtra").visible);
-    form("LstFiles").listIndex = 0;
-    form("LstFiles").onClick();
+    EXPECT_FALSE(form("CmdBewerken", 0).visible);
+    EXPECT_FALSE(form("OptFileKeuze", 0).visible);
+    EXPECT_FALSE(form("PicIcoonSelectie").visible);
+    form("Bestandlijst", 0).listIndex = 0;
+    form("Bestandlijst", 0).onClick();
     EXPECT_TRUE(form("CmdOK").enabled);
     form("CmdOK").onClick();
   };
@@ -197,8 +203,9 @@ TEST(LanguageChoice, MissingModuleShowsTheChooserAndWritesTheChoice) {
 TEST(LanguageChoice, TheChooserStartsTheIdleCount) {
   TovrekFixture f(false);
   f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
-  f.fake.forms.scripts["FrmBrowse"] = [](Form& form) {
-    form("LstFiles").listIndex = 0;
+  f.fake.forms.scripts["FrmBladeren"] = [](Form& form) {
+    form("Bestandlijst", 0).listIndex = 0;
+    form("Bestandlijst", 0).onClick();
     form("CmdOK").onClick();
   };
   f.fake.system.commandLine = "Anna/Games";
@@ -219,9 +226,10 @@ TEST(LanguageChoice, TheInstanceGuardIsClaimedBeforeTheChooser) {
   TovrekFixture f(false);
   f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
   int claimsWhileChoosing = -1;
-  f.fake.forms.scripts["FrmBrowse"] = [&](Form& form) {
+  f.fake.forms.scripts["FrmBladeren"] = [&](Form& form) {
     claimsWhileChoosing = f.fake.system.claims;
-    form("LstFiles").listIndex = 0;
+    form("Bestandlijst", 0).listIndex = 0;
+    form("Bestandlijst", 0).onClick();
     form("CmdOK").onClick();
   };
   FormLoad(*f.t);

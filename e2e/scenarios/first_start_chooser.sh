@@ -16,7 +16,7 @@ assert_no_file "$APP_DIR/Language.tvk"
 start_tovrek
 wait_window_name "$chooser" 30
 
-listed=$(list_items "$chooser" | cut -f4 | sort | tr '\n' ' ')
+listed=$(list_items "$chooser" | cut -f4 | grep -v "^\.\.$\|^\[" | sort | tr '\n' ' ')
 expected=$( (cd "$APP_DIR/Language" && ls Tovrek*.mnu) | sort | tr '\n' ' ')
 [[ $listed == "$expected" ]] || fail "the chooser lists [$listed] instead of [$expected]"
 

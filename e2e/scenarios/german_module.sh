@@ -20,7 +20,7 @@ write_menu < <(
 )
 start_tovrek 'Anna/Games'
 wait_window_name "$chooser" 30
-listed=$(list_items "$chooser" | cut -f4 | sort | tr '\n' ' ')
+listed=$(list_items "$chooser" | cut -f4 | grep -v "^\.\.$\|^\[" | sort | tr '\n' ' ')
 [[ $listed == "TovrekEnglish.mnu TovrekGerman.mnu " ]] || fail "the chooser lists [$listed]"
 click_list_item "$chooser" TovrekGerman.mnu
 click_button "$chooser" OK

@@ -4,9 +4,9 @@
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
-#include "desktop/picture_cancelled_seam.h"
+#include "desktop/picture_state.h"
 #include "desktop/pictures.h"
-#include "desktop/wallpaper_style_seam.h"
+#include "desktop/wallpaper.h"
 #include "dialogs/file_browser.h"
 #include "store/items_file.h"
 #include "store/options_file.h"
@@ -59,7 +59,7 @@ void CompactBarsNow(Tovrek& t) {
 
 void ApplySpacerIconToAll(Tovrek& t) {
   ChoosePicture(t, kSpacerIcon);
-  if (PictureCancelled(t)) return;
+  if (t.pictures.PictureCancelled) return;
   int given = 0;
   for (int slot = 1; slot <= t.items.SlotCount(); ++slot) {
     Item& item = t.items[slot];
@@ -85,8 +85,9 @@ void ToggleRandomWallpaper(Tovrek& t) {
     std::string folder;
     if (BrowseForFile(t, kBrowseFolder, o.WallpaperFolder, folder) && !folder.empty()) {
       o.WallpaperFolder = folder;
-      RandomWallpaperPick(t, 1);
-      RandomWallpaperPick(t, 0);
+      bool now = true, later = false;
+      RandomWallpaperPick(t, now);
+      RandomWallpaperPick(t, later);
     } else {
       ForgetRandomWallpaper(t);
     }

@@ -3,7 +3,7 @@
 #include "actions/dial_up.h"
 #include "core/tovrek.h"
 #include "desktop/display_menu.h"
-#include "desktop/wallpaper_style_seam.h"
+#include "desktop/wallpaper.h"
 #include "media/cd_audio.h"
 #include "media/media_command.h"
 #include "media/music_menus.h"
@@ -206,7 +206,9 @@ CommandMenuFacts GatherCommandMenuFacts(Tovrek& t) {
   f.connected = t.dialUp.Connected;
   f.connection = t.dialUp.CurrentConnection;
   f.speakersMuted = MuteOn(t);
-  f.wallpaperStyleKnown = ReadWallpaperStyle(t, f.wallpaperStyle, f.tileWallpaper);
+  f.wallpaperStyle = ReadRegistryText(t, kDesktopKey, "WallpaperStyle");
+  f.tileWallpaper = ReadRegistryText(t, kDesktopKey, "TileWallpaper");
+  f.wallpaperStyleKnown = true;
   return f;
 }
 

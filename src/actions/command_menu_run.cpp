@@ -6,19 +6,19 @@
 #include "actions/leave_windows.h"
 #include "actions/menu_choice.h"
 #include "actions/dial_up.h"
-#include "bar/item_editor.h"
+#include "dialogs/item_editor.h"
 #include "core/startup.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "desktop/display_menu.h"
 #include "desktop/pictures.h"
-#include "desktop/wallpaper_style_seam.h"
+#include "desktop/wallpaper.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/refresh_rate_dialog.h"
 #include "media/cd_audio.h"
 #include "media/media_command.h"
 #include "media/music_menus.h"
-#include "store/check_items_on_request_seam.h"
+#include "store/item_check.h"
 #include "store/desktop_icons.h"
 #include "store/options_file.h"
 #include "store/users.h"
@@ -60,7 +60,7 @@ bool RunOtherPart(Tovrek& t, const CommandChoice& c) {
     case Command::CdDrive: SelectCdDrive(t, c.text); return true;
     case Command::DisplayMode: ChooseDisplayModeEntry(t, c.text); return true;
     case Command::RefreshRateNone: UseHighestRefreshRate(t); return true;
-    case Command::RefreshRateDialog: ChooseRefreshRate(t); return true;
+    case Command::RefreshRateDialog: ChooseRefreshRateInDialog(t); return true;
     case Command::DisplaySettings: OpenDisplayProperties(t); return true;
     case Command::ScreenSaver: StartScreenSaver(t); return true;
     case Command::Media: MediaCommand(t, static_cast<MediaCode>(c.value), MediaSource::CommandMenu); return true;

@@ -2,7 +2,7 @@
 
 #include "actions/build_popup.h"
 #include "bar/bar_show.h"
-#include "bar/item_editor.h"
+#include "dialogs/item_editor.h"
 #include "core/command_line.h"
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"

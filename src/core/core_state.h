@@ -40,6 +40,7 @@ struct CoreState {
   uint8_t BalkIcoonBefore = 0;   // BalkIcoon as it was before that change
   bool OptionsOpen = false;      // the options or users dialog is open
   bool ReturnToOptions = false;  // the users dialog was opened from the options dialog
+  int LastOptionsTab = 0;        // the tab the options dialog opens on, 1..5; 0 the first
 };
 
 // The menu on show: user, group and the files built from them.

@@ -7,7 +7,8 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
-#include "dialogs/language_chooser.h"
+#include "dialogs/file_browser.h"
+#include "dialogs/file_browser_layout.h"
 
 namespace tovrek {
 
@@ -30,18 +31,40 @@ bool StoredModuleAvailable(Tovrek& t) {
   return false;
 }
 
+// The browser in its language mode: the modules of the Language folder, or,
+// from the options dialog, the module in use preselected, with a button
+// that opens the chosen one in Notepad. True when a module was chosen.
+bool ShowLanguageBrowser(Tovrek& t, FrmBladeren& b, LanguageMode mode, std::string& chosen) {
+  using namespace browser_layout;
+  const bool fromOptions = mode == LanguageMode::FromOptions;
+  BrowseRequest r;
+  r.mode = browse_mode::Language;
+  r.pattern = kLanguagePattern;
+  r.caption = fromOptions ? t.Text(12) : "Tovrek - Choose language";
+  r.start = fromOptions && !t.language.File().empty() ? t.language.File()
+                                                       : JoinPath(t.core.AppFolder, kLanguageFolder) + "\\";
+  SetUpBrowser(t, b, r);
+  Control& edit = b("CmdBewerken", 0);
+  edit.visible = fromOptions;
+  edit.bounds = {kRightLeft, ButtonTop(3), kButtonWidth, kButtonHeight};
+  if (fromOptions) {
+    edit.caption = t.Text(318);
+    edit.toolTip = t.PaddedText(319);
+  }
+  RunBrowser(t, b);
+  if (b.End() != BrowseEnd::Ok) return false;
+  chosen = Trim(b.Selection());
+  return !chosen.empty() && t.os.files.Exists(chosen) && !t.os.files.IsFolder(chosen);
+}
+
 }  // namespace
 
 bool ChooseLanguage(Tovrek& t, LanguageMode mode) {
   if (mode == LanguageMode::AtStart && StoredModuleAvailable(t)) return true;
 
-  LanguageChooser chooser(t, mode);
-  chooser.Fill();
-  RegisterDialog(t, DialogKind::Browser, &chooser);
-  t.os.forms.ShowModal(chooser);
-  ForgetDialog(t, DialogKind::Browser);
-
-  if (!chooser.Accepted()) {
+  FrmBladeren chooser(t);
+  std::string chosen;
+  if (!ShowLanguageBrowser(t, chooser, mode, chosen)) {
     if (mode == LanguageMode::FromOptions) return true;
     t.os.boxes.Show(kNoModuleMessage, "Tovrek", BoxIcon::Error, BoxButtons::Ok);
     UnloadForms(t, UnloadWhich::AllDialogs);
@@ -51,7 +74,7 @@ bool ChooseLanguage(Tovrek& t, LanguageMode mode) {
     return false;
   }
 
-  t.language.SetFile(chooser.ChosenPath());
+  t.language.SetFile(chosen);
   t.os.files.WriteAll(JoinPath(t.core.AppFolder, kLanguageChoiceFile), t.language.File() + "\r\n");
   t.os.shell.TrayModify(TrayTip(t));
   BringToFront(t, t.os.barWindows.Ref(BarWindow::FrmTovrek), front_mode::Topmost);

@@ -1,8 +1,219 @@
 #include "dialogs/options_dialog.h"
 
+#include <algorithm>
+
+#include "actions/help_pages.h"
+#include "actions/shortcut_files.h"
+#include "core/paths.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+#include "core/unload_forms.h"
+#include "dialogs/file_browser.h"
+#include "dialogs/number_boxes.h"
+#include "dialogs/options_settings.h"
+#include "store/options_file.h"
+#include "store/options_repack.h"
+
 namespace tovrek {
 
-// The options dialog is not built yet: nothing is shown.
-void ShowOptionsDialog(Tovrek& t) { (void)t; }
+namespace {
+
+constexpr const char* kLogoText = "Logo.ini";
+constexpr int kTabCount = 5;
+
+const char* const kHelpAnchors[kTabCount] = {"#001", "#006", "#009", "#010", "#013"};
+
+// Settings from the controls, on top of the settings in memory.
+Options TakeSettings(FrmConfiguratie& f, const Options& now) {
+  Options s = now;
+  for (const CheckSetting& c : kCheckSettings) StoreCheckValue(c, f(c.name, c.index).value, s);
+  for (int k = 1; k <= 5; ++k)
+    if (f("OptAnimatie", k).value) s.Animatie = static_cast<uint8_t>(k);
+  for (int i = 0; i < kNumberBoxCount; ++i)
+    StoreNumberSetting(i, CorrectNumberBox(kNumberBoxes[i], f(kNumberBoxes[i].name).text).value, s);
+  return s;
+}
+
+}  // namespace
+
+void FrmConfiguratie::Load() {
+  t_.bar.DialogUsed = dialog_used::Dialog;
+  ++loading_;
+  FillOptionsControls();
+  ShowTab(t_.core.LastOptionsTab >= 1 && t_.core.LastOptionsTab <= kTabCount ? t_.core.LastOptionsTab : 1);
+  std::string info = t_.Text(14) + "\r\n" + t_.Text(15) + "\r\n\r\n" + t_.Text(16);
+  const std::string logo = JoinPath(t_.paths.UserFolder, kLogoText);
+  std::string content;
+  if (t_.os.files.Exists(logo) && t_.os.files.ReadAll(logo, content)) info = content;
+  (*this)("TxtInfo").text = info;
+  (*this)("CmdScherm", 1).enabled = t_.os.desktop.ScreenSaverActive();
+  (*this)("CmdScherm", 2).enabled = t_.options.Frequenties != 0;
+  Control& user = (*this)("LblGebruiker");
+  user.caption = " *" + t_.PaddedText(129) + t_.paths.UserName + " (" + t_.paths.GroupName + ") * ";
+  user.bounds.left = std::max(0, (width - 90 * static_cast<int>(user.caption.size())) / 2);
+  user.bounds.width = std::min(width - user.bounds.left, 90 * static_cast<int>(user.caption.size()) + 240);
+  RenewProgramTips();
+  --loading_;
+}
+
+void FrmConfiguratie::Activate() {
+  UpdateDisplayTab(0);
+  if (activations_++ > 0) return;
+  UnloadForms(t_, UnloadWhich::StartLogo);
+  SetFocus((*this)("CmdAnnuleer"));
+}
+
+void FrmConfiguratie::FillOptionsControls() {
+  ++loading_;
+  const Options& o = t_.options;
+  for (const CheckSetting& c : kCheckSettings) (*this)(c.name, c.index).value = CheckValueOf(c, o);
+  for (int k = 1; k <= 5; ++k) (*this)("OptAnimatie", k).value = o.Animatie == k ? 1 : 0;
+  for (int i = 0; i < kNumberBoxCount; ++i) {
+    const NumberBox& nb = kNumberBoxes[i];
+    const int value = NumberSettingOf(i, o);
+    (*this)(nb.name).text = std::to_string(value);
+    (*this)("HScroll", i).value = std::clamp(value, nb.minimum, nb.maximum);
+  }
+  trayPicture_ = o.TrayIcoon;
+  FillStartupControls();
+  UpdateDependents();
+  --loading_;
+}
+
+// Unticked while the start-up shortcut is there, with its arguments.
+void FrmConfiguratie::FillStartupControls() {
+  const std::string link = JoinPath(t_.core.StartupFolder, kStartupShortcut);
+  Control& param = (*this)("TxtParam");
+  if (t_.os.files.Exists(link)) {
+    (*this)("ChkOpstarten").value = 0;
+    ShellLink read;
+    param.text = ReadShortcut(t_, link, read) ? read.arguments : std::string();
+  } else {
+    (*this)("ChkOpstarten").value = 1;
+    param.text.clear();
+  }
+}
+
+// The controls whose state follows another control, both ways.
+void FrmConfiguratie::UpdateDependents() {
+  (*this)("CmdMuiswijzer").enabled = (*this)("ChkWindowsStandaardCursor").value == 0;
+  (*this)("CmdPopup").enabled = (*this)("ChkMenus", 1).value == 0;
+  const bool animation = (*this)("ChkAnimatie", 0).value != 0;
+  for (const char* name : {"TxtAnimatie", "LblAnimatie"}) (*this)(name).enabled = animation;
+  (*this)("HScroll", 0).enabled = animation;
+  for (int k = 1; k <= 5; ++k) (*this)("OptAnimatie", k).enabled = animation;
+  const bool restarts = (*this)("ChkReload").value == 0;
+  for (const char* name : {"TxtHerstartInterval", "LblHerstartInterval"}) (*this)(name).enabled = restarts;
+  (*this)("HScroll", 10).enabled = restarts;
+  const bool startsWithWindows = (*this)("ChkOpstarten").value == 0;
+  (*this)("TxtParam").enabled = startsWithWindows;
+  (*this)("FrmParam").enabled = startsWithWindows;
+}
+
+void FrmConfiguratie::RenewProgramTips() {
+  for (int k = 0; k < 3; ++k) {
+    const std::string& program = t_.options.ProgHerstart[static_cast<size_t>(k)];
+    (*this)("CmdProgHerstart", k).toolTip = program.empty() ? t_.PaddedText(694) : " " + program + " ";
+  }
+}
+
+void FrmConfiguratie::Changed() { (*this)("CmdOpslaan").enabled = true; }
+
+void FrmConfiguratie::ShowTab(int tab) {
+  for (int k = 1; k <= kTabCount; ++k) (*this)("TabPicOpties", k).visible = k == tab;
+  (*this)("TabCtl").listIndex = tab - 1;
+  t_.core.LastOptionsTab = tab;
+}
+
+void FrmConfiguratie::TabCtl_Click() {
+  const int tab = (*this)("TabCtl").listIndex + 1;
+  if (tab >= 1 && tab <= kTabCount) ShowTab(tab);
+}
+
+void FrmConfiguratie::NumberBox_Change(int index) {
+  if (Loading() || index < 0 || index >= kNumberBoxCount) return;
+  const NumberBox& nb = kNumberBoxes[index];
+  Control& box = (*this)(nb.name);
+  const NumberBoxValue v = CorrectNumberBox(nb, box.text);
+  if (box.text != v.text) box.text = v.text;
+  if (v.movesScroll) (*this)("HScroll", index).value = v.value;
+  if (index == NumberBoxIndex("TxtTrayIcoon")) trayPicture_ = v.value;
+  Changed();
+}
+
+void FrmConfiguratie::HScroll_Change(int index) {
+  if (Loading() || index < 0 || index >= kNumberBoxCount) return;
+  (*this)(kNumberBoxes[index].name).text = std::to_string((*this)("HScroll", index).value);
+  NumberBox_Change(index);
+}
+
+void FrmConfiguratie::Check_Click(const std::string& name, int index) {
+  (void)name, (void)index;
+  if (Loading()) return;
+  UpdateDependents();
+  Changed();
+}
+
+void FrmConfiguratie::Option_Click() {
+  if (!Loading()) Changed();
+}
+
+void FrmConfiguratie::TxtParam_Change() {
+  if (!Loading()) Changed();
+}
+
+void FrmConfiguratie::CmdOpslaan_Click() {
+  OptionsDialogSave save;
+  save.slotCountAtOpen = slotCountAtOpen_;
+  save.maxText = (*this)("TxtMax").text;
+  save.settings = TakeSettings(*this, t_.options);
+  save.noStartWithWindows = (*this)("ChkOpstarten").value == 1;
+  save.startupArguments = (*this)("TxtParam").text;
+  if (SaveOptionsDialog(t_, save) != SaveOutcome::Saved) return;
+  slotCountAtOpen_ = t_.items.SlotCount();
+  FillOptionsControls();
+  RenewProgramTips();
+  (*this)("CmdOpslaan").enabled = false;
+}
+
+bool FrmConfiguratie::AskSaveChanges() {
+  const BoxAnswer a = t_.os.boxes.Show(t_.Text(251), t_.Text(999), BoxIcon::Question, BoxButtons::YesNoCancel);
+  if (a == BoxAnswer::Cancel) return false;
+  if (a == BoxAnswer::Yes) {
+    CmdOpslaan_Click();
+    return !(*this)("CmdOpslaan").enabled;  // a save that was itself cancelled stays here
+  }
+  LeesTovrek(t_);
+  FillOptionsControls();
+  RenewProgramTips();
+  (*this)("CmdOpslaan").enabled = false;
+  return true;
+}
+
+bool FrmConfiguratie::ReadyToLeave() { return !(*this)("CmdOpslaan").enabled || AskSaveChanges(); }
+
+void FrmConfiguratie::CmdHelp_Click() {
+  const int tab = std::clamp(t_.core.LastOptionsTab, 1, kTabCount);
+  ShowHelp(t_, "002", kHelpAnchors[tab - 1]);
+}
+
+void FrmConfiguratie::CmdInfo_Click() {
+  t_.os.boxes.Show(t_.Text(14) + "\r\n" + t_.Text(15), t_.Text(999), BoxIcon::Information, BoxButtons::Ok);
+}
+
+void FrmConfiguratie::CmdProgHerstart_Click(int k) {
+  if (k < 0 || k > 2) return;
+  std::string& program = t_.options.ProgHerstart[static_cast<size_t>(k)];
+  BrowseRequest r;
+  r.mode = browse_mode::ShutDownProgram;
+  r.start = program;
+  const BrowseAnswer a = Browse(t_, r);
+  if (a.noProgram)
+    program.clear();
+  else if (a.chosen)
+    program = a.selection;
+  Changed();
+  RenewProgramTips();
+}
 
 }  // namespace tovrek

@@ -1,6 +1,8 @@
 // The desktop itself: the window that shows the desktop icons.
 #pragma once
 
+#include <string>
+
 namespace tovrek {
 
 enum class DesktopIcons { Hidden, Shown };
@@ -11,6 +13,15 @@ class Desktop {
   // Shows or hides the desktop icons window (class "Progman"). False when
   // there is no such window.
   virtual bool ShowIcons(DesktopIcons state) = 0;
+  // SystemParametersInfoA(SPI_SETDESKWALLPAPER, 1, path, SPIF_SENDCHANGE |
+  // SPIF_UPDATEINIFILE): the desktop shows the picture file; an empty path
+  // removes the wallpaper. False when the system refused.
+  virtual bool SetWallpaper(const std::string& path) = 0;
+  // Whether a screen saver is switched on (SPI_GETSCREENSAVEACTIVE).
+  virtual bool ScreenSaverActive() = 0;
+  // Starts the screen saver now (WM_SYSCOMMAND SC_SCREENSAVE to the
+  // program's window).
+  virtual void StartScreenSaver() = 0;
 };
 
 }  // namespace tovrek

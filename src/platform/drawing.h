@@ -92,6 +92,12 @@ class Graphics {
   virtual const Icon* PlaylistIcon() = 0;
   // The program's own icon (the active tray icon): shared.
   virtual const Icon* ProgramIcon() = 0;
+  // ExtractIconExA(file, -1, null, null, 0): how many icons the file holds;
+  // 0 for none or a file that cannot be read.
+  virtual int IconCount(const std::string& file) = 0;
+  // Writes the picture's pixels as a Windows bitmap file, whatever format it
+  // was loaded from. False when no file was written.
+  virtual bool SaveAsBmp(const Picture& picture, const std::string& path) = 0;
   // The platform's picture loader. Null when the file is missing or is no
   // picture it knows.
   virtual std::unique_ptr<Picture> LoadPicture(const std::string& path) = 0;

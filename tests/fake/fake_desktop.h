@@ -1,6 +1,7 @@
 // The desktop fake: whether the desktop icons are on show.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -16,7 +17,22 @@ class FakeDesktop : public Desktop {
     return true;
   }
 
+  bool SetWallpaper(const std::string& path) override {
+    wallpapers.push_back(path);
+    if (refuseWallpaper) return false;
+    wallpaper = path;
+    return true;
+  }
+  bool ScreenSaverActive() override { return screenSaverActive; }
+  void StartScreenSaver() override { ++screenSaverStarts; }
+
   bool hasProgman = true;
+  // SetWallpaper calls in order; the wallpaper shown.
+  std::vector<std::string> wallpapers;
+  std::string wallpaper;
+  bool refuseWallpaper = false;
+  bool screenSaverActive = false;
+  int screenSaverStarts = 0;
   DesktopIcons icons = DesktopIcons::Shown;
   std::vector<DesktopIcons> requests;
 };

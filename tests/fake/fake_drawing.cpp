@@ -85,4 +85,17 @@ std::unique_ptr<Picture> FakeGraphics::LoadPicture(const std::string& path) {
   return std::make_unique<FakePicture>(path, it->second.width, it->second.height);
 }
 
+int FakeGraphics::IconCount(const std::string& file) {
+  requests.push_back("IconCount " + file);
+  auto it = iconCounts.find(file);
+  if (it != iconCounts.end()) return it->second;
+  return noIcon.count(file) ? 0 : 1;
+}
+
+bool FakeGraphics::SaveAsBmp(const Picture& picture, const std::string& path) {
+  const auto& fake = static_cast<const FakePicture&>(picture);
+  requests.push_back("SaveAsBmp " + fake.path + " " + path);
+  return files && files->WriteAll(path, "BM" + fake.path);
+}
+
 }  // namespace tovrek

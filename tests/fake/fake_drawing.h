@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/drawing.h"
+#include "platform/files.h"
 
 namespace tovrek {
 
@@ -64,7 +65,15 @@ class FakeGraphics : public Graphics {
   const Icon* PlaylistIcon() override { return &playlist_; }
   const Icon* ProgramIcon() override { return &program_; }
   std::unique_ptr<Picture> LoadPicture(const std::string& path) override;
+  int IconCount(const std::string& file) override;
+  // Writes "BM" + the picture's source path through `files`.
+  bool SaveAsBmp(const Picture& picture, const std::string& path) override;
 
+  // Where SaveAsBmp writes; set by the platform fake.
+  Files* files = nullptr;
+  // Icon counts by file; a file not listed holds one icon, or none when it
+  // is in noIcon.
+  std::map<std::string, int> iconCounts;
   // Files that give no icon (both ExtractIcon and FileIcon fail for them).
   std::set<std::string> noIcon;
   // Pictures that load, by path, with their size in pixels.

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/registry.h"
 
@@ -23,6 +24,21 @@ class FakeRegistry : public Registry {
     return true;
   }
 
+  std::string ReadText(const std::string& key, const std::string& name) override {
+    auto it = texts.find(key + "|" + name);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  bool WriteText(const std::string& key, const std::string& name, const std::string& text) override {
+    if (refuseTextWrites) return false;
+    texts[key + "|" + name] = text;
+    textWrites.push_back(name + "=" + text);
+    return true;
+  }
+
+  // REG_SZ values by "key|name"; the writes as "name=text", in order.
+  std::map<std::string, std::string> texts;
+  std::vector<std::string> textWrites;
+  bool refuseTextWrites = false;
   std::map<std::string, uint32_t> explorerPolicies;
   bool policyKeyExists = true;
   int writes = 0;

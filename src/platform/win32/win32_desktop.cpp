@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace tovrek {
 
 bool Win32Desktop::ShowIcons(DesktopIcons state) {
@@ -10,5 +12,17 @@ bool Win32Desktop::ShowIcons(DesktopIcons state) {
   ::ShowWindow(progman, state == DesktopIcons::Shown ? SW_SHOW : SW_HIDE);
   return true;
 }
+
+bool Win32Desktop::SetWallpaper(const std::string& path) {
+  std::string copy = path;  // the call takes a writable buffer
+  return ::SystemParametersInfoA(SPI_SETDESKWALLPAPER, 1, &copy[0], SPIF_SENDCHANGE | SPIF_UPDATEINIFILE) != 0;
+}
+
+bool Win32Desktop::ScreenSaverActive() {
+  BOOL active = FALSE;
+  return ::SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0) && active;
+}
+
+void Win32Desktop::StartScreenSaver() { ::SendMessageA(window_, WM_SYSCOMMAND, SC_SCREENSAVE, 0); }
 
 }  // namespace tovrek

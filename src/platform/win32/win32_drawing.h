@@ -116,6 +116,8 @@ class Win32Graphics : public Graphics {
   const Icon* PlaylistIcon() override { return &playlist_; }
   const Icon* ProgramIcon() override { return &program_; }
   std::unique_ptr<Picture> LoadPicture(const std::string& path) override;
+  int IconCount(const std::string& file) override;
+  bool SaveAsBmp(const Picture& picture, const std::string& path) override;
 
  private:
   Win32Icon playlist_;

@@ -42,4 +42,27 @@ bool Win32Registry::ExplorerPolicy(const std::string& name, uint32_t& value) {
   return true;
 }
 
+std::string Win32Registry::ReadText(const std::string& keyName, const std::string& name) {
+  HKEY opened = nullptr;
+  if (::RegOpenKeyExA(HKEY_CURRENT_USER, keyName.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
+  UniqueRegKey key(opened);
+  char buffer[256] = {};
+  DWORD size = sizeof buffer - 1;
+  DWORD type = 0;
+  if (::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
+      ERROR_SUCCESS)
+    return {};
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
+  buffer[size < sizeof buffer ? size : sizeof buffer - 1] = '\0';
+  return std::string(buffer);
+}
+
+bool Win32Registry::WriteText(const std::string& keyName, const std::string& name, const std::string& text) {
+  HKEY created = nullptr;
+  if (::RegCreateKeyA(HKEY_CURRENT_USER, keyName.c_str(), &created) != ERROR_SUCCESS) return false;
+  UniqueRegKey key(created);
+  return ::RegSetValueExA(key.Get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          static_cast<DWORD>(text.size())) == ERROR_SUCCESS;
+}
+
 }  // namespace tovrek

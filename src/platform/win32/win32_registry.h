@@ -13,6 +13,8 @@ class Win32Registry : public Registry {
 
   bool SetExplorerPolicy(const std::string& name, uint32_t value) override;
   bool ExplorerPolicy(const std::string& name, uint32_t& value) override;
+  std::string ReadText(const std::string& key, const std::string& name) override;
+  bool WriteText(const std::string& key, const std::string& name, const std::string& text) override;
 };
 
 }  // namespace tovrek

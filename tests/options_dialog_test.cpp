@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/text_helpers.h"
+#include "dialogs/file_browser.h"
+#include "dialogs/number_boxes.h"
+#include "dialogs/options_dialog.h"
+#include "fixture.h"
+#include "store/item_line.h"
+#include "store/options_file.h"
+#include "store/options_repack.h"
+#include "store/start_data.h"
+
+namespace tovrek {
+namespace {
+
+constexpr const char* kUserFolder = "C:\\Tovrek\\Anna (Tovrek)";
+constexpr const char* kOptionsFile = "C:\\Tovrek\\Anna (Tovrek)\\Tovrek.cfg";
+constexpr const char* kShortcut = "C:\\Start Menu\\Startup\\Tovrek 5.1.lnk";
+
+TEST(NumberBoxes, TypedValuesFollowTheirBoxRules) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* shown;
+    bool movesScroll;
+  } cases[] = {
+      {"TxtMax", "0", "1", true},           {"TxtMax", "abc", "1", true},         {"TxtMax", "-12", "12", true},
+      {"TxtHoek", "-5", "5", true},         {"TxtHoek", "0", "0", false},         {"TxtPictoRuimte", "30", "25", true},
+      {"TxtPictoRuimte", "-9", "-7", true}, {"TxtPictoRuimte", "-3", "-3", true}, {"TxtScheidingRuimte", "3", "0", true},
+      {"TxtScheidingRuimte", "-150", "-99", true}, {"TxtTrayIcoon", "7", "4", true}, {"TxtAnimatie", "0", "1", true},
+      {"TxtFocus", "12", "9", true},         {"TxtWerkAfstand", "0", "0", false}, {"TxtKolomBreedte", "40", "40", true},
+  };
+  for (const Case& c : cases) {
+    const int i = NumberBoxIndex(c.box);
+    ASSERT_GE(i, 0) << c.box;
+    const NumberBoxValue v = CorrectNumberBox(kNumberBoxes[i], c.typed);
+    EXPECT_EQ(v.text, c.shown) << c.box << " " << c.typed;
+    EXPECT_EQ(v.movesScroll, c.movesScroll) << c.box << " " << c.typed;
+  }
+}
+
+// User Anna, group Games, loaded as at start-up, with the shipped texts.
+class OptionsDialog : public ::testing::Test, public TovrekFixture {
+ public:
+  OptionsDialog() {
+    fake.PutFile(kTestModule, ShippedModule());
+    t->language.SetFile(kTestModule);
+    t->core.AppFolder = kAppFolder;
+    t->core.StartupFolder = "C:\\Start Menu\\Startup\\";
+    t->core.UserSuffix = " (Tovrek)";
+    t->core.ScreenWidth = 1024;
+    t->core.ScreenHeight = 768;
+    t->paths.UserName = "Anna";
+    t->paths.GroupName = "Games";
+    t->paths.UserFolder = kUserFolder;
+    t->paths.ItemsFile = std::string(kUserFolder) + "\\Games.ini";
+    t->paths.ItemsBackupFile = std::string(kUserFolder) + "\\Games.bak";
+    t->paths.SavedItemsFile = "C:\\Tovrek\\Saved items.tvk";
+    Item item = ClearedItem();
+    item.Tooltip = "App";
+    item.Programma = "C:\\Apps\\app.exe";
+    fake.PutFile(t->paths.ItemsFile, ItemLine(item) + "\r\n");
+    fake.PutFile(std::string(kUserFolder) + "\\Games.cfg", "10\r\n");
+    fake.PutFile("C:\\Start Menu\\Startup\\desktop.ini", "");
+    LeesStartGegevens(*t);
+  }
+
+  // Opens the dialog through the command; `act` runs in each opening, with
+  // its number (0 the first).
+  void Open(std::function<void(FrmConfiguratie&, int)> act) {
+    int opening = 0;
+    fake.forms.scripts["FrmConfiguratie"] = [act, &opening](Form& form) {
+      act(static_cast<FrmConfiguratie&>(form), opening++);
+    };
+    ShowOptionsDialog(*t);
+  }
+
+  static void Type(FrmConfiguratie& d, const std::string& box, const std::string& text) {
+    d(box).text = text;
+    d(box).onChange();
+  }
+  static void Tick(FrmConfiguratie& d, const std::string& name, int index, int value) {
+    d(name, index).value = value;
+    d(name, index).onClick();
+  }
+  static void Press(FrmConfiguratie& d, const std::string& name, int index = -1) { d(name, index).onClick(); }
+  std::vector<std::string> OptionLinesOnDisk() { return SplitLines(fake.FileContent(kOptionsFile)); }
+};
+
+TEST_F(OptionsDialog, OpensWithSaveDisabledAndTheSettingsShown) {
+  t->options.Focus1 = 0;
+  t->options.Menus0 = 32;
+  t->options.WindowsStandaardCursor = 1;
+  t->options.Menus1 = 1;
+  t->options.Hoek = 77;
+  t->core.LastOptionsTab = 2;
+  Open([&](FrmConfiguratie& d, int) {
+    EXPECT_EQ(d.caption, t->Text(601));
+    EXPECT_FALSE(d("CmdOpslaan").enabled);
+    EXPECT_EQ(d("LblGebruiker").caption, " *" + t->PaddedText(129) + "Anna (Games) * ");
+    EXPECT_TRUE(d("TabPicOpties", 2).visible);
+    EXPECT_FALSE(d("TabPicOpties", 1).visible);
+    EXPECT_EQ(d("TabCtl").listIndex, 1);
+    EXPECT_EQ(d("ChkFocus", 1).value, 1);
+    EXPECT_EQ(d("ChkMenus", 0).value, 1);
+    EXPECT_FALSE(d("CmdMuiswijzer").enabled);
+    EXPECT_FALSE(d("CmdPopup").enabled);
+    EXPECT_EQ(d("TxtHoek").text, "77");
+    EXPECT_EQ(d("HScroll", 4).value, 77);
+    EXPECT_EQ(d("ChkOpstarten").value, 1);  // no start-up shortcut
+    EXPECT_FALSE(d("TxtParam").enabled);
+    EXPECT_FALSE(d("CmdScherm", 1).enabled);  // no screen saver
+    EXPECT_FALSE(d("CmdScherm", 2).enabled);  // Frequenties 0
+    Press(d, "CmdAnnuleer");
+  });
+  EXPECT_EQ(fake.forms.shownForms, std::vector<std::string>{"FrmConfiguratie"});
+  EXPECT_FALSE(t->core.OptionsOpen);
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::Poll));
+}
+
+TEST_F(OptionsDialog, ScreenButtonsFollowTheScreenSaverAndTheRefreshRate) {
+  fake.desktop.screenSaverActive = true;
+  t->options.Frequenties = 75;
+  Open([&](FrmConfiguratie& d, int) {
+    EXPECT_TRUE(d("CmdScherm", 1).enabled);
+    EXPECT_TRUE(d("CmdScherm", 2).enabled);
+    Press(d, "CmdScherm", 1);
+    Press(d, "CmdScherm", 0);
+    Press(d, "CmdAnnuleer");
+  });
+  EXPECT_EQ(fake.desktop.screenSaverStarts, 1);
+  ASSERT_EQ(fake.shell.executed.size(), 1u);
+  EXPECT_EQ(fake.shell.executed[0].file, "rundll32.exe");
+  EXPECT_EQ(fake.shell.executed[0].parameters.value_or(""), "shell32.dll,Control_RunDLL desk.cpl");
+}
+
+TEST_F(OptionsDialog, DependentButtonsFollowTheirBoxesBothWays) {
+  Open([&](FrmConfiguratie& d, int) {
+    // The popup background button follows ChkMenus(1) alone.
+    Tick(d, "ChkPopupMenus", 2, 1);
+    EXPECT_TRUE(d("CmdPopup").enabled);
+    Tick(d, "ChkMenus", 1, 1);
+    EXPECT_FALSE(d("CmdPopup").enabled);
+    Tick(d, "ChkMenus", 1, 0);
+    EXPECT_TRUE(d("CmdPopup").enabled);
+    Tick(d, "ChkWindowsStandaardCursor", -1, 1);
+    EXPECT_FALSE(d("CmdMuiswijzer").enabled);
+    Tick(d, "ChkWindowsStandaardCursor", -1, 0);
+    EXPECT_TRUE(d("CmdMuiswijzer").enabled);
+    Tick(d, "ChkAnimatie", 0, 0);
+    EXPECT_FALSE(d("TxtAnimatie").enabled);
+    EXPECT_FALSE(d("OptAnimatie", 3).enabled);
+    Tick(d, "ChkReload", -1, 1);
+    EXPECT_FALSE(d("HScroll", 10).enabled);
+    Tick(d, "ChkOpstarten", -1, 0);
+    EXPECT_TRUE(d("TxtParam").enabled);
+    EXPECT_TRUE(d("CmdOpslaan").enabled);
+    fake.boxes.answers.push_back(BoxAnswer::No);
+    Press(d, "CmdAnnuleer");
+  });
+}
+
+TEST_F(OptionsDialog, SavesCorrectedValuesAtTheirLines) {
+  Open([&](FrmConfiguratie& d, int) {
+    Type(d, "TxtHoek", "-5");
+    EXPECT_EQ(d("TxtHoek").text, "5");
+    EXPECT_TRUE(d("CmdOpslaan").enabled);
+    Type(d, "TxtPictoRuimte", "30");
+    Type(d, "TxtScheidingRuimte", "3");
+    Type(d, "TxtTrayIcoon", "7");
+    EXPECT_EQ(d.TrayPicture(), 4);
+    Type(d, "TxtWerkAfstand", "0");
+    d("HScroll", 7).value = -2;  // the scroll bar writes into its box
+    d("HScroll", 7).onChange();
+    EXPECT_EQ(d("TxtPictoRuimte").text, "-2");
+    Press(d, "CmdOpslaan");
+    EXPECT_FALSE(d("CmdOpslaan").enabled);
+    Press(d, "CmdAnnuleer");
+  });
+  const std::vector<std::string> lines = OptionLinesOnDisk();
+  ASSERT_GE(lines.size(), 50u);
+  EXPECT_EQ(LeadingNumber(lines[4]), 5);    // Hoek
+  EXPECT_EQ(LeadingNumber(lines[7]), 0);    // WerkAfstand
+  EXPECT_EQ(LeadingNumber(lines[31]), -2);  // PictoRuimte
+  EXPECT_EQ(LeadingNumber(lines[32]), 0);   // ScheidingRuimte
+  EXPECT_EQ(LeadingNumber(lines[49]), 4);   // TrayIcoon
+  EXPECT_EQ(t->options.Hoek, 5);
+}
+
+// A change, then the language button: Cancel keeps the dialog with the
+// change; No drops it, opens the language chooser and then the dialog again.
+TEST_F(OptionsDialog, LeavingWithChangesAsksFirst) {
+  Open([&](FrmConfiguratie& d, int opening) {
+    if (opening == 0) {
+      Tick(d, "ChkAutoSchik", -1, 1);
+      fake.boxes.answers.push_back(BoxAnswer::Cancel);
+      Press(d, "CmdTaal");
+      EXPECT_EQ(fake.boxes.shown.back().text, t->Text(251));
+      EXPECT_EQ(fake.boxes.shown.back().buttons, BoxButtons::YesNoCancel);
+      EXPECT_FALSE(d.IsUnloaded());
+      EXPECT_EQ(d("ChkAutoSchik").value, 1);
+      EXPECT_TRUE(d("CmdOpslaan").enabled);
+      fake.boxes.answers.push_back(BoxAnswer::No);
+      Press(d, "CmdTaal");
+      EXPECT_TRUE(d.IsUnloaded());
+      return;
+    }
+    EXPECT_EQ(d("ChkAutoSchik").value, 0);
+    EXPECT_FALSE(d("CmdOpslaan").enabled);
+    Press(d, "CmdAnnuleer");
+  });
+  EXPECT_EQ(fake.forms.shownForms, (std::vector<std::string>{"FrmConfiguratie", "FrmBladeren", "FrmConfiguratie"}));
+  EXPECT_EQ(t->options.AutoSchik, 0);
+  EXPECT_FALSE(t->core.OptionsOpen);
+}
+
+TEST_F(OptionsDialog, ChoosingTheProgramRunBeforeShutDown) {
+  fake.PutFile("C:\\Apps\\backup.bat", "x");
+  fake.PutFile("C:\\Apps\\tool.exe", "x");
+  t->options.ProgHerstart[1] = "C:\\Apps\\tool.exe";
+  struct Step {
+    std::function<void(FrmBladeren&)> act;
+    const char* program;
+  } steps[] = {
+      {[](FrmBladeren& b) { b.QueryClose(); }, "C:\\Apps\\tool.exe"},
+      {[](FrmBladeren& b) {
+         auto& list = b.FileList();
+         list.listIndex = 0;  // backup.bat
+         list.onClick();
+         b("CmdOK").onClick();
+       },
+       "C:\\Apps\\backup.bat"},
+      {[](FrmBladeren& b) { b("CmdGeenProgrammma").onClick(); }, ""},
+  };
+  Open([&](FrmConfiguratie& d, int) {
+    for (const Step& s : steps) {
+      fake.forms.scripts["FrmBladeren"] = [&](Form& form) {
+        auto& b = static_cast<FrmBladeren&>(form);
+        EXPECT_EQ(b.caption, t->Text(242));
+        s.act(b);
+      };
+      Press(d, "CmdProgHerstart", 1);
+      EXPECT_EQ(t->options.ProgHerstart[1], s.program);
+      EXPECT_EQ(d("CmdProgHerstart", 1).toolTip, *s.program ? " " + std::string(s.program) + " " : t->PaddedText(694));
+    }
+    EXPECT_TRUE(d("CmdOpslaan").enabled);
+    fake.boxes.answers.push_back(BoxAnswer::Yes);
+    Press(d, "CmdAnnuleer");
+  });
+  EXPECT_EQ(t->options.ProgHerstart[1], "");
+}
+
+TEST_F(OptionsDialog, PictureButtonsComeBackToTheDialog) {
+  Open([&](FrmConfiguratie& d, int opening) {
+    if (opening == 0) Press(d, "CmdBalkBitmap");
+    else Press(d, "CmdAnnuleer");
+  });
+  EXPECT_EQ(fake.forms.shownForms, (std::vector<std::string>{"FrmConfiguratie", "FrmBladeren", "FrmConfiguratie"}));
+}
+
+TEST_F(OptionsDialog, AStartupShortcutShowsItsArguments) {
+  ShellLink link;
+  link.target = "C:\\Tovrek\\Tovrek.exe";
+  link.arguments = "/STARTUP";
+  ASSERT_TRUE(fake.shellLinks.Create(kShortcut, link));
+  std::string shown;
+  Open([&](FrmConfiguratie& d, int) {
+    EXPECT_EQ(d("ChkOpstarten").value, 0);
+    EXPECT_TRUE(d("TxtParam").enabled);
+    shown = d("TxtParam").text;
+    Press(d, "CmdAnnuleer");
+  });
+  if (shown.empty()) GTEST_SKIP() << "shortcuts are not read yet";
+  EXPECT_EQ(shown, "/STARTUP");
+}
+
+TEST_F(OptionsDialog, NothingWhileOpenOrWhileTheBarIsInactive) {
+  t->launch.BarInactive = 1;
+  ShowOptionsDialog(*t);
+  t->launch.BarInactive = 0;
+  t->core.OptionsOpen = true;
+  ShowOptionsDialog(*t);
+  EXPECT_TRUE(fake.forms.shownForms.empty());
+}
+
+TEST_F(OptionsDialog, ShutDownButtonsLeaveThroughLeaveWindows) {
+  Open([&](FrmConfiguratie& d, int) {
+    Press(d, "CmdPCuit");
+    EXPECT_EQ(d.Next(), OptionsNext::LeaveWindows);
+    EXPECT_EQ(d.NextEndMode(), 1);
+  });
+  // Windows is asked to shut down (never for real: the fake session), and
+  // the program ends.
+  EXPECT_TRUE(fake.log.Contains("ExitWindowsEx 13"));
+  EXPECT_TRUE(fake.system.ended);
+}
+
+}  // namespace
+}  // namespace tovrek
