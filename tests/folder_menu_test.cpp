@@ -76,6 +76,8 @@ TEST_F(FolderMenuTest, FiltersKeepMatchingFilesAndEveryFolder) {
   EXPECT_EQ(t->popup.FolderFilters, std::vector<std::string>{"mp3"});
   EXPECT_EQ(ListFolder(*t, "C:\\Docs", "*.*", t->popup.FolderFilters),
             (std::vector<std::string>{"\\a", "\\B", "song.MP3"}));
+  Build();  // the folder item's own menu takes its filters
+  EXPECT_EQ(Captions(), (std::vector<std::string>{">> &Docs << - (3)", "-", "a", "B", "song.MP3"}));
   struct Case {
     const char* parameters;
     std::vector<std::string> filters;

@@ -15,23 +15,18 @@ options="$MENU_FOLDER/$(module_text 999).cfg"
 
 start_menu
 
-# The visible menus (class #32768), "left,top,right,bottom" each, in the
-# order Wine lists them (the newest first).
-menus() { list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" { print $5 }'; }
-menu_count() { menus | grep -c . || true; }
-menus_open() { (($(menu_count) == $1)); }
-# The rectangle of the menu that is not one of those given.
+# The menu on show that is not one of those given.
 newest_menu() {
   local m
   while read -r m; do
     [[ " $* " == *" $m "* ]] || { echo "$m"; return; }
-  done < <(menus)
+  done < <(menu_rects)
 }
 open_command_menu() {
   move "$1" "$2"
   sleep 0.3
   hold_key ctrl+alt+shift+h 300
-  wait_until 5 menus_open 1 || fail "Ctrl+Alt+Shift+H opened no menu (menus: $(menus | tr '\n' ' '))"
+  wait_menus 1 || fail "Ctrl+Alt+Shift+H opened no menu (menus: $(menu_rects | tr '\n' ' '))"
   sleep 0.3
 }
 option_line() { sed -n "${1}p" "$options" | tr -d '\r'; }
@@ -40,23 +35,23 @@ option_line() { sed -n "${1}p" "$options" | tr -d '\r'; }
 
 # --- at the pointer, by the keyboard --------------------------------------------
 open_command_menu 300 200
-root=$(menus)
+root=$(menu_rects)
 IFS=, read -r l t r b <<<"$root"
 log "the command menu lies at $root"
 ((l >= 299 && l <= 302 && t >= 199 && t <= 202)) || fail "the menu's corner is at $l,$t, not at the pointer 300,200"
 screenshot "$E2E_TMP/command-menu.png"
 # "&Quick options" by its letter, then "Bar stays &open after a launch".
 key q
-wait_until 5 menus_open 2 || fail "Q opened no Quick options cascade"
+wait_menus 2 || fail "Q opened no Quick options cascade"
 screenshot "$E2E_TMP/quick-options.png"
 key o
-wait_until 5 menus_open 0 || fail "the menu stayed open after O"
+wait_menus 0 || fail "the menu stayed open after O"
 wait_until 5 test "$(option_line 38)" == 1 || fail "line 38 (Focus0) is [$(option_line 38)] after choosing it"
 log "the quick option is stored: line 38 = $(option_line 38)"
 
 # --- by the mouse: an item from the Bars cascade ------------------------------
 open_command_menu 300 150
-root=$(menus)
+root=$(menu_rects)
 IFS=, read -r l t r b <<<"$root"
 # Fifteen entries of height H and nine separators of 6 pixels between two
 # borders of B pixels: 15 H + 2 B = height - 54 fixes both (B < 7).
@@ -67,7 +62,7 @@ H=$(((height - 54 - 2 * B) / 15))
 log "entries are $H pixels high, borders $B"
 # Bars is the entry above the separator above Exit.
 move $(((l + r) / 2)) $((b - B - H - 6 - H / 2))
-wait_until 5 menus_open 2 || fail "hovering Bars opened no cascade"
+wait_menus 2 || fail "hovering Bars opened no cascade"
 sleep 0.3
 bars=$(newest_menu "$root")
 IFS=, read -r l2 t2 r2 b2 <<<"$bars"
@@ -76,7 +71,7 @@ log "the Bars cascade lies at $bars"
 move $((l2 + 20)) $((b - B - H - 6 - H / 2))
 sleep 0.2
 move $(((l2 + r2) / 2)) $((b2 - B - H / 2))
-wait_until 5 menus_open 3 || fail "hovering bar 1 opened no cascade"
+wait_menus 3 || fail "hovering bar 1 opened no cascade"
 sleep 0.3
 bar1=$(newest_menu "$root" "$bars")
 IFS=, read -r l3 t3 r3 b3 <<<"$bar1"
@@ -89,7 +84,7 @@ assert_no_file "$record"
 click $(((l3 + r3) / 2)) "$y3"
 wait_until 10 test -s "$record" || fail "the item chosen in bar 1's cascade did not run"
 grep -q 'from-bars' "$record" || fail "echo_args ran with [$(<"$record")]"
-wait_until 5 menus_open 0 || fail "a menu stayed open after the item was chosen"
+wait_menus 0 || fail "a menu stayed open after the item was chosen"
 # The launch pauses the bar's timer a moment (its splash); let it end.
 sleep 1
 
