@@ -4,6 +4,7 @@
 
 #include "media/media_command.h"
 #include "media/music_cascade.h"
+#include "media/item_music_cascade.h"
 #include "media/music_cascade_menu.h"
 #include "widgets/popup_menu.h"
 #include "media/music_menus.h"
@@ -205,6 +206,39 @@ TEST_F(MusicMenus, TheMusicCascadeOnThePopupMenu) {
   EXPECT_TRUE(menu.Enabled(t9 + 4));
   EXPECT_FALSE(menu.Enabled(t9 + 5));
   EXPECT_FALSE(InitMusicCascade(*t, menu, t9, t9 + 32));
+}
+
+TEST_F(MusicMenus, TheItemMenusMusicSubmenuOnThePopupMenu) {
+  t->CurrentItem = 4;
+  const std::string ding = PutMedia("c:\\ding.wav", 60000);
+  t->items[4].Geluid = ding;
+  fake.media.mute = 1;
+  cPopupMenu menu(fake.menus, fake.input, fake.clock);
+  menu.AddItem("Item");
+  const int u2 = menu.AddItem("Music", "", 0, 0, -1, false, false);
+  AddItemMusicCascade(*t, menu, u2);
+  ASSERT_EQ(menu.Count(), u2 + 15);
+  EXPECT_TRUE(menu.Enabled(u2));
+  EXPECT_TRUE(menu.Checked(u2 + item_music_offset::Mute));
+  for (int offset = 1; offset <= 15; ++offset)
+    EXPECT_EQ(menu.Enabled(u2 + offset), menu.IsSeparator(u2 + offset)) << offset;
+  EXPECT_TRUE(menu.IsSeparator(u2 + 6) && menu.IsSeparator(u2 + 9) && menu.IsSeparator(u2 + 13));
+
+  EXPECT_TRUE(InitItemMusicCascade(*t, menu, u2, u2));
+  EXPECT_TRUE(menu.Enabled(u2 + 1));
+  EXPECT_FALSE(menu.Enabled(u2 + 2));  // random: not for a single file
+  EXPECT_TRUE(menu.Enabled(u2 + item_music_offset::Eject));
+  EXPECT_TRUE(ItemMusicCascadeChoice(*t, 1));
+  EXPECT_EQ(mci.PlayingNow(), ding);
+  EXPECT_TRUE(ItemMusicCascadeChoice(*t, item_music_offset::Mute));
+  EXPECT_EQ(fake.media.mute, 0u);
+  EXPECT_FALSE(ItemMusicCascadeChoice(*t, 6));
+
+  t->items[4].Geluid.clear();
+  cPopupMenu none(fake.menus, fake.input, fake.clock);
+  const int off = none.AddItem("Music");
+  AddItemMusicCascade(*t, none, off);
+  EXPECT_FALSE(none.Enabled(off));
 }
 
 }  // namespace

@@ -3,10 +3,21 @@
 // submenus set as they open.
 #pragma once
 
+#include <array>
+
+#include "media/music_menus.h"
+
 namespace tovrek {
 
 class Tovrek;
 class cPopupMenu;
+
+// The seven transport entries under `parent`, created disabled, with a
+// separator before Next.
+void AddTransportEntries(Tovrek& t, cPopupMenu& menu, int parent);
+// Sets the transport entries at `base` + each offset from the marks.
+void ApplyTransportMarks(cPopupMenu& menu, int base, const std::array<int, kTransportCount>& offsets,
+                         const TransportMarks& marks);
 
 // Makes the children of the Music entry `t9` (text 906, made by the command
 // menu), nested cascades included, right after it: the music-files and CD
