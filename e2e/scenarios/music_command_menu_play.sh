@@ -25,7 +25,8 @@ entry_at() {
   echo "$((l + 40)) $((t + $2))"
 }
 
-open_music_files() {
+# The command menu at 100,100 with its Music cascade open.
+open_music() {
   move 100 100
   sleep 0.3
   hold_key ctrl+alt+shift+h 150
@@ -35,6 +36,10 @@ open_music_files() {
   # shellcheck disable=SC2046
   move $(entry_at 1 $((3 + 8 * 20 + 4 * 6 + 10)))
   wait_until 5 menu_count 2 || fail "the Music cascade did not open"
+}
+
+open_music_files() {
+  open_music
   # Music files is the cascade's first entry.
   # shellcheck disable=SC2046
   move $(entry_at 2 $((3 + 10)))
@@ -48,13 +53,7 @@ click $(entry_at 3 $((3 + 20 + 6 + 10)))
 wait_until 10 tovrek_holds "$song" || fail "Music > Music files > Play did not play the chosen WAV"
 wait_until 5 eval '! menu_count 1' || fail "the menu stayed open"
 
-move 100 100
-sleep 0.3
-hold_key ctrl+alt+shift+h 150
-wait_until 5 menu_count 1 || fail "no command menu the second time"
-# shellcheck disable=SC2046
-move $(entry_at 1 $((3 + 8 * 20 + 4 * 6 + 10)))
-wait_until 5 menu_count 2 || fail "the Music cascade did not open the second time"
+open_music
 # Files, CD, -, up, down, mute, -, Stop all.
 # shellcheck disable=SC2046
 click $(entry_at 2 $((3 + 2 * 20 + 6 + 3 * 20 + 6 + 10)))
