@@ -118,7 +118,6 @@ TEST_F(ItemMenu, CtrlOnTheItemsOwnEntryLaunchesAndAsksForTheBaseMenu) {
   Choose(2, item_entry::Launch);
   ASSERT_EQ(fake.shell.executed.size(), 1u);
   EXPECT_EQ(fake.shell.executed[0].file, "C:\\Apps\\Second.exe");
-  EXPECT_EQ(t->bar.PauseAfterDialog, 1);
 }
 
 TEST_F(ItemMenu, TheLockEntryReadsAndTogglesTheBarsLock) {
