@@ -146,6 +146,26 @@ TEST(DropPlacing, AShortcutThatCannotBeReadOrIsDroppedWithAltIsAddedAsTheFileIts
   }
 }
 
+TEST(DropPlacing, ADroppedShortcutBecomesItsTargetsItemWithTheShortcutsNameAsCaption) {
+  DropFixture f;
+  f.t->bar.Dragging = true;
+  f.t->CurrentItem = 1;
+  ShellLink link;
+  link.target = "C:\\Tools\\editor.exe";
+  link.arguments = "-n";
+  link.workingFolder = "C:\\Work";
+  f.fake.PutFile("C:\\Links\\keep.txt", "");
+  ASSERT_TRUE(f.fake.shellLinks.Create("C:\\Links\\My Editor.lnk", link));
+  DropData data;
+  data.files = {"C:\\Links\\My Editor.lnk"};
+  DropOnBar(*f.t, &data, 0);
+  const Item& item = f.t->items[1];
+  EXPECT_EQ(item.Tooltip, "My Editor");
+  EXPECT_EQ(item.Programma, "C:\\Tools\\editor.exe");
+  EXPECT_EQ(item.Parameters, "-n");
+  EXPECT_EQ(item.Werkmap, "C:\\Work");
+}
+
 struct InternalCase {
   const char* name;
   const char* before;

@@ -110,7 +110,7 @@ int OpenGap(Tovrek& t, int& target) {
 void DropOnBar(Tovrek& t, const DropData* data, int slot) {
   DropState& d = t.drop;
   if (!t.bar.Dragging && d.PasteState == paste_state::Off) return;
-  d.ResolveShortcut = resolve_shortcut::No;
+  t.launch.ResolveShortcut = resolve_shortcut::No;
   d.DropFailed = false;
   d.LastPlaced = 0;
   d.BarFull = false;
