@@ -173,6 +173,7 @@ struct InternalCase {
   int currentItem;
   bool copy;
   const char* after;
+  int insertSide = insert_side::BeforeButton;
 };
 
 TEST(DropPlacing, AButtonDroppedOnTheBarMovesOrCopiesIt) {
@@ -180,6 +181,7 @@ TEST(DropPlacing, AButtonDroppedOnTheBarMovesOrCopiesIt) {
       {"dropped on itself", "ABC.......", 2, 2, false, "ABC......."},
       {"moved before the third button", "ABC.......", 1, 3, false, ".BAC......"},
       {"copied before the first", "ABC.......", 3, 1, true, "CABC......"},
+      {"moved beyond the last from the first", "ABC.......", 1, 1, false, ".BC......A", insert_side::AfterLast},
   };
   for (const InternalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,6 +192,7 @@ TEST(DropPlacing, AButtonDroppedOnTheBarMovesOrCopiesIt) {
     f.t->bar.DragCopy = c.copy;
     f.t->bar.Dragging = true;
     f.t->CurrentItem = c.currentItem;
+    f.t->drop.InsertSide = c.insertSide;
     DropOnBar(*f.t, nullptr, f.t->items.DragSlot());
     EXPECT_EQ(BarLetters(f, 1), c.after);
   }

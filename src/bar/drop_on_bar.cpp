@@ -48,7 +48,9 @@ void InternalDrop(Tovrek& t, int slot) {
   DropState& d = t.drop;
   const bool move = !t.bar.DragCopy && d.PasteState == paste_state::Off;
   if (move) {
-    if (t.CurrentItem == d.DragSource) return;  // dropped on itself
+    // Dropped on itself. Before the first or after the last button the
+    // line decides, whatever button the pointer last passed over.
+    if (t.CurrentItem == d.DragSource && d.InsertSide == insert_side::BeforeButton) return;
     t.items.ClearItem(d.DragSource);
   }
   int target = 0;
