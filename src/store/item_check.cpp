@@ -99,4 +99,10 @@ void CheckAllItems(Tovrek& t) {
   StartPollTimer(t);
 }
 
+void CheckAllItemsAsked(Tovrek& t) {
+  t.check.CheckRequested = true;
+  CheckAllItems(t);
+  t.check.CheckRequested = false;
+}
+
 }  // namespace tovrek
