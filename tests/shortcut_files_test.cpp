@@ -1,120 +1,113 @@
-// Reading shortcuts into items: the show command, namespace targets, the
-// arguments alone, existing items, and long targets and arguments kept
-// whole.
+// Reading shortcut files into items.
 #include <gtest/gtest.h>
 
 #include "actions/shortcut_files.h"
+#include "core/tovrek.h"
 #include "launch_fixture.h"
 
 namespace tovrek {
 namespace {
 
-constexpr const char* kLink = "C:\\Links\\app.lnk";
-
-class ShortcutFixture : public LaunchFixture {
- public:
-  ShortcutFixture() { fake.files.CreateFolder("C:\\Links"); }
-  void Make(const ShellLink& link) { ASSERT_TRUE(fake.shellLinks.Create(kLink, link)); }
-  Item& Fill(int slot, std::string text = "Caption") {
-    t->launch.ResolveShortcut = 0;
-    ItemFromShortcut(*t, kLink, slot, text);
-    return t->items[slot];
+class ShortcutFilesTest : public ::testing::Test, public LaunchFixture {
+ protected:
+  ShortcutFilesTest() { MakeFolder("C:\\Links"); }
+  void Link(const std::string& target, int show = 1) {
+    ShellLink link;
+    link.target = target;
+    link.arguments = "-x";
+    link.workingFolder = "C:\\Work";
+    link.iconFile = "C:\\Icons\\a.ico";
+    link.iconIndex = 3;
+    link.showCommand = show;
+    fake.shellLinks.Create(kLink, link);
   }
+  static constexpr const char* kLink = "C:\\Links\\a.lnk";
 };
 
-class ShortcutFiles : public ::testing::Test, public ShortcutFixture {};
-
-TEST_F(ShortcutFiles, AShortcutFillsTheSlotAndRunMinimizedBecomesMinimized) {
-  ShellLink link;
-  link.target = "C:\\App\\a.exe";
-  link.arguments = "/fast";
-  link.workingFolder = "C:\\App";
-  link.iconFile = "C:\\App\\a.ico";
-  link.iconIndex = 3;
-  link.showCommand = 7;
-  Make(link);
-  t->items[2].Actief = t->items[2].Scherm = t->items[2].Diepte = 1;
-  t->items[2].Geluid = "ding.wav";
-  const Item& item = Fill(2);
+TEST_F(ShortcutFilesTest, AShortcutFillsTheSlotAndRunMinimizedBecomesMinimized) {
+  Link("C:\\Apps\\tool.exe", 7);
+  Item& slot = t->items[5];
+  slot.Actief = slot.Scherm = 1;
+  slot.Geluid = "C:\\a.wav";
+  slot.Sneltoets = "  S   F1";
+  std::string text = "Tool";
+  t->launch.ResolveShortcut = 0;
+  ItemFromShortcut(*t, kLink, 5, text);
+  EXPECT_EQ(slot.Tooltip, "Tool");
+  EXPECT_EQ(slot.Programma, "C:\\Apps\\tool.exe");
+  EXPECT_EQ(slot.Parameters, "-x");
+  EXPECT_EQ(slot.Werkmap, "C:\\Work");
+  EXPECT_EQ(slot.Icoon, "C:\\Icons\\a.ico");
+  EXPECT_EQ(slot.IcoonIndex, 3);
+  EXPECT_EQ(slot.StartMode, start_mode::Minimized);
+  EXPECT_EQ(slot.Actief + slot.Scherm, 0);
+  EXPECT_EQ(slot.Geluid, "");
+  EXPECT_EQ(slot.Sneltoets, "  S   F1");
   EXPECT_EQ(t->launch.ResolveShortcut, 0);
-  EXPECT_EQ(item.Tooltip, "Caption");
-  EXPECT_EQ(item.Programma, "C:\\App\\a.exe");
-  EXPECT_EQ(item.Parameters, "/fast");
-  EXPECT_EQ(item.Werkmap, "C:\\App");
-  EXPECT_EQ(item.Icoon, "C:\\App\\a.ico");
-  EXPECT_EQ(item.IcoonIndex, 3);
-  EXPECT_EQ(item.StartMode, 2);
-  EXPECT_EQ(item.Actief, 0);
-  EXPECT_EQ(item.Scherm, 0);
-  EXPECT_EQ(item.Geluid, "");
-  EXPECT_EQ(item.Diepte, 1);  // kept
 }
 
-TEST_F(ShortcutFiles, WhatIsNotCopied) {
-  const struct {
-    const char* name;
-    std::string target;
-    bool existingCaption;
-    int slotMode;
+TEST_F(ShortcutFilesTest, WhatIsNotCopied) {
+  struct Case {
+    const char* what;
+    std::string target;  // "" and "unreadable": no usable shortcut
+    bool slotTaken;
     int resolve;
-    bool copied;
   } cases[] = {
-      {"a namespace object has no target", "", false, slot_mode::Off, 2, false},
-      {"a target inside a namespace folder", "C:\\x\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\y", false,
-       slot_mode::Off, 3, false},
-      {"outside slot mode an item keeps its place", "C:\\App\\a.exe", true, slot_mode::Off, 0, false},
-      {"a dialog may overwrite it", "C:\\App\\a.exe", true, slot_mode::Dialog, 0, true},
+      {"a namespace target", "C:\\x\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\y", false, 3},
+      {"no target", "", false, 2},
+      {"a file that is no shortcut", "unreadable", false, 2},
+      {"a taken slot outside slot mode", "C:\\Apps\\tool.exe", true, 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ShortcutFixture f;
-    ShellLink link;
-    link.target = c.target;
-    f.Make(link);
-    if (c.existingCaption) {
-      f.t->items[2].Tooltip = "Mine";
-      f.t->items[2].Programma = "C:\\Mine.exe";
-    }
-    f.t->bar.SlotMode = c.slotMode;
-    const Item& item = f.Fill(2);
-    EXPECT_EQ(f.t->launch.ResolveShortcut, c.resolve);
-    EXPECT_EQ(item.Tooltip, c.copied ? "Caption" : c.existingCaption ? "Mine" : "");
-    EXPECT_EQ(item.Programma, c.copied ? c.target : c.existingCaption ? "C:\\Mine.exe" : "");
+  for (const Case& c : cases) {
+    if (c.target == "unreadable")
+      fake.PutFile(kLink, "garbage");
+    else
+      Link(c.target);
+    t->items.ClearItem(5);
+    if (c.slotTaken) t->items[5].Tooltip = "Mine";
+    t->launch.ResolveShortcut = 0;
+    std::string text = "New";
+    ItemFromShortcut(*t, kLink, 5, text);
+    EXPECT_EQ(t->launch.ResolveShortcut, c.resolve) << c.what;
+    EXPECT_EQ(t->items[5].Programma, "") << c.what;
   }
 }
 
-TEST_F(ShortcutFiles, AFileThatIsNoShortcutGivesTwo) {
-  fake.PutFile(kLink, "not a link");
-  const Item& item = Fill(2);
-  EXPECT_EQ(t->launch.ResolveShortcut, 2);
-  EXPECT_EQ(item.Programma, "");
-  std::string text = "x";
-  ItemFromShortcut(*t, "", -1, text);
+TEST_F(ShortcutFilesTest, SlotMinusOneOnlyGivesTheArgumentsEvenWithoutATarget) {
+  Link("");
+  std::string text = "old";
+  ItemFromShortcut(*t, kLink, -1, text);
+  EXPECT_EQ(text, "-x");
+  text = "old";
+  ItemFromShortcut(*t, "C:\\Links\\none.lnk", -1, text);
   EXPECT_EQ(text, "");
+  ShellLink link;
+  EXPECT_FALSE(ReadShortcut(*t, "", link));
 }
 
-TEST_F(ShortcutFiles, SlotMinusOneReturnsOnlyTheArgumentsEvenWithoutTarget) {
-  ShellLink link;
-  link.arguments = "-minimized -quiet";
-  Make(link);
-  std::string text = "before";
-  t->launch.ResolveShortcut = 0;
-  ItemFromShortcut(*t, kLink, -1, text);
-  EXPECT_EQ(text, "-minimized -quiet");
-  EXPECT_EQ(t->launch.ResolveShortcut, 0);
+// A dialog that keeps the bar's slots in place may fill a taken slot.
+TEST_F(ShortcutFilesTest, InSlotModeATakenSlotIsFilled) {
+  Link("C:\\Apps\\tool.exe");
+  t->items[5].Tooltip = "Mine";
+  t->bar.SlotMode = slot_mode::Dialog;
+  std::string text = "New";
+  ItemFromShortcut(*t, kLink, 5, text);
+  EXPECT_EQ(t->items[5].Tooltip, "New");
+  EXPECT_EQ(t->items[5].Programma, "C:\\Apps\\tool.exe");
 }
 
 // Reading into short buffers would cut a long target into another path.
-TEST_F(ShortcutFiles, LongTargetsAndArgumentsAreReadWhole) {
+TEST_F(ShortcutFilesTest, LongTargetsAndArgumentsAreReadWhole) {
   ShellLink link;
   link.target = "C:\\" + std::string(250, 'd') + "\\a.exe";  // 259 characters
   link.arguments = std::string(1000, 'x');
   link.workingFolder = "C:\\" + std::string(255, 'w');
-  Make(link);
-  const Item& item = Fill(2);
-  EXPECT_EQ(item.Programma, link.target);
-  EXPECT_EQ(item.Parameters, link.arguments);
-  EXPECT_EQ(item.Werkmap, link.workingFolder);
+  fake.shellLinks.Create(kLink, link);
+  std::string text = "Long";
+  ItemFromShortcut(*t, kLink, 5, text);
+  EXPECT_EQ(t->items[5].Programma, link.target);
+  EXPECT_EQ(t->items[5].Parameters, link.arguments);
+  EXPECT_EQ(t->items[5].Werkmap, link.workingFolder);
 }
 
 }  // namespace

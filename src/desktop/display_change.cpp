@@ -61,7 +61,6 @@ uint32_t RefreshRateFor(const Tovrek& t, const DisplayMode& chosen, int depth) {
 void RunQuickRes(Tovrek& t, int width, int depth) {
   StopPollTimer(t);
   const std::string parameters = "DeskCp16.dll,QUICKRES_RUNDLLENTRY " + QuickResText(t, width, depth);
-  NoteChildrenBeforeLaunch(t);
   if (t.os.shell.Execute("Open", "Rundll.exe", parameters, {}, kQuickResShown) >= kShellStarted) {
     t.launch.BarInactive = 1;
     WaitForLaunchedProgram(t);
@@ -108,7 +107,7 @@ void ChangeDisplayMode(Tovrek& t, int width, int& depth, AfterDepthSwitch after)
 
   const SwitchKind kind = KindOfSwitch(t, width, depth);
   const int result = t.os.displaySettings.Change(mode);
-  ScreenSizeChanged(t);
+  ScreenSizeChanged(t);  // the kept size follows at once, without waiting for WM_DISPLAYCHANGE
   WriteRecoveryFile(t, RecoveryFile::Undo, leftWidth, leftBits);
   ToggleUndoWindow(t);
 

@@ -2,7 +2,7 @@
 // display tab, and showing the dialog again while a hand-off asks for it.
 #include "actions/leave_windows.h"
 #include "bar/bar_show.h"
-#include "bar/item_editor.h"
+#include "dialogs/item_editor.h"
 #include "core/language_choice.h"
 #include "core/poll_timer.h"
 #include "core/startup.h"

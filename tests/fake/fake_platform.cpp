@@ -1,3 +1,4 @@
+#include <cctype>
 #include "fake/fake_platform.h"
 
 #include <unistd.h>
@@ -137,6 +138,14 @@ std::vector<FolderEntry> FakeFiles::List(const std::string& folder, const std::s
   std::sort(entries.begin(), entries.end(),
             [](const FolderEntry& a, const FolderEntry& b) { return Lower(a.name) < Lower(b.name); });
   return entries;
+}
+
+PathSearch FakeFiles::Search(const std::string& path) {
+  const auto scripted = searchResults.find(path);
+  if (scripted != searchResults.end()) return scripted->second;
+  if (Exists(path)) return PathSearch::Found;
+  if (path.size() >= 2 && path[1] == ':' && !fs::exists(HostPath(path.substr(0, 2) + "\\"))) return PathSearch::DriveAbsent;
+  return PathSearch::Missing;
 }
 
 bool FakeFiles::SetCurrentFolder(const std::string& path) {
@@ -484,12 +493,18 @@ FakePlatform::FakePlatform()
       remoteAccess(log),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
                system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
-               displaySettings, session, remoteAccess, menus} {
+               displaySettings, session, remoteAccess, menus, dropTargets} {
   windows.bars = &barWindows;
   graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);
+}
+
+Platform FakePlatform::WithFiles(Files& other) {
+  return Platform{other,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+                  system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+                  displaySettings, session, remoteAccess, menus, dropTargets};
 }
 
 FakePlatform::~FakePlatform() {
