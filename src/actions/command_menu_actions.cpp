@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kShowNormal = 1;
 constexpr int kPickWait = 50;  // ms between looks at the window picker's result
-constexpr const char* kBrowseFolder = "3";
 
 void RunDll(Tovrek& t, const std::string& parameters) {
   t.os.shell.Execute("Open", "rundll32.exe", parameters, std::nullopt, kShowNormal);
@@ -81,7 +80,7 @@ void ToggleRandomWallpaper(Tovrek& t) {
   o.RandomWallpaper = o.RandomWallpaper == 0 ? 1 : 0;
   if (o.RandomWallpaper == 1) {
     std::string folder;
-    if (BrowseForFile(t, kBrowseFolder, o.WallpaperFolder, folder) && !folder.empty()) {
+    if (BrowseForWallpaperFolder(t, o.WallpaperFolder, folder)) {
       o.WallpaperFolder = folder;
       bool now = true, later = false;
       RandomWallpaperPick(t, now);
