@@ -195,7 +195,7 @@ TEST_F(Display, TheUndoWindowLastsTenSecondsAcrossMidnightAndTheTickWrap) {
 
 TEST_F(Display, Windows9xChangesDepthThroughQuickResFirstAndWaitsForIt) {
   t->core.OsKind = 1;
-  fake.processes.StartChild(2000, 0);
+  fake.shell.onExecute = [this] { fake.processes.StartChild(2000, 0); };
   Switch(1024, 32);
   ASSERT_EQ(Executed().size(), 1u);
   EXPECT_EQ(Executed()[0].verb, "Open");

@@ -59,7 +59,7 @@ class LaunchFixture : public TovrekFixture {
     p.ItemsFile = kLaunchItemsFile;
     p.ItemsBackupFile = "C:\\Tovrek\\Guest (Tovrek)\\Main.bak";
     p.SavedItemsFile = kLaunchSavedItems;
-    fake.PutFile(kLaunchItemsFile, "");
+    fake.PutFile(kLaunchItemsFile, "; no items yet\r\n");
     t->items.Init(10);
     for (int b = 1; b <= 8; ++b) t->options.BarName[static_cast<size_t>(b)] = "Bar &" + std::to_string(b);
     t->options.StartLogo = 1;  // no splash and no pause, unless a test asks for them

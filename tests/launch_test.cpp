@@ -25,6 +25,12 @@ struct DispatchCase {
   std::function<void(LaunchFixture&)> check;
 };
 
+// A folder item (or one whose program is missing) opens its folder menu:
+// the user chooses the menu's top entry, which launches the item itself.
+void ChooseTopEntry(LaunchFixture& f) {
+  f.fake.menus.scripts.push_back([](FakeMenus&, MenuSink&, const MenuTrack&) { return kFirstMenuId; });
+}
+
 void NothingLaunched(LaunchFixture& f) {
   EXPECT_TRUE(f.Executed().empty());
   EXPECT_TRUE(f.fake.shell.propertiesShown.empty());
@@ -137,6 +143,7 @@ const DispatchCase kDispatchCases[] = {
      [](LaunchFixture& f) {
        f.Put(1, "C:\\App\\gone.exe", "Gone", false);
        f.fake.boxes.answers = {BoxAnswer::Yes};
+       ChooseTopEntry(f);
      },
      action_shift::Plain, 1,
      [](LaunchFixture& f) {
@@ -169,6 +176,7 @@ const DispatchCase kDispatchCases[] = {
      [](LaunchFixture& f) {
        f.MakeFolder("D:");
        f.Put(1, "D:", "Drive D", false);
+       ChooseTopEntry(f);
      },
      action_shift::Plain, 1,
      [](LaunchFixture& f) {

@@ -52,7 +52,9 @@ TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   EXPECT_EQ(c.ScreenWidth, 1280);
   EXPECT_EQ(c.ScreenBits, 16);
   EXPECT_EQ(c.UserSuffix, " (Tovrek)");
-  EXPECT_TRUE(c.FirstShow);
+  // The empty group opened the item editor, which showed the bar once.
+  EXPECT_EQ(f.fake.forms.shownForms, std::vector<std::string>{"FrmItemsWijzigen"});
+  EXPECT_FALSE(c.FirstShow);
   EXPECT_FALSE(c.AtStart);
   EXPECT_EQ(f.fake.files.currentFolder, "C:\\Tovrek");
   EXPECT_TRUE(f.fake.clock.IsOn(TimerId::Poll));

@@ -8,7 +8,7 @@
 #include "actions/properties.h"
 #include "bar/drag_drop_end.h"
 #include "bar/highlight.h"
-#include "bar/item_editor.h"
+#include "dialogs/item_editor.h"
 #include "bar/splash.h"
 #include "core/pump_pause.h"
 #include "core/text_helpers.h"

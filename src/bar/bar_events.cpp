@@ -1,6 +1,7 @@
 #include "bar/bar_events.h"
 
 #include "actions/popup_state.h"
+#include "bar/button_drag.h"
 #include "bar/highlight.h"
 #include "bar/navigation.h"
 #include "core/pump_pause.h"
@@ -25,7 +26,8 @@ void FrmTovrek_KeyUp(Tovrek& t, int keyCode, int shift) { (void)t, (void)keyCode
 void PicIcoon_MouseMove(Tovrek& t, const MouseEvent& e) {
   if (t.bar.Animating || PopupMenuOpen(t)) return;
   ReleasePause(t);
-  if (e.button == 0 || t.bar.Locked || t.geometry.BarEmpty) ShowStripAgain(t);
+  if (e.button == 0 || t.bar.Locked || t.geometry.BarEmpty) return ShowStripAgain(t);
+  DragButtonFromBox(t, e);
 }
 void PicIcoon_MouseDown(Tovrek& t, const MouseEvent& e) { BoxMouseDown(t, e); }
 void PicIcoon_MouseUp(Tovrek& t, const MouseEvent& e) { BoxMouseUp(t, e); }

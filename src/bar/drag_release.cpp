@@ -1,16 +1,17 @@
 #include "bar/drag_release.h"
 
+#include "bar/button_drag.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
 
 namespace tovrek {
 
-// Cancelling the OLE drag, the drag-over flag and the screen pointer come
-// with the drag and drop onto the bar; the flags and the splash are done
-// here.
+// A button drag that is still holding the mouse ends as its release would:
+// the poll tick can see the button come up before the release reaches the
+// bar window.
 void EndDragOnRelease(Tovrek& t) {
-  t.bar.Dragging = false;
-  t.geometry.BarEmpty = false;
+  if (t.drop.ButtonDrag) return FinishButtonDrag(t);
+  CancelDrag(t);
   UnloadForms(t, UnloadWhich::StartLogo);
 }
 

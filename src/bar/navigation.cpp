@@ -7,6 +7,7 @@
 #include "bar/bar_painting.h"
 #include "bar/bar_show.h"
 #include "bar/bar_swap.h"
+#include "bar/button_drag.h"
 #include "bar/highlight.h"
 #include "bar/menu_switch.h"
 #include "core/pump_pause.h"
@@ -116,6 +117,7 @@ void BarMouseMove(Tovrek& t, const MouseEvent& e) {
   if (t.options.Focus1 != 0 && !t.os.timers.IsOn(TimerId::Poll) && b.LastFrontWindow != 0)
     ForceForeground(t, b.LastFrontWindow);
   if ((e.button & mouse_button::Left) != 0) {
+    if (t.drop.ButtonDrag) return DragButtonOver(t, e.x, e.y);
     if (!b.Locked) DragBarFromRim(t, e.x, e.y);
     return;
   }
@@ -126,6 +128,7 @@ void BarMouseMove(Tovrek& t, const MouseEvent& e) {
 }
 
 void BarMouseUp(Tovrek& t, const MouseEvent& e) {
+  if (e.button == mouse_button::Left && t.drop.ButtonDrag) return FinishButtonDrag(t);
   if (e.button == mouse_button::Left && t.bar.BarDragging) ReleaseBarDrag(t, e.x, e.y);
 }
 
@@ -161,10 +164,12 @@ void BoxMouseDown(Tovrek& t, const MouseEvent& e) {
     return;
   }
   if (e.shift == shift_mask::Ctrl) b.DragCopy = true;
+  t.drop.ButtonDrag = false;  // a drag whose release never came is over
 }
 
 // A release that ends a button drag is no click.
 void BoxMouseUp(Tovrek& t, const MouseEvent& e) {
+  if (e.button == mouse_button::Left && t.drop.ButtonDrag) return FinishButtonDrag(t);
   if (t.bar.Locked || t.geometry.BarEmpty || t.bar.Dragging) return;
   const MouseEvent at = OnBar(t, e);
   NeemActie(t, at.button, at.x, at.y, at.shift);

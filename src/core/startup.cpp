@@ -1,7 +1,7 @@
 #include "core/startup.h"
 
 #include "actions/multi_launch.h"
-#include "bar/item_editor.h"
+#include "dialogs/item_editor.h"
 #include "core/command_line.h"
 #include "core/language_choice.h"
 #include "core/paths.h"
@@ -123,6 +123,7 @@ void FormLoad(Tovrek& t) {
   const InstanceGuard guard = t.os.system.ClaimInstanceGuard();
   // The bar's own class cursor, put back when the standard pointer is chosen.
   t.bar.SavedClassCursor = t.os.windows.ClassCursor(t.os.barWindows.Ref(BarWindow::FrmTovrek));
+  t.os.dropTargets.RegisterBar();
   t.core.AppFolder = ParentFolder(CutAtNul(t.os.system.ModuleFileName()));
   t.core.StartupFolder = Trim(CutAtNul(t.os.system.StartupFolder())) + "\\";
   TraceStartup("instance guard, folders");

@@ -2,6 +2,7 @@
 
 #include "bar/bar_events.h"
 #include "bar/bar_show.h"
+#include "bar/ole_drop.h"
 #include "bar/system_hot_keys.h"
 #include "core/poll_loop.h"
 #include "core/startup_trace.h"
@@ -14,9 +15,11 @@ namespace tovrek {
 Tovrek::Tovrek(Platform& platform) : os(platform), language(platform.files) {
   os.timers.SetSink(this);
   os.barWindows.SetSink(this);
+  os.dropTargets.SetSink(this);
 }
 
 Tovrek::~Tovrek() {
+  os.dropTargets.SetSink(nullptr);
   os.barWindows.SetSink(nullptr);
   os.timers.SetSink(nullptr);
 }
@@ -38,6 +41,16 @@ void Tovrek::OnBarMouse(BarWindow window, const MouseEvent& event) { DispatchBar
 
 void Tovrek::OnBarKey(BarWindow window, KeyAction action, int keyCode, int shift) {
   DispatchBarKey(*this, window, action, keyCode, shift);
+}
+
+DropEffect Tovrek::OnDragOver(DropZone zone, Point screen, int shift) {
+  return OleDragOver(*this, zone, screen, shift);
+}
+
+void Tovrek::OnDragLeave(DropZone zone) { OleDragLeave(*this, zone); }
+
+void Tovrek::OnDrop(DropZone zone, const DropData& data, Point screen, int shift) {
+  OleDragDrop(*this, zone, data, screen, shift);
 }
 
 }  // namespace tovrek

@@ -11,14 +11,18 @@
 #include "actions/popup_menu_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
+#include "bar/tray_state.h"
 #include "bar/icon_cache.h"
+#include "bar/drop_state.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "desktop/picture_state.h"
 #include "media/media_state.h"
 #include "desktop/display_state.h"
 #include "platform/platform.h"
+#include "store/item_check_state.h"
 #include "store/item_table.h"
 #include "store/options.h"
 
@@ -26,7 +30,7 @@ namespace tovrek {
 
 class Form;
 
-class Tovrek : public TimerSink, public BarEventSink {
+class Tovrek : public TimerSink, public BarEventSink, public DropSink {
  public:
   explicit Tovrek(Platform& platform);
   ~Tovrek() override;
@@ -40,11 +44,15 @@ class Tovrek : public TimerSink, public BarEventSink {
   Options options;
   ItemTable items;
   BarState bar;
+  DropState drop;
+  ItemCheckState check;
   BarGeometry geometry;
   LaunchState launch;
   PollState poll;
   DisplayState display;
   DialUpState dialUp;
+  TrayState tray;
+  PictureState pictures;
   IconCache icons;
   MediaState music;
   PopupState popup;
@@ -60,6 +68,9 @@ class Tovrek : public TimerSink, public BarEventSink {
   void OnTimer(TimerId id) override;
   void OnBarMouse(BarWindow window, const MouseEvent& event) override;
   void OnBarKey(BarWindow window, KeyAction action, int keyCode, int shift) override;
+  DropEffect OnDragOver(DropZone zone, Point screen, int shift) override;
+  void OnDragLeave(DropZone zone) override;
+  void OnDrop(DropZone zone, const DropData& data, Point screen, int shift) override;
 };
 
 }  // namespace tovrek

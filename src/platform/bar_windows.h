@@ -97,6 +97,11 @@ class BarWindows {
   // The real window behind each of them, and the window at a screen point.
   virtual WindowRef Ref(BarWindow window) = 0;
   virtual WindowRef WindowFromPoint(Point screen) = 0;
+
+  // The window takes all mouse input until the capture is released, so
+  // that a button drag hears its release wherever it happens.
+  virtual void Capture(BarWindow window) = 0;
+  virtual void ReleaseCapture() = 0;
 };
 
 }  // namespace tovrek

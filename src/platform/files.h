@@ -7,6 +7,16 @@
 
 namespace tovrek {
 
+// What a search for a file or folder found.
+enum class PathSearch {
+  Found,
+  Missing,      // not there, on a drive or share that is
+  DriveAbsent,  // the drive does not exist or is not ready
+  Unreachable,  // a network path that cannot be reached
+  Denied,       // access denied
+  BadName,      // not a usable path
+};
+
 struct FolderEntry {
   std::string name;  // without its folder
   bool isFolder = false;
@@ -34,6 +44,8 @@ class Files {
   // itself where the volume keeps no short names); empty when the path
   // does not exist.
   virtual std::string ShortPathName(const std::string& path) = 0;
+  // FindFirstFile for the path, with its failure sorted.
+  virtual PathSearch Search(const std::string& path) = 0;
 };
 
 }  // namespace tovrek

@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/display_settings.h"
 #include "platform/drawing.h"
+#include "platform/drop_targets.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/input.h"
@@ -48,6 +49,7 @@ struct Platform {
   Session& session;
   RemoteAccess& remoteAccess;
   Menus& menus;
+  DropTargets& dropTargets;
 };
 
 }  // namespace tovrek

@@ -163,21 +163,40 @@ void TellItemsNotWritten(Tovrek& t) {
 }
 
 void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots) {
+  std::vector<std::string> lines;
+  for (int slot : slots)
+    if (t.items.IsValidSlot(slot) && !t.items[slot].Tooltip.empty()) lines.push_back(ItemLine(t.items[slot]));
+  AppendSavedLines(t, lines);
+}
+
+// The file is held to its newest lines as it grows, in the same pass as
+// the append, so it never passes the limit the saved-items dialog keeps.
+void AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
   Files& files = t.os.files;
   const std::string& path = t.paths.SavedItemsFile;
   std::string content;
   if (files.Exists(path) && !files.ReadAll(path, content)) return;  // never lose what it holds
   std::vector<std::string> stored = SplitLines(content);
   const size_t before = stored.size();
-  for (int slot : slots) {
-    if (!t.items.IsValidSlot(slot) || t.items[slot].Tooltip.empty()) continue;
-    const std::string line = ItemLine(t.items[slot]);
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
     if (std::find(stored.begin(), stored.end(), line) == stored.end()) stored.push_back(line);
   }
   if (stored.size() == before) return;
+  if (stored.size() > kSavedItemsLimit) {
+    files.WriteAll(path, JoinLines(KeepNewestSavedLines(stored)));
+    return;
+  }
   if (!content.empty() && content.back() != '\n' && content.back() != '\r') content += "\r\n";
   for (size_t k = before; k < stored.size(); ++k) content += stored[k] + "\r\n";
   files.WriteAll(path, content);
+}
+
+std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> kept;
+  for (size_t k = kSavedItemsDropped; k < lines.size(); ++k)
+    if (!Trim(lines[k]).empty()) kept.push_back(lines[k]);
+  return kept;
 }
 
 void LeesTovrekini(Tovrek& t, int Zetom, const std::string& Regel) {
@@ -213,6 +232,8 @@ void SaveItems(Tovrek& t, int mode) {
   // Right after a give-up, which the user has just been told of, the fresh
   // empty file goes unmentioned; any later save that fails is told.
   if (!t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t))) {
+    t.items.RecountBars();  // the bars are laid out from the table as it is
+    MaakFrmTovrekSchoon(t);
     if (!t.items.ReaderGaveUp) TellItemsNotWritten(t);
     t.items.ReaderGaveUp = false;
     return;

@@ -30,6 +30,14 @@ void SaveItems(Tovrek& t, int mode);
 // Appends the items of these slots to the saved-items file, each line only
 // when the file does not hold it yet; the file is read and written once.
 void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots);
+// Appends item lines to the saved-items file in the same way.
+void AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines);
+
+// The saved-items file is held to this many lines: past it, the oldest 99
+// go and the non-blank lines from line 100 on stay.
+inline constexpr size_t kSavedItemsLimit = 1000;
+inline constexpr size_t kSavedItemsDropped = 99;
+std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& lines);
 
 // Tells the user that the items could not be written: the items file
 // named, each time; a folder where no items file could be made, once.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bar/item_editor.h"
+#include "dialogs/item_editor.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"

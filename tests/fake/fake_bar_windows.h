@@ -32,6 +32,9 @@ class FakeBarWindows : public BarWindows {
   void MoveLabel(BarLabel label, const PixelBox& box) override;
   WindowRef Ref(BarWindow window) override { return static_cast<WindowRef>(window) + 100; }
   WindowRef WindowFromPoint(Point screen) override;
+  void Capture(BarWindow window) override { captured = static_cast<int>(window); }
+  void ReleaseCapture() override { captured = -1; }
+  int captured = -1;  // the BarWindow holding the mouse; -1 none
 
   struct State {
     PixelBox box;

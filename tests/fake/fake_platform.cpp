@@ -1,3 +1,4 @@
+#include <cctype>
 #include "fake/fake_platform.h"
 
 #include <unistd.h>
@@ -139,6 +140,14 @@ std::vector<FolderEntry> FakeFiles::List(const std::string& folder, const std::s
   return entries;
 }
 
+PathSearch FakeFiles::Search(const std::string& path) {
+  const auto scripted = searchResults.find(path);
+  if (scripted != searchResults.end()) return scripted->second;
+  if (Exists(path)) return PathSearch::Found;
+  if (path.size() >= 2 && path[1] == ':' && !fs::exists(HostPath(path.substr(0, 2) + "\\"))) return PathSearch::DriveAbsent;
+  return PathSearch::Missing;
+}
+
 bool FakeFiles::SetCurrentFolder(const std::string& path) {
   if (!IsFolder(path)) return false;
   currentFolder = path;
@@ -268,6 +277,8 @@ bool FakeWindows::IsShown(WindowRef window) {
 void FakeWindows::SetZOrder(WindowRef window, ZOrder order) {
   log_.Add("SetZOrder " + std::to_string(window) + (order == ZOrder::Topmost ? " topmost" : " notopmost"));
 }
+
+void FakeWindows::RenewKeyboardFocus(WindowRef window) { log_.Add("SetFocus " + std::to_string(window)); }
 
 void FakeWindows::SetForegroundWindow(WindowRef window) {
   log_.Add("SetForegroundWindow " + std::to_string(window));
@@ -483,12 +494,18 @@ FakePlatform::FakePlatform()
       remoteAccess(log),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
                system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
-               displaySettings, session, remoteAccess, menus} {
+               displaySettings, session, remoteAccess, menus, dropTargets} {
   windows.bars = &barWindows;
   graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);
+}
+
+Platform FakePlatform::WithFiles(Files& other) {
+  return Platform{other,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+                  system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+                  displaySettings, session, remoteAccess, menus, dropTargets};
 }
 
 FakePlatform::~FakePlatform() {

@@ -17,6 +17,7 @@
 #include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
 #include "fake/fake_menus.h"
+#include "fake/fake_drop_targets.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_random.h"
 #include "fake/fake_registry.h"
@@ -54,6 +55,10 @@ class FakeFiles : public Files {
   std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) override;
   bool SetCurrentFolder(const std::string& path) override;
   std::string ShortPathName(const std::string& path) override;
+  // Found for what exists; DriveAbsent on a drive letter whose folder is
+  // missing; scripted answers from `searchResults`; else Missing.
+  PathSearch Search(const std::string& path) override;
+  std::map<std::string, PathSearch> searchResults;
 
   std::string currentFolder;
   // Short forms of existing paths, by long path (blind to case); an
@@ -144,6 +149,7 @@ class FakeInput : public Input {
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void SendMouseEvent(int flags) override;
+  void SendKeyEvent(int virtualKey, KeyMove move) override { keyEvents.push_back({virtualKey, move}); }
   void SetScreenPointer(CursorRef pointer) override { screenPointer = pointer; }
   CursorRef ScreenPointer() override { return screenPointer; }
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
@@ -152,6 +158,7 @@ class FakeInput : public Input {
   std::vector<int> keyReads;  // every AsyncKeyState call's key, in order (the benchmarks count them)
   std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
   std::vector<int> mouseEvents;    // SendMouseEvent flags, in order
+  std::vector<std::pair<int, KeyMove>> keyEvents;  // SendKeyEvent calls, in order
 
  private:
   std::map<int, bool> held_;
@@ -174,6 +181,7 @@ class FakeWindows : public Windows {
   WindowRef ForegroundWindow() override { return foreground; }
   bool Facts(WindowRef window, WindowFacts& facts) override;
   void SetForegroundWindow(WindowRef window) override;
+  void RenewKeyboardFocus(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
   uint32_t ExtendedStyle(WindowRef window) override;
@@ -245,6 +253,9 @@ class FakeMedia : public Media {
 class FakeShell : public Shell {
  public:
   explicit FakeShell(CallLog& log) : log_(log) {}
+  // Keeps the picture (logged as "NotifyPicture <number>") and goes on as
+  // TrayAdd, TrayModify or TrayDelete.
+  bool TrayNotify(TrayMessage message, TrayImage image, const std::string& tip) override;
   bool TrayAdd(const std::string& tip) override;
   bool TrayModify(const std::string& tip) override;
   bool TrayDelete() override;
@@ -267,6 +278,7 @@ class FakeShell : public Shell {
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
+  TrayImage trayImage = TrayImage::Program;
   // FindExecutable: the program of each file that has one, by exact path.
   std::map<std::string, std::string> associations;
 
@@ -364,7 +376,11 @@ class FakePlatform {
   FakeSession session;
   FakeRemoteAccess remoteAccess;
   FakeMenus menus;
+  FakeDropTargets dropTargets;
   Platform platform;
+
+  // The same ports with another files port (files in memory, for fuzzing).
+  Platform WithFiles(Files& other);
 };
 
 }  // namespace tovrek

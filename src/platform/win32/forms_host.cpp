@@ -155,6 +155,11 @@ HWND Win32Forms::ControlWindow(const Form& form, const Control& c) const {
   return shown ? shown->ControlWindow(c) : nullptr;
 }
 
+HWND Win32Forms::FormHandle(const Form& form) const {
+  const FormWindow* shown = Find(form);
+  return shown ? shown->Window() : nullptr;
+}
+
 void Win32Forms::Reap() {
   const auto gone = [this](const FormWindow& w) {
     return !w.IsOpen() && !w.Busy() && std::find(modal_.begin(), modal_.end(), &w) == modal_.end();

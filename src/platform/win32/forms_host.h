@@ -43,6 +43,8 @@ class Win32Forms : public Forms {
   HWND ActiveOwner() const { return OwnerForNewForm(); }
   // The real window of a shown form's control; null when there is none.
   HWND ControlWindow(const Form& form, const Control& c) const;
+  // The window of a shown form; null when it is not shown.
+  HWND FormHandle(const Form& form) const;
   // Who draws into picture boxes.
   void SetPicturePainter(PicturePainter painter) { painter_ = std::move(painter); }
 

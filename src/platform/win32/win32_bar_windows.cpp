@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "bar/mouse_shift.h"
 #include "platform/win32/win32_screen.h"
 
 namespace tovrek {
@@ -240,6 +241,16 @@ WindowRef Win32BarWindows::WindowFromPoint(Point screen) {
   return reinterpret_cast<WindowRef>(::WindowFromPoint(p));
 }
 
+void Win32BarWindows::Capture(BarWindow window) {
+  if (HWND handle = Handle(window)) ::SetCapture(handle);
+}
+
+void Win32BarWindows::ReleaseCapture() {
+  HWND held = ::GetCapture();
+  for (const Slot& slot : slots_)
+    if (held && slot.window.Get() == held) ::ReleaseCapture();
+}
+
 // The persistent image first, then the labels of the window on top of it.
 void Win32BarWindows::OnPaint(Slot& slot) {
   PAINTSTRUCT ps{};
@@ -275,7 +286,7 @@ void Win32BarWindows::OnMouse(Slot& slot, MouseAction action, int button, WPARAM
   MouseEvent e;
   e.action = action;
   e.button = action == MouseAction::Move ? HeldButtons(keys) : button;
-  e.shift = ShiftMask();
+  e.shift = MouseEventShift(static_cast<uint32_t>(keys), ::GetKeyState(VK_MENU) < 0);
   e.x = GET_X_LPARAM(position) * twipsPerPixel_;
   e.y = GET_Y_LPARAM(position) * twipsPerPixel_;
   sink_->OnBarMouse(slot.which, e);

@@ -37,6 +37,8 @@ class Win32BarWindows : public BarWindows {
   void MoveLabel(BarLabel label, const PixelBox& box) override;
   WindowRef Ref(BarWindow window) override;
   WindowRef WindowFromPoint(Point screen) override;
+  void Capture(BarWindow window) override;
+  void ReleaseCapture() override;
 
   HWND Handle(BarWindow window) const;
 

@@ -160,4 +160,44 @@ std::string Win32Files::ShortPathName(const std::string& path) {
   return buffer;
 }
 
+namespace {
+
+// A path that is not there, on a drive whose root can be read, is missing;
+// with no readable root the drive is absent or not ready.
+PathSearch MissingOrAbsent(const std::string& path) {
+  if (path.size() >= 2 && path[1] == ':') {
+    const std::string root = path.substr(0, 2) + "\\";
+    if (::GetFileAttributesA(root.c_str()) == INVALID_FILE_ATTRIBUTES) return PathSearch::DriveAbsent;
+  }
+  return PathSearch::Missing;
+}
+
+}  // namespace
+
+PathSearch Win32Files::Search(const std::string& path) {
+  WIN32_FIND_DATAA found{};
+  HANDLE search = ::FindFirstFileA(path.c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    ::FindClose(search);
+    return PathSearch::Found;
+  }
+  switch (::GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_NO_MORE_FILES: return MissingOrAbsent(path);
+    case ERROR_NOT_READY:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_DEV_NOT_EXIST: return PathSearch::DriveAbsent;
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_NETWORK_UNREACHABLE: return PathSearch::Unreachable;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION: return PathSearch::Denied;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE: return PathSearch::BadName;
+    default: return MissingOrAbsent(path);
+  }
+}
+
 }  // namespace tovrek

@@ -18,6 +18,7 @@ class Win32Files : public Files {
   std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) override;
   bool SetCurrentFolder(const std::string& path) override;
   std::string ShortPathName(const std::string& path) override;
+  PathSearch Search(const std::string& path) override;
 };
 
 }  // namespace tovrek

@@ -13,6 +13,7 @@
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_display_settings.h"
 #include "platform/win32/win32_drawing.h"
+#include "platform/win32/win32_drop_targets.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_input.h"
@@ -107,9 +108,10 @@ int RunProgram(HINSTANCE instance) {
   Win32Session session;
   Win32RemoteAccess remoteAccess;
   Win32Menus menus;
+  Win32DropTargets dropTargets(barWindows, forms);
   Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
                     shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
-                    processes,  random,     displaySettings, session, remoteAccess, menus};
+                    processes,  random,     displaySettings, session, remoteAccess, menus, dropTargets};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 

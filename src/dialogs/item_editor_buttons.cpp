@@ -1,0 +1,192 @@
+// The item editor's buttons and field rules.
+#include <cstdlib>
+
+#include "actions/help_pages.h"
+#include "core/text_helpers.h"
+#include "core/tovrek.h"
+#include "dialogs/file_browser.h"
+#include "dialogs/item_editor_form.h"
+#include "store/options_file.h"
+#include "store/saved_items.h"
+#include "store/users.h"
+
+namespace tovrek {
+
+namespace {
+
+constexpr int kShowMaximized = 3;  // SW_SHOWMAXIMIZED
+
+}  // namespace
+
+void FrmItemsWijzigen::FieldChanged() {
+  if (Loading) return;
+  (*this)("CmdBewaar").enabled = true;
+  (*this)("FrmUitleg").visible = false;
+}
+
+void FrmItemsWijzigen::CmdBewaar_Click() {
+  t_.options.BarName = BarNames;
+  SaveOptions(t_);
+  if (!ValidateItem()) return;
+  (*this)("CmdBewaar").enabled = false;
+  SetFocus((*this)("CmdAnnuleer"));
+  marks.save = true;
+  t_.geometry.ShownByItemDialog = 10;
+  ExitEditor();
+}
+
+bool FrmItemsWijzigen::SettleUnsaved() {
+  if (!(*this)("CmdBewaar").enabled) return true;
+  switch (Ask(t_.Text(251), BoxButtons::YesNoCancel, BoxIcon::Question)) {
+    case BoxAnswer::Yes:
+      CmdBewaar_Click();
+      return !(*this)("CmdBewaar").enabled;  // still enabled: the save stopped
+    case BoxAnswer::No: return true;
+    default: return false;
+  }
+}
+
+void FrmItemsWijzigen::CmdConfiguratie_Click() {
+  if (!SettleUnsaved()) return;
+  optionsChosen_ = true;
+  marks.options = marks.cancel = true;
+  ExitEditor();
+}
+
+void FrmItemsWijzigen::CmdAnnuleer_Click() {
+  if (!SettleUnsaved()) return;
+  marks.cancel = true;
+  ExitEditor();
+}
+
+void FrmItemsWijzigen::CmdPijlLinks_Click() {
+  if (!ValidateItem()) return;
+  marks.previous = true;
+  ExitEditor();
+}
+
+void FrmItemsWijzigen::CmdPijlRechts_Click() {
+  if (!ValidateItem()) return;
+  marks.next = true;
+  ExitEditor();
+}
+
+void FrmItemsWijzigen::CmdScrol_Click(int index) {
+  const int bar = t_.CurrentBar;
+  ScrollMark = true;
+  const bool valid = ValidateItem();
+  if (valid) {
+    (index == 0 ? marks.previous : marks.next) = true;
+    ExitEditor();
+  }
+  ScrollMark = false;
+  t_.CurrentBar = bar;
+  if (!valid) return;
+  const int next = index == 0 ? (bar <= 1 ? kBarCount : bar - 1) : (bar >= kBarCount ? 1 : bar + 1);
+  t_.CurrentBar = next;
+  t_.CurrentItem = t_.items.FirstSlot(next);
+  LoadItemIntoEditor();
+}
+
+void FrmItemsWijzigen::CmdVerwijderen_Click() {
+  (*this)("CmdBewaar").enabled = true;
+  marks.del = true;
+  SaveCurrentItem(t_);
+  ExitEditor();
+}
+
+void FrmItemsWijzigen::CmdUpdate_Click() {
+  UpdatePreview();
+  marks.update = true;
+  ExitEditor();
+}
+
+// The browser is modal; drops onto the bar wait until it is closed. A
+// cancelled browser leaves the field as it was.
+void FrmItemsWijzigen::Browse(const std::string& field, const std::string& mode) {
+  Control& box = (*this)(field);
+  std::string chosen;
+  t_.bar.OLEDropMode = 0;
+  const bool picked = BrowseForFile(t_, mode, box.text, chosen);
+  t_.bar.OLEDropMode = 1;
+  if (picked) {
+    box.text = chosen;
+    if (box.onChange) box.onChange();
+  }
+  UpdatePreview();
+  SetFocus(box);
+}
+
+void FrmItemsWijzigen::CmdProgramma_Click() { Browse("TxtProgramma", "1"); }
+void FrmItemsWijzigen::CmdIcoon_Click() { Browse("TxtIcoon", "2"); }
+void FrmItemsWijzigen::CmdWerkmap_Click() { Browse("TxtWerkmap", "3"); }
+
+void FrmItemsWijzigen::CmdGeluid_Click() {
+  t_.os.timers.Stop(TimerId::Playlist);
+  Browse("TxtGeluid", "5");
+  if (t_.options.GeenGeluid == 0) t_.os.media.SendString("close all");
+}
+
+void FrmItemsWijzigen::CmdGebruiker_Click() {
+  const std::string picked = OpenUsersDialog(t_);
+  if (picked.empty()) return;
+  (*this)("TxtParameters").text = picked;
+  FieldChanged();
+}
+
+void FrmItemsWijzigen::CmdExplorer_Click() {
+  t_.os.shell.Execute("Open", "Explorer.exe", std::nullopt, std::nullopt, kShowMaximized);
+}
+
+void FrmItemsWijzigen::CmdHelp_Click() { ShowHelp(t_, "001", ""); }
+
+void FrmItemsWijzigen::CmdTip_Click() {
+  Control& frame = (*this)("FrmUitleg");
+  frame.visible = !frame.visible;
+}
+
+void FrmItemsWijzigen::TxtHotkey_Change() {
+  if (Loading) return;
+  Control& box = (*this)("TxtHotkey");
+  box.text = Upper(box.text);
+  for (char c : box.text)
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) box.text.clear();
+}
+
+void FrmItemsWijzigen::TxtIndex_Change() {
+  if (Loading) return;
+  Control& box = (*this)("TxtIndex");
+  Control& scroll = (*this)("HScrollIndex");
+  const long long n = std::llabs(static_cast<long long>(LeadingNumber(box.text)));
+  if (n > scroll.maximum) {
+    box.text = std::to_string(scroll.maximum);
+    return;
+  }
+  box.text = std::to_string(n);
+  if (scroll.value != static_cast<int>(n)) {
+    scroll.value = static_cast<int>(n);
+    HScrollIndex_Change();
+  }
+}
+
+void FrmItemsWijzigen::HScrollIndex_Change() {
+  if (Loading) return;
+  (*this)("TxtIndex").text = std::to_string((*this)("HScrollIndex").value);
+  CmdUpdate_Click();
+}
+
+void FrmItemsWijzigen::TxtIcoon_Change() {
+  if (Loading) return;
+  const bool empty = Trim((*this)("TxtIcoon").text).empty();
+  if (empty) (*this)("TxtIndex").text = "0";
+  (*this)("TxtIndex").enabled = (*this)("HScrollIndex").enabled = !empty;
+}
+
+void FrmItemsWijzigen::TxtBalkNaam_Change() {
+  if (Loading) return;
+  const std::string name = Trim((*this)("TxtBalkNaam").text);
+  const int bar = t_.items.BarOfSlot(t_.CurrentItem);
+  if (!name.empty() && bar >= 1) BarNames[static_cast<size_t>(bar)] = name;
+}
+
+}  // namespace tovrek

@@ -1,0 +1,231 @@
+// The item editor: loading and storing a slot, validation, the item kinds,
+// the field rules, moving between slots, its item menu and drops onto it.
+#include <gtest/gtest.h>
+
+#include "actions/item_menu.h"
+#include "dialogs/item_editor.h"
+#include "dialogs/item_editor_form.h"
+#include "drop_fixture.h"
+#include "store/items_file.h"
+
+namespace tovrek {
+namespace {
+
+class Editor : public DropFixture, public ::testing::Test {
+ public:
+  Editor() {
+    Put(1, "First");
+    Put(2, "Second");
+    Put(3, "Third");
+    SaveItems(*t, 0);
+    t->bar.SlotMode = slot_mode::Dialog;
+    t->options.SpatieIcoon = "C:\\Icons\\spacer.ico";
+    t->options.SpatieIcoonIndex = 4;
+  }
+  FrmItemsWijzigen& Open(int slot) {
+    t->CurrentItem = slot;
+    editor = std::make_unique<FrmItemsWijzigen>(*t);
+    editor->Load();
+    return *editor;
+  }
+  void Type(const std::string& box, const std::string& text) {
+    Control& c = (*editor)(box);
+    c.text = text;
+    if (c.onChange) c.onChange();
+  }
+  void Tick(const std::string& box, int value) {
+    Control& c = (*editor)(box);
+    c.value = value;
+    if (c.onClick) c.onClick();
+  }
+  std::vector<std::string> SavedLines() { return SplitLines(fake.FileContent(kDropSavedItems)); }
+  std::unique_ptr<FrmItemsWijzigen> editor;
+};
+
+TEST_F(Editor, LoadingShowsTheSlotWithItsNumberInThreeDigits) {
+  FrmItemsWijzigen& e = Open(3);
+  EXPECT_EQ(e("TxtNummer").text, "003");
+  EXPECT_EQ(e("TxtTooltip").text, "Third");
+  EXPECT_EQ(e("TxtProgramma").text, "C:\\Apps\\Third.exe");
+  EXPECT_EQ(e("TxtBalkNaam").text, "Bar &1");
+  EXPECT_EQ(e.caption, t->Text(201));
+  EXPECT_EQ(e("CmdBewaar").toolTip, t->PaddedText(214));
+  EXPECT_FALSE(e("CmdBewaar").enabled);
+  EXPECT_EQ(e("OptStartMode", 0).value, 1);
+}
+
+TEST_F(Editor, LeavingAnItemWhoseProgramWasErasedEmptiesTheSlotAndKeepsACopy) {
+  Open(2);
+  Type("TxtProgramma", "");
+  editor->CmdPijlRechts_Click();
+  EXPECT_TRUE(t->items[2].Tooltip.empty());
+  EXPECT_EQ(t->CurrentItem, 3);
+  ASSERT_EQ(SavedLines().size(), 1u);
+  EXPECT_EQ(SavedLines()[0].substr(0, 8), "Second><");
+  EXPECT_TRUE(fake.boxes.shown.empty());
+}
+
+struct ValidationCase {
+  const char* name;
+  const char* program;
+  const char* tooltip;
+  BoxAnswer answer;
+  int16_t text;       // the message shown
+  bool saved;         // the items file was written
+};
+
+TEST_F(Editor, SaveValidatesTheItemFirst) {
+  const ValidationCase cases[] = {
+      {"a missing tool tip is refused even with a good program", "C:\\Apps\\First.exe", "", BoxAnswer::Ok, 249, false},
+      {"a missing program is kept after Yes", "C:\\Nowhere\\x.exe", "X", BoxAnswer::Yes, 246, true},
+      {"a missing program is not saved after No", "C:\\Nowhere\\x.exe", "X", BoxAnswer::No, 246, false},
+  };
+  for (const ValidationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.boxes.shown.clear();
+    const std::string before = fake.FileContent(kDropItemsFile);
+    Open(1);
+    Type("TxtProgramma", c.program);
+    Type("TxtTooltip", c.tooltip);
+    fake.boxes.answers = {c.answer};
+    editor->CmdBewaar_Click();
+    ASSERT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(fake.boxes.shown[0].text.substr(0, t->Text(c.text).size()), t->Text(c.text));
+    EXPECT_EQ(fake.FileContent(kDropItemsFile) != before, c.saved);
+    LeesTovrekini(*t, 0, "");
+  }
+}
+
+TEST_F(Editor, TheSpacerBoxFillsThePlaceholdersAndTakesThemAwayAgain) {
+  FrmItemsWijzigen& e = Open(2);
+  Tick("ChkSpatie", 1);
+  EXPECT_EQ(e("TxtTooltip").text, t->Text(142));
+  EXPECT_EQ(e("TxtProgramma").text, t->Text(110));
+  EXPECT_EQ(e("TxtWerkmap").text, t->Text(110));
+  EXPECT_EQ(e("TxtIcoon").text, "C:\\Icons\\spacer.ico");
+  EXPECT_EQ(e("TxtIndex").text, "4");
+  EXPECT_FALSE(e("TxtProgramma").enabled);
+  EXPECT_EQ(t->items.BarSpacerCount[1], 1);
+  EXPECT_TRUE(e("CmdBewaar").enabled);
+  Tick("ChkSpatie", 0);
+  EXPECT_TRUE(e("TxtProgramma").text.empty());
+  EXPECT_TRUE(e("TxtWerkmap").text.empty());
+  EXPECT_TRUE(e("TxtProgramma").enabled);
+  EXPECT_EQ(t->items.BarSpacerCount[1], 0);
+}
+
+TEST_F(Editor, TheHotKeyIsUpperCasedAndStoredWithItsModifiersOnlyWithAKey) {
+  struct Case {
+    const char* typed;
+    bool ctrl;
+    const char* stored;
+  } cases[] = {{"q", true, "     C Q"}, {"!", true, "        "}, {"7", false, "       7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    FrmItemsWijzigen& e = Open(1);
+    Tick("ChkHotkey", 0);
+    e("ChkHotkey", 0).value = 0;
+    e("ChkHotkey", 1).value = c.ctrl ? 1 : 0;
+    Type("TxtHotkey", c.typed);
+    editor->CmdUpdate_Click();
+    EXPECT_EQ(t->items[1].Sneltoets, c.stored);
+  }
+  FrmItemsWijzigen& e = Open(1);
+  e("ChkHotkey", 4).value = 1;
+  Type("TxtHotkey", "");
+  editor->CmdUpdate_Click();
+  EXPECT_EQ(t->items[1].Sneltoets, "        ");
+}
+
+TEST_F(Editor, NextAndPreviousWrapRoundTheTable) {
+  Put(80, "Last");
+  SaveItems(*t, 0);
+  Open(80);
+  editor->CmdPijlRechts_Click();
+  EXPECT_EQ(t->CurrentItem, 1);
+  editor->CmdPijlLinks_Click();
+  EXPECT_EQ(t->CurrentItem, 80);
+  EXPECT_EQ((*editor)("TxtNummer").text, "080");
+}
+
+TEST_F(Editor, TheBarScrollButtonsGoToTheFirstSlotOfTheNeighbouringBar) {
+  Open(2);
+  editor->CmdScrol_Click(0);
+  EXPECT_EQ(t->CurrentBar, 8);
+  EXPECT_EQ(t->CurrentItem, 71);
+  editor->CmdScrol_Click(1);
+  EXPECT_EQ(t->CurrentBar, 1);
+  EXPECT_EQ(t->CurrentItem, 1);
+}
+
+TEST_F(Editor, CancelDropsUnsavedChangesAfterAskingAboutThem) {
+  Open(1);
+  Type("TxtTooltip", "Renamed");
+  editor->CmdUpdate_Click();
+  EXPECT_EQ(t->items[1].Tooltip, "Renamed");
+  fake.boxes.answers = {BoxAnswer::No};
+  editor->CmdAnnuleer_Click();
+  EXPECT_EQ(BoxesWith(t->Text(251)), 1);
+  EXPECT_TRUE(editor->IsUnloaded());
+  EXPECT_EQ(t->items[1].Tooltip, "First");
+}
+
+TEST_F(Editor, ADropOnTheEditorGoesInAtTheSlotOnShowAndEnablesSave) {
+  FrmItemsWijzigen& e = Open(2);
+  t->openDialogs[static_cast<size_t>(DialogKind::ItemEditor)] = editor.get();
+  DropData data;
+  data.files = {"C:\\Docs\\Dropped.txt"};
+  fake.dropTargets.Drop(DropZone::Form, data, {0, 0});
+  EXPECT_EQ(Captions(1, 4), (std::vector<std::string>{"First", "Dropped", "Second", "Third"}));
+  EXPECT_EQ(t->CurrentItem, 2);
+  EXPECT_EQ(e("TxtTooltip").text, "Dropped");
+  EXPECT_TRUE(e("CmdBewaar").enabled);
+  t->openDialogs[static_cast<size_t>(DialogKind::ItemEditor)] = nullptr;
+}
+
+TEST_F(Editor, TheItemMenuInTheEditorMakesGapsPastesAndAsksBeforePastingOver) {
+  FrmItemsWijzigen& e = Open(2);
+  e.ItemMenuChoice(item_entry::NewItem);
+  EXPECT_EQ(Captions(1, 4), (std::vector<std::string>{"First", "", "Second", "Third"}));
+  EXPECT_EQ(t->CurrentItem, 2);
+  // Copy the first item and paste it into the gap.
+  t->CurrentItem = 1;
+  e.LoadItemIntoEditor();
+  e.ItemMenuChoice(item_entry::Copy);
+  t->CurrentItem = 2;
+  e.LoadItemIntoEditor();
+  e.ItemMenuChoice(item_entry::Paste);
+  EXPECT_EQ(Captions(1, 4), (std::vector<std::string>{"First", "First", "Second", "Third"}));
+  EXPECT_TRUE(e("CmdBewaar").enabled);
+  // Paste over a program answered No changes nothing.
+  t->CurrentItem = 3;
+  e.LoadItemIntoEditor();
+  fake.boxes.answers = {BoxAnswer::No};
+  e.ItemMenuChoice(item_entry::PasteOver);
+  EXPECT_EQ(BoxesWith(t->Text(122) + "\r" + t->Text(123)), 1);
+  EXPECT_EQ(t->items[3].Tooltip, "Second");
+}
+
+TEST_F(Editor, OpeningTheEditorShowsTheBarInSlotModeAndPutsItBackAfter) {
+  t->bar.SlotMode = slot_mode::Off;
+  t->CurrentItem = 2;
+  std::string numberShown;
+  fake.forms.scripts["FrmItemsWijzigen"] = [&](Form& form) {
+    EXPECT_EQ(t->bar.SlotMode, slot_mode::Dialog);
+    EXPECT_EQ(t->bar.OLEDropMode, 1);
+    EXPECT_FALSE(fake.clock.IsOn(TimerId::Poll));
+    numberShown = form("TxtNummer").text;
+    form.Activate();
+    EXPECT_EQ(fake.dropTargets.forms.count("FrmItemsWijzigen"), 1u);
+    form("CmdAnnuleer").onClick();
+  };
+  OpenItemEditor(*t);
+  EXPECT_EQ(numberShown, "002");
+  EXPECT_EQ(t->bar.SlotMode, slot_mode::Off);
+  EXPECT_TRUE(fake.dropTargets.forms.empty());
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::Poll));
+  EXPECT_EQ(t->bar.PauseAfterDialog, 2);
+}
+
+}  // namespace
+}  // namespace tovrek

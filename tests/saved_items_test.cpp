@@ -1,0 +1,191 @@
+// The saved-items file, its dialog in both modes, and the item check.
+#include <gtest/gtest.h>
+
+#include "dialogs/saved_items_dialog.h"
+#include "drop_fixture.h"
+#include "store/item_check.h"
+#include "store/item_line.h"
+#include "store/items_file.h"
+#include "store/saved_items.h"
+
+namespace tovrek {
+namespace {
+
+// A whole item line with a caption and a program.
+std::string LineOf(const std::string& caption, const std::string& program) {
+  Item item = ClearedItem();
+  item.Tooltip = caption;
+  item.Programma = program;
+  return ItemLine(item) + "\r\n";
+}
+
+class SavedItems : public DropFixture, public ::testing::Test {
+ public:
+  std::string Lines(int from, int to) {
+    std::string out;
+    for (int k = from; k <= to; ++k) out += LineOf("Item" + std::to_string(k), "C:\\p" + std::to_string(k) + ".exe");
+    return out;
+  }
+  std::vector<std::string> SavedLines() { return SplitLines(fake.FileContent(kDropSavedItems)); }
+};
+
+TEST_F(SavedItems, AFileOfMoreThan1000LinesKeepsItsNewestWhenTheDialogOpensAndAfterAnAppend) {
+  fake.PutFile(kDropSavedItems, Lines(1, 1005));
+  FrmBackupItems dialog(*t, SavedItemsMode::Normal);
+  dialog.Load();
+  EXPECT_EQ(SavedLines().size(), 906u);
+  EXPECT_EQ(SavedLines().front().substr(0, 9), "Item100><");
+  EXPECT_EQ(dialog("CmbTitels").list.size(), 906u);
+  EXPECT_EQ(dialog.caption, t->Text(970) + " (906)");
+
+  fake.PutFile(kDropSavedItems, Lines(1, 1000));
+  Put(1, "Fresh");
+  t->CurrentItem = 1;
+  SaveCurrentItem(*t);
+  const auto lines = SavedLines();
+  ASSERT_EQ(lines.size(), 902u);
+  EXPECT_EQ(lines.front().substr(0, 9), "Item100><");
+  EXPECT_EQ(lines.back().substr(0, 7), "Fresh><");
+}
+
+TEST_F(SavedItems, AnItemIsSavedOnceAndOnlyWithACaption) {
+  Put(1, "Once");
+  t->CurrentItem = 1;
+  SaveCurrentItem(*t);
+  SaveCurrentItem(*t);
+  t->items[2].Programma = "C:\\NoCaption.exe";
+  t->CurrentItem = 2;
+  SaveCurrentItem(*t);
+  EXPECT_EQ(SavedLines().size(), 1u);
+}
+
+TEST_F(SavedItems, ThePutBackItemGoesInAtCurrentItemAndTheEntriesAreSortedByCaption) {
+  fake.PutFile("C:\\Apps\\Zeta.exe", "");
+  fake.PutFile(kDropSavedItems, LineOf("Zeta", "C:\\Apps\\Zeta.exe") + LineOf("Alpha", "C:\\Gone.exe"));
+  Put(1, "A");
+  Put(2, "B");
+  t->CurrentItem = 2;
+  FrmBackupItems dialog(*t, SavedItemsMode::Normal);
+  dialog.Load();
+  EXPECT_EQ(dialog("CmbTitels").list, (std::vector<std::string>{"Alpha (2)", "Zeta (1)"}));
+  // Alpha's program is gone: No keeps it out, Yes puts it back all the same.
+  fake.boxes.answers = {BoxAnswer::No, BoxAnswer::Yes};
+  dialog.CmdOK_Click();
+  EXPECT_EQ(Captions(1, 3), (std::vector<std::string>{"A", "B", ""}));
+  dialog.CmdOK_Click();
+  EXPECT_EQ(Captions(1, 3), (std::vector<std::string>{"A", "Alpha", "B"}));
+  EXPECT_EQ(t->CurrentItem, 2);
+  EXPECT_EQ(BoxesWith(t->Text(246) + "\r" + t->Text(250)), 2);
+}
+
+TEST_F(SavedItems, DeletingEntriesSavesOnlyTheRestAndCancelAsksFirst) {
+  fake.PutFile(kDropSavedItems, Lines(1, 3));
+  FrmBackupItems dialog(*t, SavedItemsMode::Normal);
+  dialog.Load();
+  dialog("CmbTitels").listIndex = 1;  // Item2
+  dialog.CmdWis_Click();
+  EXPECT_EQ(dialog.caption, t->Text(970) + " (2)");
+  EXPECT_TRUE(dialog("CmdBewaar").enabled);
+  fake.boxes.answers = {BoxAnswer::Yes};
+  dialog.CmdAnnuleer_Click();
+  EXPECT_EQ(BoxesWith(t->Text(251)), 1);
+  EXPECT_EQ(fake.FileContent(kDropSavedItems), Lines(1, 1) + Lines(3, 3));
+  EXPECT_TRUE(dialog.IsUnloaded());
+}
+
+struct SearchCase {
+  PathSearch found;
+  bool passesWithAutoCheck1Off;
+};
+
+TEST_F(SavedItems, TheCheckSortsSearchErrorsAsAutoCheck1Asks) {
+  const SearchCase cases[] = {{PathSearch::Found, true},         {PathSearch::Missing, false},
+                              {PathSearch::DriveAbsent, true},   {PathSearch::Unreachable, true},
+                              {PathSearch::Denied, true},        {PathSearch::BadName, true}};
+  for (const SearchCase& c : cases) {
+    for (int autoCheck1 : {0, 1}) {
+      t->options.AutoCheck1 = static_cast<uint8_t>(autoCheck1);
+      fake.files.searchResults["C:\\Icons\\x.ico"] = c.found;
+      const bool expected = c.found == PathSearch::Found || (autoCheck1 == 0 && c.passesWithAutoCheck1Off);
+      EXPECT_EQ(PathPasses(*t, "C:\\Icons\\x.ico", false), expected)
+          << static_cast<int>(c.found) << " with AutoCheck1 " << autoCheck1;
+    }
+  }
+  // A program that is a folder passes; an icon that is one does not need to.
+  fake.PutFile("C:\\Folder\\keep.txt", "");
+  fake.files.searchResults["C:\\Folder"] = PathSearch::Missing;
+  EXPECT_TRUE(PathPasses(*t, "C:\\Folder", true));
+  EXPECT_FALSE(PathPasses(*t, "C:\\Folder", false));
+  // A drive that is not there at all.
+  t->options.AutoCheck1 = 0;
+  EXPECT_TRUE(PathPasses(*t, "Q:\\Away\\prog.exe", true));
+  t->options.AutoCheck1 = 1;
+  EXPECT_FALSE(PathPasses(*t, "Q:\\Away\\prog.exe", true));
+}
+
+TEST_F(SavedItems, TheCheckListsMissingSlotsAndUndoesItsDeletionsUnlessSaved) {
+  Put(1, "Here");
+  Put(2, "Gone", false);
+  Put(3, "Spacer", false).Spatie = 1;  // a spacer's program is never looked for
+  Put(4, "NoIcon").Icoon = "C:\\Missing.ico";
+  SaveItems(*t, 0);
+  const std::string before = fake.FileContent(kDropItemsFile);
+  std::vector<std::string> listed;
+  fake.forms.scripts["FrmBackupItems"] = [&](Form& form) {
+    auto& d = static_cast<FrmBackupItems&>(form);
+    listed = d("CmbTitels").list;
+    EXPECT_TRUE(fake.files.Exists("C:\\Tovrek\\TvkTemp.tvk"));
+    EXPECT_FALSE(d("CmdOK").visible);
+    EXPECT_TRUE(d("CmdGaNaar").visible);
+    EXPECT_EQ(t->bar.OLEDropMode, 0);
+    d.CmdWisAlles_Click();
+    EXPECT_TRUE(t->items[2].Tooltip.empty());
+    fake.boxes.answers = {BoxAnswer::No};
+    d.CmdAnnuleer_Click();
+  };
+  CheckAllItems(*t);
+  EXPECT_EQ(listed, (std::vector<std::string>{"Gone (1)", "NoIcon (2)"}));
+  EXPECT_EQ(t->check.MissingSlots, (std::vector<int>{2, 4}));
+  EXPECT_EQ(fake.FileContent(kDropItemsFile), before);
+  EXPECT_EQ(t->items[2].Tooltip, "Gone");  // read again: the clearing is undone
+  EXPECT_FALSE(fake.files.Exists("C:\\Tovrek\\TvkTemp.tvk"));
+  EXPECT_EQ(t->bar.OLEDropMode, 1);
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::Poll));
+}
+
+TEST_F(SavedItems, SavingTheCheckClearsTheSlotsAndKeepsThemInTheSavedItems) {
+  Put(1, "Gone", false);
+  SaveItems(*t, 0);
+  fake.forms.scripts["FrmBackupItems"] = [](Form& form) {
+    auto& d = static_cast<FrmBackupItems&>(form);
+    d.CmdWis_Click();
+    d.CmdBewaar_Click();
+    d.CmdAnnuleer_Click();
+  };
+  CheckAllItems(*t);
+  EXPECT_TRUE(t->items[1].Tooltip.empty());
+  EXPECT_EQ(SplitLines(fake.FileContent(kDropItemsFile))[0].substr(0, 4), "><><");
+  ASSERT_EQ(SavedLines().size(), 1u);
+  EXPECT_EQ(SavedLines()[0].substr(0, 6), "Gone><");
+  EXPECT_EQ(BoxesWith(t->Text(994)), 1);
+}
+
+TEST_F(SavedItems, ANothingMissingResultIsToldOnlyWhenTheCheckWasAskedFor) {
+  Put(1, "Here");
+  CheckAllItems(*t);
+  EXPECT_EQ(BoxesWith(t->Text(995)), 0);
+  t->check.CheckRequested = true;
+  CheckAllItems(*t);
+  EXPECT_EQ(BoxesWith(t->Text(995)), 1);
+  EXPECT_TRUE(fake.forms.shownForms.empty());
+}
+
+TEST_F(SavedItems, ALockedProgramChecksNothing) {
+  Put(1, "Gone", false);
+  t->bar.Locked = true;
+  CheckAllItems(*t);
+  EXPECT_TRUE(fake.forms.shownForms.empty());
+}
+
+}  // namespace
+}  // namespace tovrek
