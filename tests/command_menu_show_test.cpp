@@ -93,8 +93,16 @@ TEST_F(CommandMenuShowTest, AnItemChosenInABarCascadeIsLaunched) {
   Script({Top(14), BarCascade(8), BarCascade(1)}, Child(BarCascade(1), "Two"), [&] {
     for (int i = 1; i <= cP().Count(); ++i)
       if (cP().ItemParentIndex(i) == BarCascade(1)()) bar1.push_back(cP().Caption(i));
-    // Bar 8's items went when bar 1's cascade opened.
+    // Bar 8's items went when bar 1's cascade opened, with the slots behind
+    // them: only bar 1's two items lie above the skeleton now.
+    const PopupState& p = t->popup;
     EXPECT_EQ(Child(BarCascade(8), "Eight")(), 0);
+    EXPECT_EQ(p.FixedEntryCount, p.SkeletonCount + 2);
+    EXPECT_EQ(cP().Count(), p.SkeletonCount + 2);
+    std::vector<int> slots;
+    for (const auto& [entry, slot] : p.EntryItem)
+      if (entry > p.SkeletonCount) slots.push_back(slot);
+    EXPECT_EQ(slots, (std::vector<int>{1, 2}));
   });
   Show();
   const std::vector<std::string> expected{" >> " + t->Text(604) + " <<", "-", "One", "Two"};

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kShowNormal = 1;
 constexpr int kPickWait = 50;  // ms between looks at the window picker's result
-constexpr const char* kBrowseFolder = "3";
 
 void RunDll(Tovrek& t, const std::string& parameters) {
   t.os.shell.Execute("Open", "rundll32.exe", parameters, std::nullopt, kShowNormal);
@@ -80,9 +79,13 @@ void ToggleRandomWallpaper(Tovrek& t) {
   Options& o = t.options;
   o.RandomWallpaper = o.RandomWallpaper == 0 ? 1 : 0;
   if (o.RandomWallpaper == 1) {
-    std::string folder;
-    if (BrowseForFile(t, kBrowseFolder, o.WallpaperFolder, folder) && !folder.empty()) {
-      o.WallpaperFolder = folder;
+    BrowseRequest request;
+    request.mode = browse_mode::Folder;
+    request.start = o.WallpaperFolder;
+    request.caption = t.Text(245);
+    const BrowseAnswer answer = Browse(t, request);
+    if (answer.chosen && !Trim(answer.selection).empty()) {
+      o.WallpaperFolder = Trim(answer.selection);
       bool now = true, later = false;
       RandomWallpaperPick(t, now);
       RandomWallpaperPick(t, later);
