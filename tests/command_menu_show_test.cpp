@@ -17,13 +17,19 @@ class CommandMenuShowTest : public CommandMenuFixture, public ::testing::Test {
   using Pick = std::function<int()>;
   // Opens the cascades named by `opened`, then chooses `chosen` (0 none);
   // `whileOpen` looks at the menu before it closes.
-  void Script(std::vector<Pick> opened, Pick chosen, std::function<void()> whileOpen = nullptr) {
+  // With `rightClick` the entry is right-clicked instead.
+  void Script(std::vector<Pick> opened, Pick chosen, std::function<void()> whileOpen = nullptr,
+              bool rightClick = false) {
     fake.menus.scripts.push_back([=](FakeMenus& m, MenuSink& sink, const MenuTrack& track) {
       at = track.at;
       for (const Pick& p : opened) m.Open(sink, cP().SubMenuOf(p()));
       if (whileOpen) whileOpen();
       const int e = chosen ? chosen() : 0;
-      return e == 0 ? 0u : cP().IDForItem(e);
+      if (e == 0) return 0u;
+      if (!rightClick) return cP().IDForItem(e);
+      sink.Select(cP().IDForItem(e), cP().Entry(e)->menu, false);
+      sink.RightButton();
+      return 0u;
     });
   }
   Pick Top(int n, int offset = 0) {
@@ -109,6 +115,22 @@ TEST_F(CommandMenuShowTest, AnItemChosenInABarCascadeIsLaunched) {
   EXPECT_EQ(bar1, expected);
   ASSERT_EQ(Executed().size(), 1u);
   EXPECT_EQ(Executed()[0].file, "C:\\Tools\\two.exe");
+}
+
+// A file of a folder item listed in a bar cascade offers the shell's menu
+// on a right-click, at the pointer where it was.
+TEST_F(CommandMenuShowTest, ARightClickOnAFileInABarCascadeShowsTheShellsMenu) {
+  fake.PutFile("C:\\Docs\\x.txt", "");
+  Put(1, "C:\\Docs", "Docs", false);
+  fake.input.cursor = {300, 200};
+  const Pick docs = Child(BarCascade(1), "Docs");
+  Script({Top(14), BarCascade(1), docs}, Child(docs, "x.txt"), nullptr, true);
+  Show();
+  ASSERT_EQ(fake.menus.shellMenus.size(), 1u);
+  EXPECT_EQ(fake.menus.shellMenus[0].path, "C:\\Docs\\x.txt");
+  ASSERT_GE(fake.input.cursorMoves.size(), 2u);  // away to close the menu, and back
+  EXPECT_EQ(fake.input.cursor, (Point{300, 200}));
+  EXPECT_TRUE(Executed().empty());
 }
 
 TEST_F(CommandMenuShowTest, ABarCascadesFirstEntryOpensTheEditorOnTheBarsFirstSlot) {
