@@ -166,16 +166,29 @@ class WindowPick : public CommandMenuActionsTest {
 };
 
 TEST_F(WindowPick, TheClickedWindowIsKeptOnTopOrReleased) {
+  fake.windows.topLevelOf[kOther] = 4200;  // the click lands on a control of window 4200
   ClickAt(400);
   Choose(10, 20);
-  EXPECT_TRUE(fake.log.Contains("SetZOrder 4242 topmost"));
+  EXPECT_TRUE(fake.log.Contains("SetZOrder 4200 topmost"));
   EXPECT_FALSE(fake.clock.IsOn(TimerId::WindowPicker));
   EXPECT_GE(fake.clock.nowMs, 8LL * 3600 * 1000 + 400);
 
   fake.input.Hold(vk::LButton, false);
   ClickAt(100);
   Choose(10, 21);
-  EXPECT_TRUE(fake.log.Contains("SetZOrder 4242 notopmost"));
+  EXPECT_TRUE(fake.log.Contains("SetZOrder 4200 notopmost"));
+}
+
+// The button that chose the entry may still be down: the window under the
+// pointer then is not the pick.
+TEST_F(WindowPick, ThePickBeginsOnceTheChoosingButtonIsUp) {
+  fake.input.Hold(vk::LButton);
+  fake.barWindows.windowAtPoint = 777;
+  fake.clock.PostAt(fake.clock.nowMs + 200, [this] { fake.input.Hold(vk::LButton, false); });
+  ClickAt(600);
+  Choose(10, 20);
+  EXPECT_FALSE(fake.log.Contains("SetZOrder 777"));
+  EXPECT_TRUE(fake.log.Contains("SetZOrder 4242 topmost"));
 }
 
 TEST_F(WindowPick, EscapeChangesNothing) {

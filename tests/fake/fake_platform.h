@@ -176,6 +176,10 @@ class FakeWindows : public Windows {
   std::vector<TopLevelWindow> topLevel{{"Tovrek", "TovrekMain"}};
 
   void SetZOrder(WindowRef window, ZOrder order) override;
+  WindowRef TopLevelOf(WindowRef window) override {
+    auto found = topLevelOf.find(window);
+    return found == topLevelOf.end() ? window : found->second;
+  }
   bool IsShown(WindowRef window) override;
   WindowRef ForegroundWindow() override { return foreground; }
   bool Facts(WindowRef window, WindowFacts& facts) override;
@@ -193,6 +197,7 @@ class FakeWindows : public Windows {
 
   FakeBarWindows* bars = nullptr;              // the bar's windows answer for themselves
   std::set<WindowRef> shown;                   // other windows that are visible
+  std::map<WindowRef, WindowRef> topLevelOf;   // child windows and the top-level window they lie in
   WindowRef foreground = 0;
   std::map<WindowRef, uint32_t> threads;       // a window not listed belongs to thread 1
   std::map<WindowRef, uint32_t> extendedStyles;
