@@ -2,6 +2,7 @@
 // they open, and what a chosen entry does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -187,6 +188,8 @@ TEST_F(FolderMenuTest, TheChosenEntryIsLaunchedThroughTheRunSlot) {
 TEST_F(FolderMenuTest, NothingChosenKeepsTheBarAndTheTopEntryOpensTheFolderItem) {
   Script({}, nullptr);
   EXPECT_EQ(Show(), FolderMenuOutcome::Done);
+  const std::vector<std::string>& drawn = fake.menus.painter.drawn;
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Bold >> &Docs << - (8)"), drawn.end());  // the default, in bold
   EXPECT_TRUE(t->bar.BarShown);
   EXPECT_EQ(t->bar.PauseAfterDialog, 2);
   EXPECT_TRUE(PollOn());
