@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -17,15 +18,6 @@ constexpr DWORD kResolveUpdate = 4;
 // Each text of a link is read into a buffer of this many characters.
 constexpr int kLinkText = 255;
 
-// IPersistFile takes the path as a wide string, from the ANSI code page.
-std::wstring WidePath(const std::string& path) {
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], n);
-  wide.resize(static_cast<size_t>(n - 1));
-  return wide;
-}
 
 }  // namespace
 
@@ -43,7 +35,7 @@ bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link)
 
   ComPtr<IPersistFile> file;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
-  const std::wstring wide = WidePath(linkFile);
+  const std::wstring wide = WideText(linkFile);
   if (wide.empty()) return false;
   return SUCCEEDED(file->Save(wide.c_str(), FALSE));
 }
@@ -56,7 +48,7 @@ bool Win32ShellLinks::Read(const std::string& linkFile, ShellLink& link) {
     return false;
   ComPtr<IPersistFile> file;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
-  const std::wstring wide = WidePath(linkFile);
+  const std::wstring wide = WideText(linkFile);
   if (wide.empty() || FAILED(file->Load(wide.c_str(), STGM_READ))) return false;
   char buffer[kLinkText + 1] = {};
   WIN32_FIND_DATAA found{};
