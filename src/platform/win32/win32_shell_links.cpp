@@ -18,7 +18,6 @@ constexpr DWORD kResolveUpdate = 4;
 // Each text of a link is read into a buffer of this many characters.
 constexpr int kLinkText = 255;
 
-
 }  // namespace
 
 bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link) {
