@@ -260,3 +260,34 @@ TEST_F(FolderMenuTest, TheMenuIsPlacedBesideTheButtonOnTheBarsInnerSide) {
 
 }  // namespace
 }  // namespace tovrek
+
+namespace tovrek {
+namespace {
+
+class FolderIconsTest : public ::testing::Test, public MenuFixture {};
+
+TEST_F(FolderIconsTest, FilesAskTheShellOncePerKindAndProgramsAndShortcutsForTheirOwn) {
+  for (const char* name : {"a.txt", "b.txt", "c.TXT", "d.doc", "tool.exe", "go.lnk"})
+    fake.PutFile(std::string("C:\\Many\\") + name, "");
+  MakeFolder("C:\\Many\\x");
+  MakeFolder("C:\\Many\\y");
+  Put(1, "C:\\Many", "Many", false);
+  t->options.PopupMenus1 = 1;
+  t->CurrentItem = 1;
+  fake.graphics.requests.clear();
+  BuildPopup(*t, popup_kind::Folder);
+  const std::vector<std::string>& asked = fake.graphics.requests;
+  auto count = [&](const std::string& prefix) {
+    return std::count_if(asked.begin(), asked.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(count("FileKindIcon x.txt"), 1);
+  EXPECT_EQ(count("FileKindIcon x.doc"), 1);
+  EXPECT_EQ(count("FileIcon C:\\Many\\x"), 1);  // one folder icon for both folders
+  EXPECT_EQ(count("FileIcon C:\\Many\\y"), 0);
+  EXPECT_EQ(count("ExtractIconFrom C:\\Many\\tool.exe"), 1);
+  EXPECT_EQ(count("ExtractIconFrom C:\\Many\\go.lnk"), 1);
+  EXPECT_EQ(cP().IconIndex(Find("a.txt")), cP().IconIndex(Find("c.TXT")));
+}
+
+}  // namespace
+}  // namespace tovrek
