@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -180,6 +182,28 @@ TEST_F(Show, AnEmptyBarStaysHidden) {
   EXPECT_FALSE(BarVisible());
   EXPECT_FALSE(t->bar.BarShown);
   EXPECT_FALSE(t->geometry.BarEmpty);
+}
+
+// Made foreground while hidden, the bar could not take the keys: once on
+// the screen it is made foreground and given the keys again, after an
+// animation too; a bar already on show is left as it is.
+TEST_F(Show, TheShownBarTakesTheKeysOnceOnTheScreen) {
+  for (uint8_t animated : {0, 1}) {
+    SCOPED_TRACE(animated);
+    t->options.AnimatieAan = animated;
+    t->options.Animatie = 1;
+    t->bar.BarShown = false;
+    MaakFrmTovrekSchoon(*t);
+    fake.log.calls.clear();
+    ShowBar(1);
+    const auto& calls = fake.log.calls;
+    const auto shown = std::find(calls.begin(), calls.end(), "Show FrmTovrek");
+    ASSERT_NE(shown, calls.end());
+    EXPECT_NE(std::find(shown, calls.end(), "SetFocus 100"), calls.end());
+  }
+  fake.log.calls.clear();
+  Zichtbaar(*t);
+  EXPECT_FALSE(fake.log.Contains("SetFocus"));
 }
 
 TEST_F(Show, TheFirstShowMakesTheBarTopmostOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/command_line.h"
 #include "core/text_helpers.h"
 #include "fixture.h"
@@ -48,7 +50,25 @@ TEST_P(CommandLineCases, ChoosesTheMenuAndTheSwitches) {
   EXPECT_EQ(t->bar.Locked, c.locked);
   EXPECT_EQ(t->bar.OLEDropMode, c.locked ? 0 : 1);
   EXPECT_EQ(FirstLine(fake.FileContent(kUserTvk)), c.userTvkAfter);
-  EXPECT_TRUE(fake.boxes.shown.empty());
+  // A given menu that cannot be is refused with a message.
+  const std::set<std::string> refused = {"Anna/Ga:mes", "..\\Other/Games", "Anna/Games.v2", "Anna/Games/More",
+                                         "Anna/COM1",   "Anna/aux",          "nul / Games",   "Anna/Lpt1 "};
+  EXPECT_EQ(fake.boxes.shown.size(), refused.count(c.line)) << c.line;
+}
+
+TEST_F(CommandLine, ARefusedMenuSaysWhyBeforeFallingBack) {
+  fake.PutFile(kTestModule, SmallModule() + "171 A device name.\r\n822 A forbidden character.\r\n");
+  t->language.SetFile(kTestModule);
+  fake.PutFile(kUserTvk, "Bob/Work\r\n");
+  for (const auto& [line, text] : {std::pair{"Anna/COM1", "A device name."}, std::pair{"Anna/Ga:mes", "A forbidden character."},
+                                   std::pair{"CON.txt/Games", "A forbidden character."}}) {
+    fake.boxes.shown.clear();
+    Read(line);
+    EXPECT_EQ(t->paths.UserName, "Bob");
+    ASSERT_EQ(fake.boxes.shown.size(), 1u) << line;
+    EXPECT_EQ(fake.boxes.shown[0].text, text);
+    EXPECT_EQ(fake.boxes.shown[0].icon, BoxIcon::Warning);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

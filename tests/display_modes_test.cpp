@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/screen_size.h"
 #include "desktop/display_change.h"
 #include "desktop/display_menu.h"
 #include "desktop/display_modes.h"
@@ -129,9 +130,11 @@ TEST_F(Display, AModeTheAdapterDoesNotListIsNeverAskedFor) {
 // --- undo ---------------------------------------------------------------------------
 
 TEST_F(Display, ASwitchKeepsTheModeLeftAndCtrlEnterWithinTenSecondsGoesBack) {
+  EXPECT_EQ(ScreenSize(*t), (Point{800, 600}));
   Switch(1024, 32);
   EXPECT_EQ(fake.FileContent(kUndoFile), "800\r\n16\r\n");
   EXPECT_EQ(fake.system.screen.width, 1024);
+  EXPECT_EQ(ScreenSize(*t), (Point{1024, 768}));  // the program's own change: the kept size follows
   EXPECT_TRUE(UndoOn());
   fake.clock.Advance(5000);
   fake.input.Hold(vk::Control);
@@ -141,6 +144,7 @@ TEST_F(Display, ASwitchKeepsTheModeLeftAndCtrlEnterWithinTenSecondsGoesBack) {
   EXPECT_EQ(Changes()[1].width, 800u);
   EXPECT_EQ(Changes()[1].bits, 16u);
   EXPECT_EQ(fake.system.screen.width, 800);
+  EXPECT_EQ(ScreenSize(*t), (Point{800, 600}));
   EXPECT_FALSE(Exists(kUndoFile));
   EXPECT_FALSE(UndoOn());
 }
@@ -191,7 +195,7 @@ TEST_F(Display, TheUndoWindowLastsTenSecondsAcrossMidnightAndTheTickWrap) {
 
 TEST_F(Display, Windows9xChangesDepthThroughQuickResFirstAndWaitsForIt) {
   t->core.OsKind = 1;
-  fake.processes.StartChild(2000, 0);
+  fake.shell.onExecute = [this] { fake.processes.StartChild(2000, 0); };
   Switch(1024, 32);
   ASSERT_EQ(Executed().size(), 1u);
   EXPECT_EQ(Executed()[0].verb, "Open");

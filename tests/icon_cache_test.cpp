@@ -6,6 +6,8 @@
 
 #include "bar_fixture.h"
 #include "core/poll_loop.h"
+#include "store/items_file.h"
+#include "store_fixture.h"
 
 namespace tovrek {
 namespace {
@@ -89,6 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"SmallIcons", [](BarFixture& f) { f.t->options.IcoGrootte = 16; }},
         ChangeCase{"ProgramGone", [](BarFixture& f) { f.fake.files.Delete("C:\\App\\c.exe"); }}),
     [](const ::testing::TestParamInfo<ChangeCase>& c) { return std::string(c.param.name); });
+
+// Reading the items file makes the icons, so that even the first show of a
+// bar makes none; an items file read again (after a save) keeps those that
+// did not change.
+TEST(IconCache, ReadingTheItemsMakesTheIcons) {
+  BarFixture f;
+  f.t->paths.ItemsFile = "C:\\Tovrek\\Main.ini";
+  f.t->paths.ItemsBackupFile = "C:\\Tovrek\\Main.bak";
+  f.fake.PutFile("C:\\App\\a.exe", "");
+  f.fake.PutFile("C:\\App\\b.exe", "");
+  f.fake.PutFile(f.t->paths.ItemsFile, ProgramLine("A", "C:\\App\\a.exe") + "\r\n" +
+                                           ProgramLine("B", "C:\\App\\b.exe") + "\r\n");
+  LeesTovrekini(*f.t, 0, "");
+  EXPECT_EQ(f.fake.graphics.LiveIcons(), 2);
+  const size_t made = f.fake.graphics.requests.size();
+  EXPECT_EQ(IconsOfAShow(f).size(), 2u);
+  EXPECT_EQ(f.fake.graphics.requests.size(), made);
+
+  f.fake.PutFile(f.t->paths.ItemsFile, ProgramLine("A", "C:\\App\\a.exe") + "\r\n" +
+                                           ProgramLine("B", "C:\\App\\c.exe") + "\r\n");
+  f.fake.PutFile("C:\\App\\c.exe", "");
+  LeesTovrekini(*f.t, 0, "");
+  EXPECT_EQ(f.fake.graphics.requests.size(), made + 1);  // only the changed item's icon
+  EXPECT_EQ(f.fake.graphics.LiveIcons(), 2);
+}
 
 TEST(IconCache, AMissingProgramShowsNoIconUntilItIsBack) {
   BarFixture f;

@@ -308,6 +308,7 @@ TEST_P(SaveThatCannotWrite, KeepsTheTableAndTellsOnce) {
   EXPECT_EQ(f.t->items[1].Tooltip, "Item 1");
   EXPECT_TRUE(f.t->items[2].Tooltip.empty());
   EXPECT_EQ(f.t->items[3].Tooltip, "Item 3");
+  EXPECT_EQ(f.t->items.BarItemCount[1], 2);  // bar 1 is laid out without the deleted item
   f.fake.files.held.clear();
   f.fake.files.failWrites = false;
   f.fake.files.readOnly.clear();

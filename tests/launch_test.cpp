@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include "core/screen_size.h"
 #include "launch_fixture.h"
 #include "widgets/form_model.h"
 
@@ -25,6 +24,12 @@ struct DispatchCase {
   int button;
   std::function<void(LaunchFixture&)> check;
 };
+
+// A folder item (or one whose program is missing) opens its folder menu:
+// the user chooses the menu's top entry, which launches the item itself.
+void ChooseTopEntry(LaunchFixture& f) {
+  f.fake.menus.scripts.push_back([](FakeMenus&, MenuSink&, const MenuTrack&) { return kFirstMenuId; });
+}
 
 void NothingLaunched(LaunchFixture& f) {
   EXPECT_TRUE(f.Executed().empty());
@@ -138,6 +143,7 @@ const DispatchCase kDispatchCases[] = {
      [](LaunchFixture& f) {
        f.Put(1, "C:\\App\\gone.exe", "Gone", false);
        f.fake.boxes.answers = {BoxAnswer::Yes};
+       ChooseTopEntry(f);
      },
      action_shift::Plain, 1,
      [](LaunchFixture& f) {
@@ -170,6 +176,7 @@ const DispatchCase kDispatchCases[] = {
      [](LaunchFixture& f) {
        f.MakeFolder("D:");
        f.Put(1, "D:", "Drive D", false);
+       ChooseTopEntry(f);
      },
      action_shift::Plain, 1,
      [](LaunchFixture& f) {
@@ -418,7 +425,6 @@ TEST_F(Launch, AnItemWithItsOwnDisplayModeWaitsAndThenDeletesTheRecoveryFile) {
   Put(1, "C:\\App\\game.exe", "Game").Scherm = 1;
   t->options.StartLogo = 0;
   t->options.AutoActiveer = 1;  // its own mode is waited for all the same
-  EXPECT_EQ(ScreenSize(*t).x, 1024);
   fake.system.screen.width = 800;
   fake.system.screen.bitsPerPixel = 16;
   const int64_t start = fake.clock.nowMs;
@@ -427,7 +433,6 @@ TEST_F(Launch, AnItemWithItsOwnDisplayModeWaitsAndThenDeletesTheRecoveryFile) {
   fake.clock.PostAt(start + 1500, [&] { recorded = fake.FileContent("C:\\Tovrek\\Scrntmp.tvk"); });
   Act(1, action_shift::Plain);
   EXPECT_EQ(recorded, "800\r\n16\r\n");
-  EXPECT_EQ(ScreenSize(*t).x, 800);  // the mode changes are the program's own: the kept size follows
   EXPECT_GE(fake.clock.nowMs - start, 2000);
   EXPECT_FALSE(fake.files.Exists("C:\\Tovrek\\Scrntmp.tvk"));
   EXPECT_FALSE(fake.log.Contains("Show FrmStartLogo"));

@@ -252,6 +252,14 @@ TEST_F(OptionsDialog, ChoosingTheProgramRunBeforeShutDown) {
   EXPECT_EQ(t->options.ProgHerstart[1], "");
 }
 
+TEST_F(OptionsDialog, PictureButtonsComeBackToTheDialog) {
+  Open([&](FrmConfiguratie& d, int opening) {
+    if (opening == 0) Press(d, "CmdBalkBitmap");
+    else Press(d, "CmdAnnuleer");
+  });
+  EXPECT_EQ(fake.forms.shownForms, (std::vector<std::string>{"FrmConfiguratie", "FrmBladeren", "FrmConfiguratie"}));
+}
+
 TEST_F(OptionsDialog, AStartupShortcutShowsItsArguments) {
   ShellLink link;
   link.target = "C:\\Tovrek\\Tovrek.exe";

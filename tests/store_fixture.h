@@ -31,6 +31,7 @@ inline std::string StoreModule() {
          "168 Cannot write \r\n"
          "169 Cannot write in \r\n"
          "170 Max kept, cannot write \r\n"
+         "171 No device names, no long names.\r\n"
          "220 Close without saving\r\n"
          "228 Help\r\n"
          "801 Users and groups\r\n"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/dial_up.h"
+#include "actions/dialog_shell_commands.h"
 #include "actions/help_pages.h"
 #include "actions/leave_windows.h"
 #include "dialogs/refresh_rate_dialog.h"
@@ -47,7 +48,7 @@ TEST_F(SystemCommands, LeaveWindowsStepsInOrderWithTheFlagsOfEachMode) {
 
 TEST_F(SystemCommands, TheProgramForTheModeRunsFirstAndIsWaitedFor) {
   t->options.ProgHerstart[2] = "  C:\\Tools\\backup.exe  ";
-  fake.processes.StartChild(3000, 0);
+  fake.shell.onExecute = [this] { fake.processes.StartChild(3000, 0); };
   const int64_t before = fake.clock.nowMs;
   LeaveWindows(*t, EndMode::Restart);
   ASSERT_EQ(Executed().size(), 1u);
@@ -65,9 +66,11 @@ TEST_F(SystemCommands, OnNt4WithAutoActiveerTheWaitStillEndsWithTheProcess) {
   t->core.OsKind = 2;
   t->options.AutoActiveer = 1;
   t->options.ProgHerstart[0] = "C:\\Tools\\bye.exe";
-  fake.processes.StartChild(2000, 0);
+  fake.shell.onExecute = [this] { fake.processes.StartChild(2000, 0); };
   LeaveWindows(*t, EndMode::LogOff);
-  EXPECT_LT(fake.clock.nowMs - 8LL * 3600 * 1000, 5000);
+  const int64_t waited = fake.clock.nowMs - 8LL * 3600 * 1000;
+  EXPECT_GE(waited, 2000);
+  EXPECT_LT(waited, 5000);
   EXPECT_TRUE(fake.log.Contains("FindLastChildProcess ProcessList"));
   EXPECT_TRUE(fake.log.Contains("ExitWindowsEx 0"));
 }
@@ -139,6 +142,10 @@ TEST_F(SystemCommands, NoPhonebookEntriesGiveMinusOne) {
   EXPECT_EQ(t->dialUp.DialUpEntries, (std::vector<std::string>{"Work", "Home"}));
   EXPECT_TRUE(t->dialUp.Connected);
   EXPECT_EQ(t->dialUp.CurrentConnection, "Work");
+  EXPECT_EQ(CurrentConnection(*t), "Work");
+  fake.remoteAccess.connected = false;
+  EXPECT_EQ(CurrentConnection(*t), "");
+  EXPECT_EQ(PhonebookEntries(*t).size(), 2u);
 }
 
 TEST_F(SystemCommands, DiallingTakesDialFlagsAndHangingUpEveryConnection) {
@@ -156,6 +163,33 @@ TEST_F(SystemCommands, DiallingTakesDialFlagsAndHangingUpEveryConnection) {
   EXPECT_EQ(fake.log.Count("RasHangUp"), 2);
 }
 
+// --- programs the dialogs start -------------------------------------------------------
+
+TEST_F(SystemCommands, TheEditorsExplorerButtonAndTheBrowsersNotepad) {
+  OpenExplorerFromEditor(*t, true);
+  EXPECT_TRUE(Executed().empty());
+  OpenExplorerFromEditor(*t, false);
+  ASSERT_EQ(Executed().size(), 1u);
+  EXPECT_EQ(Executed()[0].file, "Explorer.exe");
+  EXPECT_EQ(Executed()[0].parameters, std::nullopt);
+  EXPECT_EQ(Executed()[0].showCommand, 3);
+
+  // A playlist keeps the bar inactive until Notepad has ended.
+  fake.shell.onExecute = [this] { fake.processes.StartChild(4000, 0); };
+  const int64_t before = fake.clock.nowMs;
+  EXPECT_TRUE(EditInNotepad(*t, "C:\\Music\\mix.qpl", 77, NotepadFile::Playlist));
+  EXPECT_GE(fake.clock.nowMs - before, 4000);
+  EXPECT_EQ(Executed().back().file, "Notepad.exe");
+  EXPECT_EQ(Executed().back().parameters, "C:\\Music\\mix.qpl");
+  EXPECT_TRUE(fake.log.Contains("SetZOrder 77 notopmost"));
+  EXPECT_EQ(t->launch.BarInactive, 0);
+  // Another file is not waited for.
+  fake.shell.onExecute = [this] { fake.processes.StartChild(4000, 0); };
+  const int64_t again = fake.clock.nowMs;
+  EXPECT_TRUE(EditInNotepad(*t, "C:\\notes.txt", 77, NotepadFile::Other));
+  EXPECT_EQ(fake.clock.nowMs, again);
+}
+
 // --- the refresh-rate dialog --------------------------------------------------------------
 
 TEST_F(SystemCommands, TheRefreshRateDialogOffersTheRatesAndSavesTheChoice) {
@@ -169,7 +203,7 @@ TEST_F(SystemCommands, TheRefreshRateDialogOffersTheRatesAndSavesTheChoice) {
     f("CmbFrequenties").listIndex = 2;
     static_cast<FrmFrequentie&>(f).CmdOK_Click();
   };
-  ChooseRefreshRate(*t);
+  ChooseRefreshRateInDialog(*t);
   EXPECT_EQ(offered, (std::vector<std::string>{"60", "75", "85"}));
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(t->options.Frequenties, 85);
@@ -179,7 +213,7 @@ TEST_F(SystemCommands, TheRefreshRateDialogOffersTheRatesAndSavesTheChoice) {
     f("CmbFrequenties").listIndex = 0;
     static_cast<FrmFrequentie&>(f).CmdAnnuleer_Click();
   };
-  ChooseRefreshRate(*t);
+  ChooseRefreshRateInDialog(*t);
   EXPECT_EQ(t->options.Frequenties, 85);
 }
 

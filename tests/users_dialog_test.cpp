@@ -104,34 +104,45 @@ TEST_F(UsersDialog, OkSwitchesToAnExistingGroup) {
   EXPECT_EQ(t->CurrentItem, 7);
 }
 
+// OK with these names stays in the dialog, shows `message` once and
+// switches nothing.
+void ExpectOkRefuses(UsersDialog& f, const std::string& user, const std::string& group, const std::string& message) {
+  SCOPED_TRACE(user + " / " + group);
+  f.fake.boxes.shown.clear();
+  f.Run([&](FrmGebruiker& d) {
+    UsersDialog::Type(d, user, group);
+    d("CmdOK").onClick();
+    EXPECT_FALSE(d.IsUnloaded());
+    d("CmdAnnuleer").onClick();
+  });
+  ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.fake.boxes.shown[0].text, message);
+  EXPECT_EQ(f.fake.boxes.shown[0].icon, BoxIcon::Warning);
+  EXPECT_EQ(f.t->paths.UserName, "Guest");
+  EXPECT_EQ(f.t->paths.GroupName, "Main");
+}
+
 // Names that lead out of the user's folder, or hold a character a user or
 // group name may not have, are refused with a message and change nothing.
 TEST_F(UsersDialog, OkRefusesForbiddenCharacters) {
-  const std::string longName(240, 'g');
   const std::pair<const char*, const char*> names[] = {
       {"..\\Evil", "Main"}, {"Guest", "..\\..\\Windows\\x"}, {"a.b", "Main"}, {"Guest", "v1.2"},
       {"x:y", "Main"},      {"Guest", "a<b"},               {"Guest", "a>b"}, {"Gu\"est", "Main"},
       {"Guest", "a|b"},     {"Guest", "a*"},                {"Guest", "a?"},  {"a/b", "Main"},
-      // Device names, and a name whose paths would pass the Windows limit.
-      {"Guest", "COM1"},    {"aux", "Main"},                {"Guest", "Nul"}, {"lpt9", "Main"},
-      {"Guest", "CON "},    {"Guest", longName.c_str()}};
-  for (const auto& [user, group] : names) {
-    fake.boxes.shown.clear();
-    Run([user = user, group = group](FrmGebruiker& d) {
-      Type(d, user, group);
-      d("CmdOK").onClick();
-      EXPECT_FALSE(d.IsUnloaded()) << user << " / " << group;
-      d("CmdAnnuleer").onClick();
-    });
-    ASSERT_EQ(fake.boxes.shown.size(), 1u) << user << " / " << group;
-    EXPECT_EQ(fake.boxes.shown[0].text,
-              "A user or group name cannot hold any of the characters \\ / : * ? \" < > | or a full stop.");
-    EXPECT_EQ(fake.boxes.shown[0].icon, BoxIcon::Warning);
-    EXPECT_EQ(t->paths.UserName, "Guest");
-    EXPECT_EQ(t->paths.GroupName, "Main");
-  }
+      {"Guest", "COM1.ini"}};
+  for (const auto& [user, group] : names)
+    ExpectOkRefuses(*this, user, group,
+                    "A user or group name cannot hold any of the characters \\ / : * ? \" < > | or a full stop.");
   EXPECT_FALSE(fake.files.Exists("C:\\Windows\\x.ini"));
   EXPECT_FALSE(fake.files.Exists("C:\\Evil (Tovrek)"));
+}
+
+// Device names and names whose paths would pass the Windows limit are
+// refused too, with a message of their own.
+TEST_F(UsersDialog, OkRefusesDeviceNamesAndNamesTooLong) {
+  const std::pair<std::string, std::string> names[] = {{"Guest", "COM1"}, {"aux", "Main"},  {"Guest", "Nul"},
+                                                       {"lpt9", "Main"},  {"Guest", "CON "}, {"Guest", std::string(240, 'g')}};
+  for (const auto& [user, group] : names) ExpectOkRefuses(*this, user, group, "No device names, no long names.");
 }
 
 TEST_F(UsersDialog, BlankNamesBecomeTheDefaultUserAndGroup) {

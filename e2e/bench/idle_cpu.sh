@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Whole-process idle cost of Tovrek.exe under Wine, beside a yardstick: in
-# one Wine session and virtual desktop, Tovrek (bar 1 with three items, the
-# pointer in the middle of the screen) and e2e-helpers/timer_only.exe (a
-# hidden window with a 50 ms timer and nothing else) sit idle for
-# IDLE_SECONDS (default 60). Prints the CPU seconds (utime + stime of
-# /proc/<pid>/stat) each process used in that time, as a share of one core,
-# and its peak resident memory (VmHWM), plus the Wine server's CPU, which
-# both share. Takes about 1.5 minutes; not part of scripts/test.sh.
+# Whole-process idle cost of Tovrek.exe under Wine, beside yardsticks in the
+# same run: in one Wine session and virtual desktop, Tovrek (bar 1 with
+# three items, the pointer in the middle of the screen), timer_only.exe (a
+# hidden window with one 50 ms timer that reads nothing), edge_poll_one.exe
+# (one 50 ms timer that reads the pointer and three keys each tick: the
+# least an edge poller can cost) and edge_poll_two.exe (two such timers) sit
+# idle for IDLE_SECONDS (default 60). Prints the CPU seconds (utime + stime
+# of /proc/<pid>/stat) each used in that time, as a share of one core,
+# Tovrek's ratio to each yardstick, the resident memory at the end (RSS and
+# PSS of /proc/<pid>/smaps_rollup) with Tovrek's ratios to the two-timer
+# program, and where Tovrek's memory goes beyond the two-timer program's,
+# by mapped file. Takes about 1.5 minutes; not part of
+# scripts/test.sh.
 #
 #   bash e2e/bench/idle_cpu.sh                 # TOVREK_BUILD as for e2e/run_all.sh
 #   IDLE_SECONDS=120 bash e2e/bench/idle_cpu.sh
 source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/bench_lib.sh"
 
 IDLE_SECONDS=${IDLE_SECONDS:-60}
 SETTLE_SECONDS=5
-[[ -f $TOVREK_BUILD/e2e-helpers/timer_only.exe ]] || fail "no e2e-helpers/timer_only.exe in $TOVREK_BUILD"
+YARDSTICKS=(timer_only edge_poll_one edge_poll_two)
+for y in "${YARDSTICKS[@]}"; do
+  [[ -f $TOVREK_BUILD/e2e-helpers/$y.exe ]] || fail "no e2e-helpers/$y.exe in $TOVREK_BUILD"
+done
 
 # The id of this session's process that runs the program file \NAME (a
 # Windows program's process under Wine shows its Windows command line).
@@ -36,43 +45,76 @@ server_pid() {
 }
 # CPU clock ticks (user + system) of a process so far.
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-peak_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+# Resident and proportional set size in MiB.
+rss_mib() { awk '/^Rss:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/smaps_rollup"; }
+pss_mib() { awk '/^Pss:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/smaps_rollup"; }
+# What a process maps, by file (anonymous memory as "[anon]"), one a line
+# with the Rss and Pss (KiB) of all its mappings: "name rss pss".
+mappings() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6; sub(/.*\//, "", name); if (name == "") name = "[anon]"; next }
+       /^Rss:/ { rss[name] += $2 } /^Pss:/ { pss[name] += $2 }
+       END { for (n in rss) print n, rss[n], pss[n] }' "/proc/$1/smaps" | sort
+}
+# Where Tovrek's memory goes beyond the other program's: the files it maps
+# that the other does not, and what both map but Tovrek holds more of.
+memory_beyond() {
+  join -a 1 -e 0 -o 0,1.2,1.3,2.2,2.3 <(mappings "$1") <(mappings "$2") |
+    awk '{ d = $3 - $5; if (d >= 32) printf "  %-28s %7d %7d%s\n", $1, $2 - $4, d, ($4 == 0 ? "  (not mapped by it)" : "") }' |
+    sort -k3,3nr | head -n 25
+}
 
+load_one_x_resource
 use_language_module
 write_menu < <(colour_item One red; colour_item Two green; colour_item Three blue)
 start_menu_at_rest
 tovrek=$TOVREK_PID
-length=$((SETTLE_SECONDS + IDLE_SECONDS + 5))
-run_helper timer_only "$length" >"$E2E_TMP/timer_only.out" &
-E2E_PIDS+=("$!")
-timer_pid_found() { [[ -n $(exe_pid timer_only.exe) ]]; }
-wait_until 20 timer_pid_found || fail "timer_only.exe did not start"
-timer=$(exe_pid timer_only.exe)
+length=$((SETTLE_SECONDS + IDLE_SECONDS + 10))
+declare -A pid_of
+for y in "${YARDSTICKS[@]}"; do
+  run_helper "$y" "$length" >"$E2E_TMP/$y.out" &
+  E2E_PIDS+=("$!")
+  found() { [[ -n $(exe_pid "$1.exe") ]]; }
+  wait_until 20 found "$y" || fail "$y.exe did not start"
+  pid_of[$y]=$(exe_pid "$y.exe")
+done
 server=$(server_pid)
 [[ -n $server ]] || fail "no wineserver of this session"
 
 sleep "$SETTLE_SECONDS"
 hz=$(getconf CLK_TCK)
 declare -A before
-for pid in "$tovrek" "$timer" "$server"; do before[$pid]=$(cpu_ticks "$pid"); done
-log "idle for $IDLE_SECONDS s: Tovrek.exe $tovrek, timer_only.exe $timer, wineserver $server"
+pids=("$tovrek" "${pid_of[@]}" "$server")
+for pid in "${pids[@]}"; do before[$pid]=$(cpu_ticks "$pid"); done
+log "idle for $IDLE_SECONDS s: Tovrek.exe $tovrek, ${YARDSTICKS[*]} ${pid_of[*]}, wineserver $server"
 sleep "$IDLE_SECONDS"
-for pid in "$tovrek" "$timer" "$server"; do
+declare -A used
+for pid in "${pids[@]}"; do
   [[ -r /proc/$pid/stat ]] || fail "process $pid ended during the idle time"
+  used[$pid]=$(awk -v t="$(($(cpu_ticks "$pid") - before[$pid]))" -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }')
 done
 
 report() {
-  local name=$1 pid=$2 used
-  used=$(($(cpu_ticks "$pid") - before[$pid]))
-  printf '%-18s %8s %7s %10s\n' "$name" "$(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }')" \
-    "$(awk -v t="$used" -v hz="$hz" -v s="$IDLE_SECONDS" 'BEGIN { printf "%.2f", 100 * t / hz / s }')" "$(peak_mib "$pid")"
+  local name=$1 pid=$2
+  printf '%-18s %8s %7s %9s %9s\n' "$name" "${used[$pid]}" \
+    "$(awk -v s="${used[$pid]}" -v t="$IDLE_SECONDS" 'BEGIN { printf "%.2f", 100 * s / t }')" \
+    "$(rss_mib "$pid")" "$(pss_mib "$pid")"
 }
 echo
-echo "idle_cpu: $IDLE_SECONDS s idle, screen $E2E_SCREEN, $(wine --version 2>/dev/null)"
-printf '%-18s %8s %7s %10s\n' process 'cpu s' 'cpu %' 'peak MiB'
+echo "idle_cpu: $IDLE_SECONDS s idle, screen $E2E_SCREEN, $(wine --version 2>/dev/null), load $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-18s %8s %7s %9s %9s\n' process 'cpu s' 'cpu %' 'RSS MiB' 'PSS MiB'
 report Tovrek.exe "$tovrek"
-report timer_only.exe "$timer"
-report "wineserver (both)" "$server"
-wait_until 15 test -s "$E2E_TMP/timer_only.out" && echo "timer_only: $(tr -d '\r' <"$E2E_TMP/timer_only.out")"
+for y in "${YARDSTICKS[@]}"; do report "$y.exe" "${pid_of[$y]}"; done
+printf '%-18s %8s\n' "wineserver (all)" "${used[$server]}"
+echo "Tovrek's CPU: $(ratio "${used[$tovrek]}" "${used[${pid_of[timer_only]}]}") x timer_only," \
+  "$(ratio "${used[$tovrek]}" "${used[${pid_of[edge_poll_one]}]}") x edge_poll_one (target <= 1.1)," \
+  "$(ratio "${used[$tovrek]}" "${used[${pid_of[edge_poll_two]}]}") x edge_poll_two"
+two=${pid_of[edge_poll_two]}
+echo "Tovrek's memory: RSS $(ratio "$(rss_mib "$tovrek")" "$(rss_mib "$two")") x (target <= 1.2)," \
+  "PSS $(ratio "$(pss_mib "$tovrek")" "$(pss_mib "$two")") x (target <= 1.5) the two-timer program"
+echo "where Tovrek's memory goes beyond the two-timer program's (RSS KiB, PSS KiB more):"
+memory_beyond "$tovrek" "$two"
+for y in "${YARDSTICKS[@]}"; do
+  wait_until 20 test -s "$E2E_TMP/$y.out" && echo "$y: $(tr -d '\r' <"$E2E_TMP/$y.out")"
+done
 echo
 pass

@@ -58,6 +58,10 @@ void BuildPopup(Tovrek& t, uint8_t kind) {
   p.FixedEntryCount = 0;
   p.SkeletonCount = 0;
   p.ChosenEntry = p.ChosenParent = p.RightClickEntry = 0;
+  // Cascades of an earlier popup are not this one's.
+  p.FilledFolders.clear();
+  p.FilledPlaylists.clear();
+  p.listedFolder.clear();
   p.PopupKind = kind;
   const Item& item = t.items[t.CurrentItem];
   switch (kind) {
@@ -65,14 +69,12 @@ void BuildPopup(Tovrek& t, uint8_t kind) {
       TopEntry(t, item.Tooltip);
       p.records[1] = item.Programma;
       p.FixedEntryCount = p.cP->Count();
-      p.FilledFolders.clear();
       AddFolderEntries(t, item.Programma, 0);
       break;
     case popup_kind::Playlist:
       TopEntry(t, item.Tooltip);
       p.records[1] = item.Programma;
       p.FixedEntryCount = p.cP->Count();
-      p.FilledPlaylists.clear();
       AddPlaylistEntries(t, item.Geluid, 0);
       break;
     case popup_kind::Bar: {

@@ -18,6 +18,16 @@ void ReadDialUpEntries(Tovrek& t) {
   d.CurrentConnection = CutAtNul(current);
 }
 
+std::vector<std::string> PhonebookEntries(Tovrek& t) {
+  ReadDialUpEntries(t);
+  return t.dialUp.DialUpEntries;
+}
+
+std::string CurrentConnection(Tovrek& t) {
+  ReadDialUpEntries(t);
+  return t.dialUp.Connected ? t.dialUp.CurrentConnection : std::string();
+}
+
 bool HasDialUpEntry(Tovrek& t) {
   ReadDialUpEntries(t);
   return t.dialUp.M >= 0;

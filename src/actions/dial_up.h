@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tovrek {
 
@@ -9,6 +10,10 @@ class Tovrek;
 
 // Reads the phonebook's entries and the current connection into dialUp.
 void ReadDialUpEntries(Tovrek& t);
+// The phonebook's entry names, in phonebook order, read afresh.
+std::vector<std::string> PhonebookEntries(Tovrek& t);
+// The connection that is up now; empty when none is.
+std::string CurrentConnection(Tovrek& t);
 // True when the dial-up phonebook holds at least one entry.
 bool HasDialUpEntry(Tovrek& t);
 // Dials the default connection with the flags of DialFlags, owned by the

@@ -106,6 +106,28 @@ FolderLine DescribeFolderLine(Tovrek& t, const std::string& folder, std::string 
   return line;
 }
 
+std::string JoinFilters(const std::vector<std::string>& filters) {
+  std::string out;
+  for (const std::string& f : filters) out += f + ";";
+  return out;
+}
+
+// The first page shows how many entries the whole list has.
+void ShowFolderCount(Tovrek& t, int parent, size_t n) {
+  cPopupMenu& cP = *t.popup.cP;
+  const std::string count = " - (" + std::to_string(n) + ")";
+  if (parent == 0 && t.popup.PopupKind == popup_kind::Folder)
+    cP.SetCaption(1, ">> &" + t.items[t.CurrentItem].Tooltip + " <<" + count);
+  else if (parent != 0)
+    cP.SetCaption(parent + 1, ">>" + t.PaddedText(160) + "<<" + count);
+}
+
+void ShowPlaylistCount(Tovrek& t, int parent, size_t n) {
+  // A cascade is named after the playlist it opens (RunSlot carries it).
+  const std::string& name = parent == 0 ? t.items[t.CurrentItem].Tooltip : t.items[t.items.RunSlot()].Tooltip;
+  t.popup.cP->SetCaption(parent + 1, ">> &" + name + " << - (" + std::to_string(n) + ")");
+}
+
 int PageRows(const Tovrek& t) {
   const int row = (t.options.Menus0 == 32 ? 32 : 16) + 4;
   return t.core.ScreenHeight / row;
@@ -146,8 +168,14 @@ void AddFolderEntries(Tovrek& t, const std::string& path, int parent) {
   size_t start = 0;
   const std::string listed = PageStart(path, start);
   const std::string folder = !listed.empty() && listed.back() == '\\' ? listed : listed + "\\";
-  p.lstfiles = ListFolder(t, listed, "*.*", p.FolderFilters);
+  // A later page of the folder listed last reads the same list again.
+  const std::string listKey = Lower(folder) + "|" + JoinFilters(p.FolderFilters);
+  if (start == 0 || p.listedFolder != listKey) {
+    p.lstfiles = ListFolder(t, listed, "*.*", p.FolderFilters);
+    p.listedFolder = listKey;
+  }
   const size_t n = p.lstfiles.size();
+  if (start == 0) ShowFolderCount(t, parent, n);
   const int row = (t.options.Menus0 == 32 ? 32 : 16) + 4;
   int under = parent, continuation = 0, added = 0, separators = 0;
   for (size_t h = start; h < n; ++h) {
@@ -176,12 +204,6 @@ void AddFolderEntries(Tovrek& t, const std::string& path, int parent) {
       under = continuation;
     }
   }
-  if (start != 0) return;
-  const std::string count = " - (" + std::to_string(n) + ")";
-  if (parent == 0 && p.PopupKind == popup_kind::Folder)
-    cP.SetCaption(1, ">> &" + t.items[t.CurrentItem].Tooltip + " <<" + count);
-  else if (parent != 0)
-    cP.SetCaption(parent + 1, ">>" + t.PaddedText(160) + "<<" + count);
 }
 
 void AddPlaylistEntries(Tovrek& t, const std::string& path, int parent) {
@@ -197,8 +219,10 @@ void AddPlaylistEntries(Tovrek& t, const std::string& path, int parent) {
     if (!line.empty() && line[0] != '#') lines.emplace_back(Lower(line), line);
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   p.lstfiles.clear();
+  p.listedFolder.clear();
   for (auto& l : lines) p.lstfiles.push_back(std::move(l.second));
   const size_t n = p.lstfiles.size();
+  if (start == 0) ShowPlaylistCount(t, parent, n);
   const int capacity = PageRows(t) - 4;
   int under = parent, continuation = 0, added = 0;
   for (size_t h = start; h < n; ++h) {
@@ -218,10 +242,6 @@ void AddPlaylistEntries(Tovrek& t, const std::string& path, int parent) {
       under = continuation;
     }
   }
-  if (start != 0) return;
-  // A cascade is named after the playlist it opens (RunSlot carries it).
-  const std::string& name = parent == 0 ? t.items[t.CurrentItem].Tooltip : t.items[t.items.RunSlot()].Tooltip;
-  cP.SetCaption(parent + 1, ">> &" + name + " << - (" + std::to_string(n) + ")");
 }
 
 void LeesMenu(Tovrek& t, int which) {

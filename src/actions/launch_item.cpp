@@ -11,7 +11,6 @@
 #include "bar/tray_icon.h"
 #include "core/paths.h"
 #include "core/pump_pause.h"
-#include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "desktop/display_change.h"
@@ -105,14 +104,12 @@ ScreenMode SwitchToItemMode(Tovrek& t) {
   SchrijfFoutbestand(t, 0);
   int depth = 0;
   ChangeDisplayMode(t, 0, depth);
-  ScreenSizeChanged(t);
   return before;
 }
 
 void RestoreMode(Tovrek& t, const ScreenMode& before) {
   int depth = before.bits;
   ChangeDisplayMode(t, before.width, depth);
-  ScreenSizeChanged(t);
   t.os.files.Delete(JoinPath(t.core.AppFolder, kItemModeFile));
 }
 

@@ -6,7 +6,7 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
-#include "media/cd_audio.h"
+#include "media/play_media.h"
 
 namespace tovrek {
 
@@ -17,10 +17,11 @@ constexpr int kShowNormal = 1;
 
 // The program to run before the session ends. One that cannot be started
 // is skipped without a message; one that starts is waited for until its
-// process ends (the tray icon that could end other waits is gone by now).
+// process ends.
 void RunProgramBefore(Tovrek& t, EndMode mode) {
   const std::string program = Trim(t.options.ProgHerstart[static_cast<size_t>(mode)]);
   if (program.empty()) return;
+  NoteChildrenBeforeLaunch(t);
   int result = t.os.shell.Execute("Open", program, {}, {}, kShowNormal);
   if (result < kShellStarted) result = t.os.shell.Execute("", program, {}, {}, kShowNormal);
   if (result < kShellStarted) return;
@@ -41,9 +42,7 @@ uint32_t ExitFlags(EndMode mode) {
 void LeaveWindows(Tovrek& t, EndMode mode) {
   if (t.core.Ending) return;
   t.os.shell.TrayDelete();
-  // All media stop, as at the program's end.
-  t.os.media.SendString("close all");
-  StopCdIfPlaying(t);
+  StopAllMedia(t);
   UnloadForms(t, UnloadWhich::AllDialogs);
   t.os.session.EnableShutdownPrivilege();
   RunProgramBefore(t, mode);

@@ -48,8 +48,10 @@ struct Sorted {
 std::vector<std::string> ListFolder(Tovrek& t, const std::string& folder, const std::string& pattern,
                                     const std::vector<std::string>& filters) {
   const std::string base = !folder.empty() && folder.back() == '\\' ? folder : folder + "\\";
+  // "*.*" names everything, as FindFirstFile reads it, dotless names too.
+  const std::string wanted = pattern == "*.*" ? "*" : pattern;
   std::vector<Sorted> found;
-  for (const FolderEntry& entry : t.os.files.List(base, pattern)) {
+  for (const FolderEntry& entry : t.os.files.List(base, wanted)) {
     const std::string name = CutAtNul(entry.name);
     if (name.empty()) continue;
     if (entry.isFolder) {

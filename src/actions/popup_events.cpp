@@ -1,7 +1,7 @@
 #include "actions/popup_events.h"
 
 #include "actions/build_popup.h"
-#include "actions/command_menu_cascades_seam.h"
+#include "actions/command_menu_cascades.h"
 #include "actions/item_menu.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"

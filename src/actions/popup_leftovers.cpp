@@ -13,6 +13,7 @@ void ClearClosedPopupState(Tovrek& t) {
   if (p.cP && p.cP->Tracking()) return;
   p.FolderFilters.clear();
   p.lstfiles.clear();
+  p.listedFolder.clear();
   if (p.cP) p.cP->Clear();
   p.cP.reset();
   p.images.reset();

@@ -41,6 +41,7 @@ struct PopupState {
   std::vector<std::string> FilledFolders;    // cascades filled: path + " " + parent
   std::vector<std::string> FilledPlaylists;
   std::vector<std::string> lstfiles;         // the listed folder, sorted
+  std::string listedFolder;                  // which folder (and filters) lstfiles holds
   std::map<int, int> EntryItem;              // entry -> the bar slot behind it
   int FixedEntryCount = 0;  // entries up to here are fixed or bar items
   int SkeletonCount = 0;    // the command menu's own entries, before any bar item

@@ -122,10 +122,18 @@ void ShowAsBar(Tovrek& t) {
     t.core.FirstShow = false;
   }
   ForceForeground(t, bar);
-  if (!t.bar.BarShown)
-    ShowFresh(t);
-  else
+  if (t.bar.BarShown) {
     HoverClick(t);
+    return;
+  }
+  const bool wasVisible = t.os.barWindows.IsVisible(BarWindow::FrmTovrek);
+  ShowFresh(t);
+  // The window system gives the keys only to a window on the screen: made
+  // foreground while still hidden, the bar would take no keys.
+  if (!wasVisible && t.os.barWindows.IsVisible(BarWindow::FrmTovrek)) {
+    ForceForeground(t, bar);
+    t.os.windows.RenewKeyboardFocus(bar);
+  }
 }
 
 void HideIfVisible(Tovrek& t, BarWindow window) {

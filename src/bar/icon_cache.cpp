@@ -15,7 +15,8 @@ const Icon* IconCache::ForSlot(Tovrek& t, int slot, const std::string& file, int
     e = Entry();
     return nullptr;
   }
-  if (!e.made || e.file != file || e.index != index || e.fromIconFile != fromIconFile || e.size != size) {
+  // A file that gave no icon is asked again, as at every show before.
+  if (!e.made || !e.icon || e.file != file || e.index != index || e.fromIconFile != fromIconFile || e.size != size) {
     e.icon = ChosenIcon();  // the old icon goes before the new one is made
     e.icon = ChooseIcon(t, file, index, fromIconFile, size);
     e.file = file;
@@ -25,6 +26,16 @@ const Icon* IconCache::ForSlot(Tovrek& t, int slot, const std::string& file, int
     e.made = true;
   }
   return e.icon.Get();
+}
+
+void MakeBarIcons(Tovrek& t) {
+  const IconSize size = IconSizeFor(t.options.IcoGrootte);
+  for (int s = 1; s <= t.items.SlotCount(); ++s) {
+    const Item& item = t.items[s];
+    if (item.Programma.empty()) continue;
+    t.icons.ForSlot(t, s, item.Icoon.empty() ? item.Programma : item.Icoon, item.IcoonIndex, !item.Icoon.empty(),
+                    size);
+  }
 }
 
 int IconCache::Count() const {

@@ -1,9 +1,9 @@
 // The icons of the bar's buttons, one per slot, kept from one show to the
 // next: making an icon opens and maps its file, which is most of what a
-// show used to cost. An icon is made when its slot is first drawn with it
-// and made again when what it comes from changes (an edited, dropped,
-// deleted or swapped item, a new icon file or index, the other size); the
-// old one is destroyed then, and every one at exit.
+// show used to cost. The icons are made when the items are read, and made
+// again at a show when what an icon comes from has changed (an edited,
+// dropped, deleted or swapped item, a new icon file or index, the other
+// size); the old one is destroyed then, and every one at exit.
 #pragma once
 
 #include <string>
@@ -39,5 +39,10 @@ class IconCache {
   };
   std::vector<Entry> slots_;  // by slot
 };
+
+// Makes the icons of every item of the table at the bar's icon size (a
+// scaled spacer whose drawn size asks for the other variant gets it at its
+// first show).
+void MakeBarIcons(Tovrek& t);
 
 }  // namespace tovrek

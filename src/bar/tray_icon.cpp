@@ -1,5 +1,7 @@
 #include "bar/tray_icon.h"
 
+#include "actions/leave_windows.h"
+#include "bar/bar_show.h"
 #include "bar/system_hot_keys.h"
 #include "core/idle_restart.h"
 #include "core/poll_timer.h"
@@ -17,16 +19,31 @@ bool Busy(const Tovrek& t) {
 
 // The primary click: the bar inactive comes back, the bar active goes off.
 void SwitchBarOnOrOff(Tovrek& t) {
+  SetTrayPictures(t);
   if (t.launch.BarInactive == 1) {
     t.launch.BarInactive = 0;
-    ZetIcoon(t, TrayPicture::Active);
+    ZetIcoon(t, t.tray.active, TrayMessage::Modify);
     StartPollTimer(t);
     PostponeIdleRestart(t);
     return;
   }
   t.launch.BarInactive = 1;
-  ZetIcoon(t, TrayPicture::Inactive);
+  ZetIcoon(t, t.tray.inactive, TrayMessage::Modify);
   StopPollTimer(t);
+}
+
+// Shift, Ctrl and Alt, each on its own and in this order, end Windows.
+bool EndWindowsByModifier(Tovrek& t) {
+  Input& input = t.os.input;
+  if (KeyHeld(input, vk::Shift))
+    LeaveWindows(t, EndMode::ShutDown);
+  else if (KeyHeld(input, vk::Control))
+    LeaveWindows(t, EndMode::Restart);
+  else if (KeyHeld(input, vk::Menu))
+    LeaveWindows(t, EndMode::LogOff);
+  else
+    return false;
+  return true;
 }
 
 }  // namespace
@@ -37,12 +54,31 @@ std::string TrayTip(Tovrek& t) {
   return tip + t.PaddedText(112) + t.paths.UserName + " (" + t.paths.GroupName + ") ";
 }
 
-// The pictures of the icon sets arrive with the tray icon; until then the
-// tool tip alone tells the two states apart.
+void SetTrayPictures(Tovrek& t) {
+  static constexpr TrayState kPairs[] = {
+      {TrayImage::Program, TrayImage::A1}, {TrayImage::A4, TrayImage::B4}, {TrayImage::A5, TrayImage::B5},
+      {TrayImage::A2, TrayImage::B2},      {TrayImage::A3, TrayImage::B3}, {TrayImage::A1, TrayImage::B1}};
+  const uint8_t n = t.options.TrayIcoon;
+  if (n < sizeof kPairs / sizeof kPairs[0]) t.tray = kPairs[n];
+}
+
+void ZetIcoon(Tovrek& t, TrayImage Icoon, TrayMessage Waarde) { t.os.shell.TrayNotify(Waarde, Icoon, TrayTip(t)); }
+
 void ZetIcoon(Tovrek& t, TrayPicture picture) {
-  (void)picture;
   if (t.options.BalkIcoon == 1) return;
-  t.os.shell.TrayModify(TrayTip(t));
+  ZetIcoon(t, picture == TrayPicture::Active ? t.tray.active : t.tray.inactive, TrayMessage::Modify);
+}
+
+void UpdateTrayIcon(Tovrek& t) {
+  SetTrayPictures(t);
+  CoreState& c = t.core;
+  TrayMessage message = TrayMessage::Add;
+  if (t.options.BalkIcoon == 1)
+    message = TrayMessage::Delete;
+  else if (c.TrayRefresh && c.BalkIcoonBefore != 1)
+    message = TrayMessage::Modify;
+  ZetIcoon(t, t.tray.active, message);
+  c.TrayRefresh = false;
 }
 
 TrayClick TrayClickOf(const Tovrek& t, int mouseMessage) {
@@ -53,8 +89,20 @@ TrayClick TrayClickOf(const Tovrek& t, int mouseMessage) {
 }
 
 void OnTrayIconMessage(Tovrek& t, int mouseMessage) {
-  if (t.core.Ending || Busy(t)) return;
-  if (TrayClickOf(t, mouseMessage) == TrayClick::Primary) SwitchBarOnOrOff(t);
+  if (t.core.Ending) return;
+  const TrayClick click = TrayClickOf(t, mouseMessage);
+  if (Busy(t)) {
+    // A modal dialog is up (the poll timer is off): it comes to the front.
+    if (click == TrayClick::Secondary && !t.os.timers.IsOn(TimerId::Poll))
+      BringToFront(t, t.bar.LastFrontWindow, 0);
+    return;
+  }
+  if (click == TrayClick::None || EndWindowsByModifier(t)) return;
+  if (click == TrayClick::Primary) {
+    SwitchBarOnOrOff(t);
+  } else if (t.launch.BarInactive != 1 && !t.bar.Locked) {
+    t.poll.CommandMenuRequest = true;
+  }
 }
 
 }  // namespace tovrek

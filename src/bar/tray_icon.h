@@ -1,7 +1,9 @@
-// The tray icon: its picture and tool tip, and the mouse messages it sends.
+// The tray icon: its pictures and tool tip, and the mouse messages it sends.
 #pragma once
 
 #include <string>
+
+#include "platform/shell.h"
 
 namespace tovrek {
 
@@ -13,9 +15,21 @@ enum class TrayPicture { Active, Inactive };
 // 1, then the user and group on show.
 std::string TrayTip(Tovrek& t);
 
+// The pair of pictures of TrayIcoon (0 to 5); any other value keeps the
+// pair as it is.
+void SetTrayPictures(Tovrek& t);
+
+// Sends `Waarde` (add, modify or delete) for the icon with the picture
+// `Icoon` and the tool tip.
+void ZetIcoon(Tovrek& t, TrayImage Icoon, TrayMessage Waarde);
 // Shows the active or the inactive picture with the tool tip that goes with
 // BarInactive. Nothing while the settings ask for no tray icon.
 void ZetIcoon(Tovrek& t, TrayPicture picture);
+
+// After the options are read: the icon is added at start-up, changed or
+// re-added after a dialog or a menu switch, and removed while BalkIcoon asks
+// for no icon.
+void UpdateTrayIcon(Tovrek& t);
 
 // The icon's mouse messages, numbered as Windows numbers them.
 inline constexpr int kTrayLeftButtonUp = 514;   // WM_LBUTTONUP
@@ -29,9 +43,11 @@ TrayClick TrayClickOf(const Tovrek& t, int mouseMessage);
 
 // A mouse message of the tray icon. While the program is busy (the bar
 // shown, a drag, the bar edited, a dialog open, the command menu asked for)
-// nothing happens. Otherwise a primary click switches the bar on when it is
-// inactive (poll timer on, active picture, idle count started again) and
-// off when it is active.
+// only a secondary click counts: with a modal dialog up it brings that
+// dialog to the front again. Otherwise a click with Shift, Ctrl or Alt held
+// shuts down, restarts or logs off Windows; a primary click switches the
+// bar off or back on (picture, poll timer, idle count); a secondary click
+// asks for the command menu, unless the bar is off or locked.
 void OnTrayIconMessage(Tovrek& t, int mouseMessage);
 
 }  // namespace tovrek

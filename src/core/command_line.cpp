@@ -148,6 +148,11 @@ void LeesCommandoRegel(Tovrek& t, std::string& OpdrachtRegel) {
       return;
     }
     m.UserGiven = false;  // the command line is ignored
+    // It named a menu, but one that cannot be: say why before falling back.
+    if (!user.empty() && !group.empty()) {
+      StopPollTimer(t);
+      t.os.boxes.Show(RefusedMenuMessage(t, user, group), t.Text(999), BoxIcon::Warning, BoxButtons::Ok);
+    }
   }
   line = m.BasisMenu;
   if (!TryMenuLine(t, line, user, group)) {

@@ -60,6 +60,11 @@ void LanguageModule::BuildIndex() {
     if (start >= e) continue;
     texts_[n] = {static_cast<uint32_t>(start), static_cast<uint32_t>(e - start)};
   }
+  // Numbers above the last one with a text need no room.
+  size_t used = texts_.size();
+  while (used > 0 && texts_[used - 1].length == 0) --used;
+  texts_.resize(used);
+  texts_.shrink_to_fit();
 }
 
 std::string LanguageModule::Text(int16_t n) {

@@ -45,7 +45,7 @@ class LanguageModule {
   Files& files_;
   std::string languageFile_;
   std::string cache_;
-  std::vector<Span> texts_;  // by number, 0 to 32768; empty until the module is read
+  std::vector<Span> texts_;  // by number, up to the last one with a text; empty until the module is read
 
 };
 

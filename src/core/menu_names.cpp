@@ -16,4 +16,11 @@ bool IsUsableMenu(Tovrek& t, const std::string& user, const std::string& group) 
   return folder + 1 + t.Text(154).size() <= kMaxFolderPath && folder + 1 + longestFile <= kMaxFilePath;
 }
 
+std::string RefusedMenuMessage(Tovrek& t, const std::string& user, const std::string& group) {
+  const auto plain = [](const std::string& name) {
+    return IsUsableMenuName(name) || (IsReservedDeviceName(name) && name.find('.') == std::string::npos);
+  };
+  return t.Text(plain(user) && plain(group) ? 171 : 822);
+}
+
 }  // namespace tovrek

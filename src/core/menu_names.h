@@ -17,4 +17,8 @@ inline constexpr size_t kMaxFolderPath = 247;
 // folder, the options file and the group's files within the limits.
 bool IsUsableMenu(Tovrek& t, const std::string& user, const std::string& group);
 
+// Why a user and group are refused: text 822 for the characters, text 171
+// for a device name or paths too long.
+std::string RefusedMenuMessage(Tovrek& t, const std::string& user, const std::string& group);
+
 }  // namespace tovrek

@@ -6,6 +6,7 @@
 #include "core/language_choice.h"
 #include "core/paths.h"
 #include "core/poll_timer.h"
+#include "core/startup_trace.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
@@ -125,6 +126,7 @@ void FormLoad(Tovrek& t) {
   t.os.dropTargets.RegisterBar();
   t.core.AppFolder = ParentFolder(CutAtNul(t.os.system.ModuleFileName()));
   t.core.StartupFolder = Trim(CutAtNul(t.os.system.StartupFolder())) + "\\";
+  TraceStartup("instance guard, folders");
 
   if (!ChooseLanguage(t, LanguageMode::AtStart)) return;
   t.core.FirstShow = true;
@@ -138,24 +140,34 @@ void FormLoad(Tovrek& t) {
   } else if (RefuseSecondCopy(t, guard)) {
     return;
   }
+  TraceStartup("language module, second copy");
 
   t.core.WindowsFolder = CutAtNul(t.os.system.WindowsFolder());
   RepairMpegVideoEntry(t);
-  t.core.MixerPresent = t.os.media.OpenMixer();
+  TraceStartup("Windows folder, MPEG video repair");
   FindCdDrives(t);
+  TraceStartup("CD drives");
   ReadScreen(t);
   ListDisplayModes(t);
   CheckDisplayRecoveryAtStart(t);
   t.core.UserSuffix = " (" + t.Text(999) + ")";
+  TraceStartup("screen, display modes, recovery");
 
   if (commandLine.empty()) commandLine = processLine;
   LeesCommandoRegel(t, commandLine);
   if (t.core.Ending) return;
+  TraceStartup("command line read");
 
   t.core.AtStart = true;
   LeesStartGegevens(t);
   t.core.AtStart = false;
   if (t.core.Ending) return;
+  TraceStartup("options and items read");
+  // Opening the mixer loads the whole sound system; nothing before this
+  // point asks whether there is one, so the items are read without waiting
+  // for it. The item editor, the item check and the launches below do ask.
+  t.core.MixerPresent = t.os.media.OpenMixer();
+  TraceStartup("sound mixer");
 
   if (t.items.TableEmpty == 1) {
     t.CurrentItem = 1;
@@ -172,9 +184,11 @@ void FormLoad(Tovrek& t) {
     ChangeWallpaperAtRandom(t);
 
   LaunchStartupFolder(t);
+  TraceStartup("item check, wallpaper, startup folder");
 
   StartPollTimer(t);
   t.os.timers.Start(TimerId::HotKeys, kHotKeyInterval);
+  TraceStartup("timers on");
 }
 
 void QueryUnload(Tovrek& t, UnloadReason reason) {

@@ -5,6 +5,7 @@
 #include "bar/ole_drop.h"
 #include "bar/system_hot_keys.h"
 #include "core/poll_loop.h"
+#include "core/startup_trace.h"
 #include "media/media_status.h"
 #include "media/sequence.h"
 #include "desktop/display_undo.h"
@@ -25,7 +26,9 @@ Tovrek::~Tovrek() {
 
 void Tovrek::OnTimer(TimerId id) {
   switch (id) {
-    case TimerId::Poll: return TimerTick(*this);
+    case TimerId::Poll:
+      TraceFirstTick(*this);
+      return TimerTick(*this);
     case TimerId::HotKeys: return TimerHotkey(*this);
     case TimerId::WindowPicker: return TimerOnTop(*this);
     case TimerId::Playlist: return TimerSpeelLijst(*this);

@@ -11,12 +11,14 @@
 #include "actions/popup_menu_state.h"
 #include "bar/bar_geometry_state.h"
 #include "bar/bar_state.h"
+#include "bar/tray_state.h"
 #include "bar/icon_cache.h"
 #include "bar/drop_state.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "desktop/picture_state.h"
 #include "media/media_state.h"
 #include "desktop/display_state.h"
 #include "platform/platform.h"
@@ -49,6 +51,8 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink {
   PollState poll;
   DisplayState display;
   DialUpState dialUp;
+  TrayState tray;
+  PictureState pictures;
   IconCache icons;
   MediaState music;
   PopupState popup;

@@ -5,6 +5,7 @@
 #include "actions/leave_windows.h"
 #include "actions/wait_for_program.h"
 #include "core/poll_timer.h"
+#include "core/screen_size.h"
 #include "core/tovrek.h"
 #include "desktop/display_modes.h"
 #include "desktop/display_undo.h"
@@ -106,6 +107,7 @@ void ChangeDisplayMode(Tovrek& t, int width, int& depth, AfterDepthSwitch after)
 
   const SwitchKind kind = KindOfSwitch(t, width, depth);
   const int result = t.os.displaySettings.Change(mode);
+  ScreenSizeChanged(t);  // the kept size follows at once, without waiting for WM_DISPLAYCHANGE
   WriteRecoveryFile(t, RecoveryFile::Undo, leftWidth, leftBits);
   ToggleUndoWindow(t);
 

@@ -36,6 +36,14 @@ int ListDisplayModes(Tovrek& t) {
   return d.ModeCount - 1;
 }
 
+std::vector<ListedMode> ModeList(Tovrek& t) {
+  std::vector<ListedMode> out;
+  const auto& list = t.display.ModeList;
+  for (size_t n = 0; n < list.size() && n < static_cast<size_t>(t.display.ModeCount); ++n)
+    out.push_back({static_cast<int>(list[n].width), static_cast<int>(list[n].bits)});
+  return out;
+}
+
 int HeightForWidth(int width) {
   for (const auto& h : kHeights)
     if (h.width == width) return h.height;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tovrek {
 
@@ -16,6 +17,15 @@ inline constexpr int kModeDepths[] = {8, 16, 24, 32};
 // Reads ModeList, ModeCount and (NT family) RefreshRates once. Returns the
 // last valid mode number, ModeCount - 1.
 int ListDisplayModes(Tovrek& t);
+
+// A listed mode as the options dialog offers it.
+struct ListedMode {
+  int width = 0;  // pixels
+  int bits = 0;   // bits per pixel
+};
+
+// The display modes ListDisplayModes found, in their order.
+std::vector<ListedMode> ModeList(Tovrek& t);
 
 // The height that belongs to one of the widths above; 0 for any other.
 int HeightForWidth(int width);

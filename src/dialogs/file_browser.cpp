@@ -10,7 +10,6 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "media/play_media.h"
-#include "media/stop_all_media_seam.h"
 #include "store/options_file.h"
 
 namespace tovrek {
@@ -269,6 +268,14 @@ void FrmBladeren::PreviewSound(const std::string& path) {
   if (t_.options.GeenGeluid == 1) return;
   StopAllMedia(t_);
   PlayMedia(t_, path);
+  previewPlaying_ = true;
+}
+
+// The browser closes the sound it previewed; music it did not start plays on.
+void FrmBladeren::StopPreview() {
+  if (!previewPlaying_) return;
+  previewPlaying_ = false;
+  StopAllMedia(t_);
 }
 
 // ---- The icon picker -------------------------------------------------------------
@@ -363,18 +370,10 @@ void FrmBladeren::CancelDialog() {
   Close(BrowseEnd::Cancelled);
 }
 
-void FrmBladeren::StopPreview() {
-  if (t_.options.GeenGeluid == 1) return;
-  if (okTag == browse_mode::Sound || okTag == browse_mode::Music) StopAllMedia(t_);
-}
-
 void FrmBladeren::CmdGeenProgrammma_Click() { Close(BrowseEnd::NoProgram); }
 
 void FrmBladeren::CmdGeenAchtergrond_Click() {
-  if (onPictureNone) {
-    onPictureNone();
-    return;
-  }
+  if (onPictureNone && !onPictureNone()) return;
   Close(BrowseEnd::None);
 }
 

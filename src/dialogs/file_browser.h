@@ -33,7 +33,7 @@ class FrmBladeren : public Form {
 
   // Picture-mode behaviour, filled by the picture chooser.
   std::function<void()> onPictureFileClick;  // after TxtSelectie is set
-  std::function<void()> onPictureNone;       // the none button; closes the browser unless it unloads nothing
+  std::function<bool()> onPictureNone;       // the none button; true when the browser closes with it
   std::function<void()> onPictureOk;         // after the selection is taken, before the browser hides
   std::function<void()> onPictureCancel;     // before the browser hides
 
@@ -101,6 +101,11 @@ class FrmBladeren : public Form {
   // Asks (text 251) whether a changed playlist is saved; Yes saves it.
   void AskSavePlaylist();
   void ShowIconPreview();
+  // The icon picker on the selection, from the caller's starting index.
+  void StartIconPicker() {
+    iconIndex_ = startIconIndex;
+    ShowIconPreview();
+  }
 
  private:
   void Build();
@@ -116,10 +121,8 @@ class FrmBladeren : public Form {
   void NamePlaylist();
   void AddSelectedFiles();
   void PreviewSound(const std::string& path);
-  void CancelDialog();
-  // Ends a sound preview of the sound and music modes as the dialog closes;
-  // with sounds off nothing was previewed, and music the user plays goes on.
   void StopPreview();
+  void CancelDialog();
   void Close(BrowseEnd end);
 
   Tovrek& t_;
@@ -133,6 +136,7 @@ class FrmBladeren : public Form {
   std::string editedPlaylist_, editedPlaylistName_;
   int activations_ = 0;
   bool selectingAll_ = false;
+  bool previewPlaying_ = false;
   BrowseEnd end_ = BrowseEnd::Open;
 };
 

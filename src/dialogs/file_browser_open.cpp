@@ -20,7 +20,7 @@ std::string DefaultPattern(const std::string& mode, const std::string& start) {
   if (mode == browse_mode::Icon || mode == browse_mode::SpacerIcon) return kIconFilePattern;
   if (mode == browse_mode::Folder) return {};
   if (mode == browse_mode::Sound) return kMediaPattern;
-  if (mode == browse_mode::Music) return IsPlaylistName(start) ? kPlaylistPattern : kMediaPattern;
+  if (mode == browse_mode::Music) return IsPlaylist(start) ? kPlaylistPattern : kMediaPattern;
   if (mode == browse_mode::Wallpaper) return kWallpaperPattern;
   if (mode == browse_mode::Language) return kLanguagePattern;
   return kAllFilesPattern;
@@ -37,8 +37,6 @@ void ShowIconPicker(FrmBladeren& b, bool shown) {
 }
 
 }  // namespace
-
-bool IsPlaylistName(const std::string& path) { return EndsWithNoCase(path, ".qpl") || EndsWithNoCase(path, ".m3u"); }
 
 void SetUpBrowser(Tovrek& t, FrmBladeren& b, const BrowseRequest& r) {
   const std::string& mode = r.mode;

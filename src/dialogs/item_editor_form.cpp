@@ -5,7 +5,6 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "desktop/display_modes.h"
-#include "desktop/listed_display_modes_seam.h"
 #include "store/items_file.h"
 #include "store/saved_items.h"
 
@@ -134,13 +133,13 @@ void FrmItemsWijzigen::ShowDisplayChoices(int depth) {
   if ((*this)("ChkScherm").value == 0) return;
   const int chosen = depth == 0 ? t_.core.ScreenBits : depth;
   ListDisplayModes(t_);
-  for (const ListedDisplayMode& m : ListedDisplayModes(t_)) {
-    const int bit = IndexOf(kDepths, 4, m.depth);
+  for (const DisplayMode& m : t_.display.ModeList) {
+    const int bit = IndexOf(kDepths, 4, static_cast<int>(m.bits));
     if (bit < 0) continue;
     (*this)("OptBit", bit).enabled = true;
-    if (m.depth != chosen) continue;
+    if (static_cast<int>(m.bits) != chosen) continue;
     SelectOption((*this)("OptBit", bit));
-    const int w = IndexOf(kWidths, 6, m.width);
+    const int w = IndexOf(kWidths, 6, static_cast<int>(m.width));
     if (w >= 0) (*this)("ModeOptie", w).enabled = true;
   }
 }

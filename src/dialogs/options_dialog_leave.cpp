@@ -9,11 +9,11 @@
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
 #include "desktop/display_change.h"
-#include "desktop/mode_list_seam.h"
+#include "desktop/display_modes.h"
 #include "desktop/pictures.h"
 #include "desktop/recovery_file.h"
 #include "dialogs/options_dialog.h"
-#include "dialogs/refresh_rate_seam.h"
+#include "dialogs/refresh_rate_dialog.h"
 #include "store/options_file.h"
 #include "store/users.h"
 

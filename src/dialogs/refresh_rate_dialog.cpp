@@ -74,21 +74,28 @@ void FrmFrequentie::CmdAnnuleer_Click() {
 
 void FrmFrequentie::CmdHelp_Click() { ShowHelp(t_, "003", "#006"); }
 
-void ChooseRefreshRate(Tovrek& t) {
+bool ChooseRefreshRate(Tovrek& t, int16_t& rate) {
   FrmFrequentie dialog(t);
   StopPollTimer(t);
   RegisterDialog(t, DialogKind::RefreshRate, &dialog);
   t.os.forms.ShowModal(dialog);
   ForgetDialog(t, DialogKind::RefreshRate);
-  if (!dialog.Cancelled()) {
-    const Control& rates = dialog("CmbFrequenties");
-    const std::string chosen = rates.listIndex >= 0 && rates.listIndex < static_cast<int>(rates.list.size())
-                                   ? rates.list[static_cast<size_t>(rates.listIndex)]
-                                   : rates.text;
-    AssignIfFits(t.options.Frequenties, LeadingNumber(chosen));
-    SaveOptions(t);
-  }
   StartPollTimer(t);
+  if (dialog.Cancelled()) return false;
+  const Control& rates = dialog("CmbFrequenties");
+  const std::string chosen = rates.listIndex >= 0 && rates.listIndex < static_cast<int>(rates.list.size())
+                                 ? rates.list[static_cast<size_t>(rates.listIndex)]
+                                 : rates.text;
+  rate = 0;
+  AssignIfFits(rate, LeadingNumber(chosen));
+  return true;
+}
+
+void ChooseRefreshRateInDialog(Tovrek& t) {
+  int16_t rate = 0;
+  if (!ChooseRefreshRate(t, rate)) return;
+  t.options.Frequenties = rate;
+  SaveOptions(t);
 }
 
 }  // namespace tovrek

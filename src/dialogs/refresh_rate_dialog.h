@@ -2,6 +2,8 @@
 // offers, for the setting Frequenties.
 #pragma once
 
+#include <cstdint>
+
 #include "widgets/form_model.h"
 
 namespace tovrek {
@@ -25,8 +27,12 @@ class FrmFrequentie : public Form {
   Tovrek& t_;
 };
 
-// Shows the dialog modally; unless it was cancelled, Frequenties becomes
-// the chosen rate and the options are saved.
-void ChooseRefreshRate(Tovrek& t);
+// Shows the dialog modally; true when it was closed with OK, `rate` then
+// holds the rate chosen in its list.
+bool ChooseRefreshRate(Tovrek& t, int16_t& rate);
+
+// The display cascade's entry for it: unless the dialog was cancelled,
+// Frequenties becomes the chosen rate and the options are saved.
+void ChooseRefreshRateInDialog(Tovrek& t);
 
 }  // namespace tovrek

@@ -133,7 +133,7 @@ BoxAnswer FrmGebruiker::Ask(const std::string& text, BoxButtons buttons) {
 
 bool FrmGebruiker::RefuseUnusable(const std::string& user, const std::string& group) {
   if (IsUsableMenu(t_, user, group)) return false;
-  Ask(t_.Text(822), BoxButtons::Ok);
+  Ask(RefusedMenuMessage(t_, user, group), BoxButtons::Ok);
   return true;
 }
 

@@ -142,24 +142,22 @@ TransportMarks UpdateItemMusicMenu(Tovrek& t) {
 
 bool ItemMusicMenuEnabled(Tovrek& t) { return !t.items[t.CurrentItem].Geluid.empty() && t.core.MixerPresent; }
 
-// Play and Random play on a playlist or a CD track start a sequence; on a
-// single file they play it once.
+// A playlist or a CD track chosen is played as a sequence, which Play and
+// Random play start; a single file plays once.
 void MusicMenuAction(Tovrek& t, Transport entry) {
   const std::string selection = t.options.MuziekSelectie;
-  if (IsPlayEntry(entry)) {
-    const bool sequence = IsPlaylist(selection) || IsCdTrack(selection);
-    t.music.PlayAsSequence = sequence;
-    if (sequence) PrepareSequence(t, selection, CodeOf(entry));
+  t.music.PlayAsSequence = IsPlaylist(selection) || IsCdTrack(selection);
+  if (t.music.PlayAsSequence && IsPlayEntry(entry)) {
+    PrepareSequence(t, selection, CodeOf(entry));
     if (IsCdTrack(selection)) t.music.SequenceName = ShortPath(t, selection);
   }
   MediaCommand(t, CodeOf(entry), MediaSource::CommandMenu);
 }
 
-// Play is the whole disc from track 1; Random play is a sequence.
+// Play is the whole disc from track 1; only Random play is a sequence.
 void CdMenuAction(Tovrek& t, Transport entry) {
-  if (entry == Transport::Play) t.music.PlayAsSequence = false;
-  if (entry == Transport::RandomPlay) {
-    t.music.PlayAsSequence = true;
+  t.music.PlayAsSequence = entry == Transport::RandomPlay;
+  if (t.music.PlayAsSequence) {
     PrepareSequence(t, CdDiscName(t), MediaCode::PlayRandom);
     t.music.SequenceName = CdDiscName(t);
   }

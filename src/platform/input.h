@@ -26,6 +26,9 @@ namespace mouse_flag {
 inline constexpr int LeftDown = 0x0002, LeftUp = 0x0004;
 }
 
+// Which way a synthetic key event moves the key.
+enum class KeyMove { Down, Up };
+
 // GetAsyncKeyState gives a value below -100 for a key that is held.
 inline bool IsHeld(int16_t asyncState) { return asyncState < -100; }
 
@@ -37,6 +40,8 @@ class Input {
   virtual void SetCursorPos(Point p) = 0;
   // mouse_event(flags, 0, 0, 0, 0): a synthetic button event at the pointer.
   virtual void SendMouseEvent(int flags) = 0;
+  // keybd_event(key, 0, 0 or KEYEVENTF_KEYUP, 0): a synthetic key event.
+  virtual void SendKeyEvent(int virtualKey, KeyMove move) = 0;
   // The pointer the program shows over all its windows while something is
   // dragged (SetCursor); 0 puts the default arrow back.
   virtual void SetScreenPointer(CursorRef cursor) = 0;

@@ -9,9 +9,19 @@
 
 namespace tovrek {
 
+// The pictures the tray icon can show: the program's own icon, and the
+// five pictures of each of the icon sets A and B (the program's resources).
+enum class TrayImage { Program, A1, A2, A3, A4, A5, B1, B2, B3, B4, B5 };
+
+// Shell_NotifyIcon messages, with Windows' values.
+enum class TrayMessage { Add = 0, Modify = 1, Delete = 2 };
+
 class Shell {
  public:
   virtual ~Shell() = default;
+  // Shell_NotifyIconA with the picture and tip given. The picture stays the
+  // icon's for TrayAdd and TrayModify after it.
+  virtual bool TrayNotify(TrayMessage message, TrayImage image, const std::string& tip) = 0;
   virtual bool TrayAdd(const std::string& tip) = 0;
   virtual bool TrayModify(const std::string& tip) = 0;
   virtual bool TrayDelete() = 0;

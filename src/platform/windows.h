@@ -48,6 +48,10 @@ class Windows {
   // The facts of `window`; false when it is gone.
   virtual bool Facts(WindowRef window, WindowFacts& facts) = 0;
   virtual void SetForegroundWindow(WindowRef window) = 0;
+  // SetFocus: the keys go to this shown window, given to it anew even when
+  // the records say it has them already (it may have been given them while
+  // hidden, which the window system could not do).
+  virtual void RenewKeyboardFocus(WindowRef window) = 0;
   // GetWindowThreadProcessId: the thread that made the window.
   virtual uint32_t WindowThread(WindowRef window) = 0;
   virtual bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) = 0;

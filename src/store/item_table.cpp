@@ -14,20 +14,15 @@ void ItemTable::Init(int max) {
   ButtonEnd.assign(items_.size(), 0);
 }
 
-Item& ItemTable::operator[](int slot) {
-  if (!IsValidSlot(slot)) {
-    outside_ = ClearedItem();
-    return outside_;
-  }
-  return items_[static_cast<size_t>(slot)];
+// Cleared at each use, so that a write to it is never read back.
+Item& ItemTable::Outside() {
+  outside_ = ClearedItem();
+  return outside_;
 }
 
-const Item& ItemTable::operator[](int slot) const {
-  if (!IsValidSlot(slot)) {
-    static const Item kOutside = ClearedItem();
-    return kOutside;
-  }
-  return items_[static_cast<size_t>(slot)];
+const Item& ItemTable::ClearedOutside() {
+  static const Item kOutside = ClearedItem();
+  return kOutside;
 }
 
 void ItemTable::ClearItem(int slot) {

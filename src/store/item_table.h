@@ -35,8 +35,11 @@ class ItemTable {
 
   bool IsValidSlot(int slot) const { return slot >= 0 && slot <= LastSlot(); }
   // A slot outside the table reads as a cleared item and takes no writes.
-  Item& operator[](int slot);
-  const Item& operator[](int slot) const;
+  // Inline: the poll tick reads every slot twenty times a second.
+  Item& operator[](int slot) { return IsValidSlot(slot) ? items_[static_cast<size_t>(slot)] : Outside(); }
+  const Item& operator[](int slot) const {
+    return IsValidSlot(slot) ? items_[static_cast<size_t>(slot)] : ClearedOutside();
+  }
 
   void ClearItem(int slot);
   // Copies all fields of one slot to another.
@@ -83,6 +86,9 @@ class ItemTable {
   std::vector<int32_t> ButtonEnd;
 
  private:
+  Item& Outside();
+  static const Item& ClearedOutside();
+
   int max_ = kDefaultMax;
   std::vector<Item> items_;
   Item outside_;

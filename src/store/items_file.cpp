@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bar/bar_show.h"
+#include "bar/icon_cache.h"
 #include "core/error_box.h"
 #include "core/text_file.h"
 #include "core/text_helpers.h"
@@ -201,6 +202,7 @@ std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& li
 void LeesTovrekini(Tovrek& t, int Zetom, const std::string& Regel) {
   if (Zetom == 0) {
     ReadItemsFile(t);
+    MakeBarIcons(t);  // so that even a bar's first show makes none
     return;
   }
   const int slot = Zetom < 0 ? ItemTable::ClipSlot : Zetom;
@@ -230,6 +232,8 @@ void SaveItems(Tovrek& t, int mode) {
   // Right after a give-up, which the user has just been told of, the fresh
   // empty file goes unmentioned; any later save that fails is told.
   if (!t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t))) {
+    t.items.RecountBars();  // the bars are laid out from the table as it is
+    MaakFrmTovrekSchoon(t);
     if (!t.items.ReaderGaveUp) TellItemsNotWritten(t);
     t.items.ReaderGaveUp = false;
     return;

@@ -31,20 +31,6 @@ void CorrectSettings(Tovrek& t) {
   ClampToDialogRanges(o);
 }
 
-// After a dialog or a menu switch the icon is changed, re-added or removed;
-// at start-up it is added unless the settings say there is none.
-void UpdateTrayIcon(Tovrek& t) {
-  Shell& shell = t.os.shell;
-  const bool none = t.options.BalkIcoon == 1;
-  if (none)
-    shell.TrayDelete();
-  else if (t.core.TrayRefresh && t.core.BalkIcoonBefore != 1)
-    shell.TrayModify(TrayTip(t));
-  else
-    shell.TrayAdd(TrayTip(t));
-  t.core.TrayRefresh = false;
-}
-
 // Reads the items file, or notes that there is none. True when a fresh
 // file is due: the file is missing or the reader gave up on it. A file that
 // reads as empty (captions without programs, say) is left as it is.
@@ -72,8 +58,6 @@ void LeesStartGegevens(Tovrek& t) {
   t.os.files.CreateFolder(t.paths.UserFolder);
   t.os.files.CreateFolder(JoinPath(t.paths.UserFolder, t.Text(154)));
   LeesTovrek(t);
-  // The tray icon's pictures (TrayIcoon) are chosen here once the icon sets
-  // are in.
   ApplyDesktopIcons(t);
   CorrectSettings(t);
   ComputeBarMetrics(t);

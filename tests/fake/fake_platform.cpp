@@ -277,6 +277,8 @@ void FakeWindows::SetZOrder(WindowRef window, ZOrder order) {
   log_.Add("SetZOrder " + std::to_string(window) + (order == ZOrder::Topmost ? " topmost" : " notopmost"));
 }
 
+void FakeWindows::RenewKeyboardFocus(WindowRef window) { log_.Add("SetFocus " + std::to_string(window)); }
+
 void FakeWindows::SetForegroundWindow(WindowRef window) {
   log_.Add("SetForegroundWindow " + std::to_string(window));
   foreground = window;
@@ -497,6 +499,12 @@ FakePlatform::FakePlatform()
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);
+}
+
+Platform FakePlatform::WithFiles(Files& other) {
+  return Platform{other,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
+                  system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
+                  displaySettings, session, remoteAccess, menus, dropTargets};
 }
 
 FakePlatform::~FakePlatform() {

@@ -149,6 +149,7 @@ class FakeInput : public Input {
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void SendMouseEvent(int flags) override;
+  void SendKeyEvent(int virtualKey, KeyMove move) override { keyEvents.push_back({virtualKey, move}); }
   void SetScreenPointer(CursorRef pointer) override { screenPointer = pointer; }
   CursorRef ScreenPointer() override { return screenPointer; }
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
@@ -156,6 +157,7 @@ class FakeInput : public Input {
   Point cursor;
   std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
   std::vector<int> mouseEvents;    // SendMouseEvent flags, in order
+  std::vector<std::pair<int, KeyMove>> keyEvents;  // SendKeyEvent calls, in order
 
  private:
   std::map<int, bool> held_;
@@ -178,6 +180,7 @@ class FakeWindows : public Windows {
   WindowRef ForegroundWindow() override { return foreground; }
   bool Facts(WindowRef window, WindowFacts& facts) override;
   void SetForegroundWindow(WindowRef window) override;
+  void RenewKeyboardFocus(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
   uint32_t ExtendedStyle(WindowRef window) override;
@@ -249,6 +252,9 @@ class FakeMedia : public Media {
 class FakeShell : public Shell {
  public:
   explicit FakeShell(CallLog& log) : log_(log) {}
+  // Keeps the picture (logged as "NotifyPicture <number>") and goes on as
+  // TrayAdd, TrayModify or TrayDelete.
+  bool TrayNotify(TrayMessage message, TrayImage image, const std::string& tip) override;
   bool TrayAdd(const std::string& tip) override;
   bool TrayModify(const std::string& tip) override;
   bool TrayDelete() override;
@@ -271,6 +277,7 @@ class FakeShell : public Shell {
   std::vector<std::string> propertiesShown;  // paths, in order
   bool trayShown = false;
   std::string trayTip;
+  TrayImage trayImage = TrayImage::Program;
   // FindExecutable: the program of each file that has one, by exact path.
   std::map<std::string, std::string> associations;
 
@@ -370,6 +377,9 @@ class FakePlatform {
   FakeMenus menus;
   FakeDropTargets dropTargets;
   Platform platform;
+
+  // The same ports with another files port (files in memory, for fuzzing).
+  Platform WithFiles(Files& other);
 };
 
 }  // namespace tovrek

@@ -6,15 +6,12 @@
 
 #include "core/tovrek.h"
 #include "fake/fake_platform.h"
+#include "fuzz/fuzz_support.h"
 #include "store/item_line.h"
 #include "store/items_file.h"
 
 namespace tovrek {
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // A line parsed and written again reads back to the same line after one
 // more round, never holds a line end and is never a comment.

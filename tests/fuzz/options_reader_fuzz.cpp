@@ -1,4 +1,5 @@
-// Arbitrary bytes as the options file and the group options file.
+// Arbitrary bytes as the options file and the group options file, kept in
+// memory so that the fuzzer runs thousands of inputs a second.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -6,20 +7,23 @@
 
 #include "core/tovrek.h"
 #include "fake/fake_platform.h"
+#include "fake/memory_files.h"
+#include "fuzz/fuzz_support.h"
 #include "store/options_file.h"
 
 namespace tovrek {
 namespace {
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
+// The program over the fake, with its files in memory.
 struct Program {
   FakePlatform fake;
-  Tovrek t{fake.platform};
+  MemoryFiles files;
+  Platform platform = fake.WithFiles(files);
+  Tovrek t{platform};
   Program() {
-    fake.PutFile("C:\\Tovrek\\Language\\Fuzz.mnu", "144 Bar\r\n999 Tovrek\r\n");
+    files.CreateFolder("C:\\Tovrek");
+    files.CreateFolder("C:\\Tovrek\\Language");
+    files.WriteAll("C:\\Tovrek\\Language\\Fuzz.mnu", "144 Bar\r\n999 Tovrek\r\n");
     t.language.SetFile("C:\\Tovrek\\Language\\Fuzz.mnu");
     t.core.AppFolder = "C:\\Tovrek";
     t.core.ScreenWidth = 1024;
@@ -27,16 +31,16 @@ struct Program {
     t.core.CdDrive = "D:\\";
     t.paths.UserFolder = "C:\\Tovrek\\Fuzz (Tovrek)";
     t.paths.ItemsFile = "C:\\Tovrek\\Fuzz (Tovrek)\\Main.ini";
-    fake.files.CreateFolder(t.paths.UserFolder);
+    files.CreateFolder(t.paths.UserFolder);
     fake.graphics.pictures["C:\\a.bmp"] = {8, 8};
   }
 };
 
-void Place(FakePlatform& fake, const std::string& path, const std::string& content, bool present) {
+void Place(MemoryFiles& files, const std::string& path, const std::string& content, bool present) {
   if (present)
-    fake.PutFile(path, content);
+    files.WriteAll(path, content);
   else
-    fake.files.Delete(path);
+    files.Delete(path);
 }
 
 void CheckSettings(const Options& o) {
@@ -47,7 +51,7 @@ void CheckSettings(const Options& o) {
 }
 
 std::string BothFiles(Program& p) {
-  return p.fake.FileContent(p.t.options.OptionsFile) + "|" + p.fake.FileContent(p.t.options.GroupOptionsFile);
+  return p.files.Content(p.t.options.OptionsFile) + "|" + p.files.Content(p.t.options.GroupOptionsFile);
 }
 
 }  // namespace
@@ -61,14 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Program program;  // removed again at exit, with its folder
   Program* p = &program;
   Tovrek& t = p->t;
-  p->fake.log.calls.clear();  // the record of calls would grow with every input
+  // The records of calls would grow with every input, and a heap that
+  // grows has the leak check run after each one.
+  p->fake.log.calls.clear();
+  p->fake.graphics.requests.clear();
+  p->fake.windows.destroyedCursors.clear();
+  p->fake.boxes.shown.clear();
   const uint8_t control = size ? data[0] : 0;
   const std::string rest = size ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
   const size_t split = rest.empty() ? 0 : (control & 0x3f) * rest.size() / 63;
 
   ResetOptions(t);
-  Place(p->fake, t.options.OptionsFile, rest.substr(0, split), (control & 0x40) == 0);
-  Place(p->fake, t.options.GroupOptionsFile, rest.substr(split), (control & 0x80) == 0);
+  Place(p->files, t.options.OptionsFile, rest.substr(0, split), (control & 0x40) == 0);
+  Place(p->files, t.options.GroupOptionsFile, rest.substr(split), (control & 0x80) == 0);
   LeesTovrek(t);
   CheckSettings(t.options);
 

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "bar/mouse_shift.h"
 #include "platform/win32/win32_screen.h"
 
 namespace tovrek {
@@ -285,7 +286,7 @@ void Win32BarWindows::OnMouse(Slot& slot, MouseAction action, int button, WPARAM
   MouseEvent e;
   e.action = action;
   e.button = action == MouseAction::Move ? HeldButtons(keys) : button;
-  e.shift = ShiftMask();
+  e.shift = MouseEventShift(static_cast<uint32_t>(keys), ::GetKeyState(VK_MENU) < 0);
   e.x = GET_X_LPARAM(position) * twipsPerPixel_;
   e.y = GET_Y_LPARAM(position) * twipsPerPixel_;
   sink_->OnBarMouse(slot.which, e);

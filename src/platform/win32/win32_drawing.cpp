@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/win32/lazy_library.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_bmp_file.h"
 
@@ -43,6 +44,16 @@ UniqueGlobalMemory ReadIntoGlobalMemory(const std::string& path, DWORD& size) {
   ::GlobalUnlock(memory.Get());
   if (!ok || read != size) return UniqueGlobalMemory();
   return memory;
+}
+
+// OLE pictures are only needed for the appearance pictures and the picture
+// previews: their library is loaded when the first picture is.
+HRESULT LoadOlePicture(IStream* stream, LONG size, IPicture** picture) {
+  static LazyLibrary oleaut32("oleaut32.dll");
+  using OleLoadPictureFunction = HRESULT(WINAPI*)(LPSTREAM, LONG, BOOL, REFIID, LPVOID*);
+  const auto load = oleaut32.Get<OleLoadPictureFunction>("OleLoadPicture");
+  if (!load) return E_FAIL;
+  return load(stream, size, FALSE, IID_IPicture, reinterpret_cast<void**>(picture));
 }
 
 HICON SharedIcon(HINSTANCE instance, int id, LPCSTR fallback) {
@@ -201,9 +212,7 @@ std::unique_ptr<Picture> Win32Graphics::LoadPicture(const std::string& path) {
   if (FAILED(::CreateStreamOnHGlobal(memory.Get(), TRUE, stream.Put()))) return nullptr;
   memory.Release();  // the stream frees it now
   IPicture* picture = nullptr;
-  if (FAILED(::OleLoadPicture(stream.Get(), static_cast<LONG>(size), FALSE, IID_IPicture,
-                              reinterpret_cast<void**>(&picture))) ||
-      !picture)
+  if (FAILED(LoadOlePicture(stream.Get(), static_cast<LONG>(size), &picture)) || !picture)
     return nullptr;
   OLE_XSIZE_HIMETRIC w = 0;
   OLE_YSIZE_HIMETRIC h = 0;

@@ -16,6 +16,10 @@ void Win32Input::SetCursorPos(Point p) { ::SetCursorPos(p.x, p.y); }
 
 void Win32Input::SendMouseEvent(int flags) { ::mouse_event(static_cast<DWORD>(flags), 0, 0, 0, 0); }
 
+void Win32Input::SendKeyEvent(int virtualKey, KeyMove move) {
+  ::keybd_event(static_cast<BYTE>(virtualKey), 0, move == KeyMove::Up ? KEYEVENTF_KEYUP : 0, 0);
+}
+
 // The cursor is not owned here: it belongs to whoever loaded it.
 void Win32Input::SetScreenPointer(CursorRef cursor) {
   screenPointer_ = cursor;

@@ -11,6 +11,7 @@ class Win32Input : public Input {
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   void SendMouseEvent(int flags) override;
+  void SendKeyEvent(int virtualKey, KeyMove move) override;
   void SetScreenPointer(CursorRef cursor) override;
   CursorRef ScreenPointer() override { return screenPointer_; }
 

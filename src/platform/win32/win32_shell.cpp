@@ -30,12 +30,16 @@ DWORD ShellMajorVersion() {
 const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
 const char* OrNull(const std::optional<std::string>& s) { return s ? s->c_str() : nullptr; }
 
+// The resource of each picture: the program's icon, then sets A and B.
+int ResourceOf(TrayImage image) {
+  const int n = static_cast<int>(image);
+  if (n == 0) return IDI_TOVREK;
+  return n <= 5 ? IDI_TRAY_A1 + n - 1 : IDI_TRAY_B1 + n - 6;
+}
+
 }  // namespace
 
-Win32Shell::Win32Shell(HINSTANCE instance, HWND owner) : owner_(owner) {
-  icon_.Reset(static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(IDI_TOVREK), IMAGE_ICON,
-                                              ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
-                                              LR_DEFAULTCOLOR)));
+Win32Shell::Win32Shell(HINSTANCE instance, HWND owner) : instance_(instance), owner_(owner) {
   const bool longTips = ShellMajorVersion() >= 5;
   recordSize_ = longTips ? NOTIFYICONDATAA_V2_SIZE : NOTIFYICONDATAA_V1_SIZE;
   tipCapacity_ = longTips ? 128 : 64;
@@ -54,10 +58,29 @@ bool Win32Shell::Notify(DWORD message, const std::string& tip) {
   record.uID = 0;
   record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   record.uCallbackMessage = kTrayMessage;
-  record.hIcon = icon_.Get();
+  record.hIcon = IconOf(current_);
   const std::string text = CutAtNul(tip);
   std::memcpy(record.szTip, text.data(), text.size() < tipCapacity_ ? text.size() : tipCapacity_ - 1);
   return ::Shell_NotifyIconA(message, &record) != FALSE;
+}
+
+HICON Win32Shell::IconOf(TrayImage image) {
+  UniqueIcon& icon = icons_[static_cast<size_t>(image)];
+  if (!icon)
+    icon.Reset(static_cast<HICON>(::LoadImageA(instance_, MAKEINTRESOURCEA(ResourceOf(image)), IMAGE_ICON,
+                                               ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                               LR_DEFAULTCOLOR)));
+  return icon.Get();
+}
+
+bool Win32Shell::TrayNotify(TrayMessage message, TrayImage image, const std::string& tip) {
+  current_ = image;
+  switch (message) {
+    case TrayMessage::Add: return TrayAdd(tip);
+    case TrayMessage::Modify: return TrayModify(tip);
+    case TrayMessage::Delete: return TrayDelete();
+  }
+  return false;
 }
 
 bool Win32Shell::TrayAdd(const std::string& tip) {

@@ -16,6 +16,7 @@ class Win32Shell : public Shell {
   Win32Shell(const Win32Shell&) = delete;
   Win32Shell& operator=(const Win32Shell&) = delete;
 
+  bool TrayNotify(TrayMessage message, TrayImage image, const std::string& tip) override;
   bool TrayAdd(const std::string& tip) override;
   bool TrayModify(const std::string& tip) override;
   bool TrayDelete() override;
@@ -27,8 +28,13 @@ class Win32Shell : public Shell {
  private:
   bool Notify(DWORD message, const std::string& tip);
 
+  HICON IconOf(TrayImage image);
+
+  HINSTANCE instance_;
   HWND owner_;
-  UniqueIcon icon_;
+  // The pictures, loaded when first shown; the one the icon shows now.
+  UniqueIcon icons_[11];
+  TrayImage current_ = TrayImage::Program;
   DWORD recordSize_;
   size_t tipCapacity_;
   bool shown_ = false;

@@ -94,6 +94,13 @@ bool Win32Windows::Facts(WindowRef window, WindowFacts& facts) {
 
 void Win32Windows::SetForegroundWindow(WindowRef window) { ::SetForegroundWindow(Hwnd(window)); }
 
+// SetFocus to the window it is on already does nothing: the focus goes
+// nowhere first, so that the window system is asked again.
+void Win32Windows::RenewKeyboardFocus(WindowRef window) {
+  ::SetFocus(nullptr);
+  ::SetFocus(Hwnd(window));
+}
+
 uint32_t Win32Windows::WindowThread(WindowRef window) {
   return static_cast<uint32_t>(::GetWindowThreadProcessId(Hwnd(window), nullptr));
 }

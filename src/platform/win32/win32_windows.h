@@ -21,6 +21,7 @@ class Win32Windows : public Windows {
   WindowRef ForegroundWindow() override;
   bool Facts(WindowRef window, WindowFacts& facts) override;
   void SetForegroundWindow(WindowRef window) override;
+  void RenewKeyboardFocus(WindowRef window) override;
   uint32_t WindowThread(WindowRef window) override;
   bool AttachThreadInput(uint32_t thread, uint32_t toThread, ThreadInput how) override;
   uint32_t ExtendedStyle(WindowRef window) override;

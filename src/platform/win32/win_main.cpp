@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "core/startup.h"
+#include "core/startup_trace.h"
 #include "core/tovrek.h"
 #include "platform/win32/forms_host.h"
 #include "platform/win32/main_window.h"
@@ -73,12 +74,16 @@ int RunMessageLoop(Win32Timers& timers) {
 }
 
 int RunProgram(HINSTANCE instance) {
-  OleSession ole;
   if (!RegisterMainWindowClass(instance)) return 1;
   MainWindowLinks links;
   UniqueWindow mainWindow(CreateMainWindow(instance, links));
   if (!mainWindow) return 1;
   HWND window = mainWindow.Get();
+  TraceStartup("main window");
+  // OLE comes up after the main window, which needs none of it, and before
+  // every window and object that may use it.
+  OleSession ole;
+  TraceStartup("OLE");
 
   Win32Files files;
   Win32Profile profile;
@@ -110,6 +115,7 @@ int RunProgram(HINSTANCE instance) {
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
+  TraceStartup("adapters, bar windows");
   Tovrek t(platform);
   ScopedLink<Tovrek> programLink(links.program, t);
   FormLoad(t);
@@ -127,6 +133,8 @@ int RunProgram(HINSTANCE instance) {
 }  // namespace tovrek
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  tovrek::TraceStartup("WinMain");
   tovrek::InitControlClasses();
+  tovrek::TraceStartup("common controls");
   return tovrek::RunProgram(instance);
 }

@@ -1,0 +1,19 @@
+// What the picture chooser keeps while it runs, and the marks it leaves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tovrek {
+
+struct PictureState {
+  // The browser's picture mode: 1 bar picture, 2 highlight-box picture, -1
+  // popup background, 3 spacer icon, 4 mouse cursor, 5 wallpaper; 0 none.
+  int16_t PictureKind = 0;
+  // The layout pair read when the wallpaper chooser opened.
+  std::string SavedStyle, SavedTile;
+  bool SpacerForItem = false;     // the spacer icon is for a new spacer item
+  bool PictureCancelled = false;  // that choice was cancelled
+};
+
+}  // namespace tovrek

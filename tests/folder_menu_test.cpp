@@ -1,0 +1,257 @@
+// Folder menus: listing a folder, its entries and pages, cascades filled as
+// they open, and what a chosen entry does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "actions/folder_menu.h"
+#include "actions/list_folder.h"
+#include "actions/popup_leftovers.h"
+#include "core/tovrek.h"
+#include "menu_fixture.h"
+
+namespace tovrek {
+namespace {
+
+class FolderMenuTest : public ::testing::Test, public MenuFixture {
+ protected:
+  FolderMenuTest() {
+    MakeFolder("C:\\Docs\\B");
+    MakeFolder("C:\\Docs\\a");
+    MakeFolder("C:\\Docs\\.git");
+    fake.PutFile("C:\\Docs\\z.txt", "");
+    fake.PutFile("C:\\Apps\\tool.exe", "");
+    MakeFolder("C:\\Other");
+    Link("C:\\Docs\\A.lnk", "C:\\Apps\\tool.exe");
+    Link("C:\\Docs\\Dir.lnk", "C:\\Other");
+    Link("C:\\Docs\\Gone.lnk", "C:\\Missing\\");
+    Link("C:\\Docs\\Ns.lnk", "C:\\x\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\y");
+    fake.PutFile("C:\\Docs\\Bad.lnk", "not a shortcut");
+    Put(1, "C:\\Docs", "Docs", false);
+  }
+  void Link(const std::string& file, const std::string& target) {
+    ShellLink link;
+    link.target = target;
+    fake.shellLinks.Create(file, link);
+  }
+  void Build() {
+    t->CurrentItem = 1;
+    BuildPopup(*t, popup_kind::Folder);
+  }
+  FolderMenuOutcome Show() {
+    t->CurrentItem = 1;
+    return ShowFolderMenu(*t);
+  }
+};
+
+TEST_F(FolderMenuTest, SubfoldersComeFirstThenFilesCaseBlindWithShortcutsResolved) {
+  const std::vector<std::string> listed = ListFolder(*t, "C:\\Docs", "*.*", {});
+  EXPECT_EQ(listed, (std::vector<std::string>{"\\a", "\\B", "\\Dir.lnk\\C:\\Other\\", "\\Gone.lnk\\C:\\Missing\\",
+                                              "A.lnk", "Bad.lnk", "Ns.lnk", "z.txt"}));
+  Build();
+  EXPECT_EQ(Captions(), (std::vector<std::string>{">> &Docs << - (8)", "-", "a", "B", "Dir", "Gone", "A", "Bad", "Ns",
+                                                  "z.txt"}));
+  EXPECT_TRUE(cP().Default(1));
+  const int a = Find("a"), dir = Find("Dir");
+  EXPECT_EQ(Captions(a), (std::vector<std::string>{">> Open <<", "-"}));
+  EXPECT_TRUE(cP().Default(a + 1));
+  EXPECT_EQ(RecordOf(*t, a), "C:\\Docs\\a");
+  EXPECT_EQ(RecordOf(*t, dir), "C:\\Other\\");
+  EXPECT_EQ(cP().ItemKey(dir), "Dir.lnk");
+  EXPECT_EQ(cP().ItemKey(Find("A")), "A.lnk");
+  EXPECT_EQ(cP().ItemKey(Find("z.txt")), "");
+  EXPECT_FALSE(cP().HasChildren(Find("A")));
+
+  t->options.PopupMenus1 = 1;  // shortcuts are not resolved: all of them files
+  EXPECT_EQ(ListFolder(*t, "C:\\Docs\\", "*.*", {}),
+            (std::vector<std::string>{"\\a", "\\B", "A.lnk", "Bad.lnk", "Dir.lnk", "Gone.lnk", "Ns.lnk", "z.txt"}));
+}
+
+TEST_F(FolderMenuTest, FiltersKeepMatchingFilesAndEveryFolder) {
+  fake.PutFile("C:\\Docs\\song.MP3", "");
+  t->items[1].Parameters = "mp3;";
+  t->CurrentItem = 1;
+  SplitFilters(*t);
+  EXPECT_EQ(t->popup.FolderFilters, std::vector<std::string>{"mp3"});
+  EXPECT_EQ(ListFolder(*t, "C:\\Docs", "*.*", t->popup.FolderFilters),
+            (std::vector<std::string>{"\\a", "\\B", "song.MP3"}));
+  struct Case {
+    const char* parameters;
+    std::vector<std::string> filters;
+  } cases[] = {{"mp3;wav;", {"mp3", "wav"}}, {"mp3;wav", {"mp3"}}, {"", {}}, {"Txt;", {"txt"}}};
+  for (const Case& c : cases) {
+    t->items[1].Parameters = c.parameters;
+    SplitFilters(*t);
+    EXPECT_EQ(t->popup.FolderFilters, c.filters) << c.parameters;
+  }
+}
+
+TEST_F(FolderMenuTest, ASeparatorMarkIsDroppedFromTheCaptionAndFollowedByASeparator) {
+  fake.PutFile("C:\\Docs\\Games (-).lnk", "not a shortcut");
+  Build();
+  const int games = Find("Games ");
+  ASSERT_NE(games, 0);
+  EXPECT_EQ(cP().Caption(games + 1), "-");
+  EXPECT_EQ(cP().ItemKey(games), "Games (-).lnk");
+}
+
+TEST_F(FolderMenuTest, CascadesFillOnceWhenTheyOpenAndAnUnlistableFolderCountsNothing) {
+  fake.PutFile("C:\\Other\\inside.txt", "");
+  Build();
+  const int dir = Find("Dir"), gone = Find("Gone");
+  cP_InitPopupMenu(*t, dir);
+  cP_InitPopupMenu(*t, dir);
+  EXPECT_EQ(Captions(dir), (std::vector<std::string>{">> Open << - (2)", "-", "inside.txt", "keep.txt"}));
+  cP_InitPopupMenu(*t, gone);
+  EXPECT_EQ(Captions(gone), (std::vector<std::string>{">> Open << - (0)", "-"}));
+}
+
+TEST_F(FolderMenuTest, TenThousandFilesArePagedToTheScreenWithoutLosingOne) {
+  const std::string host = fake.files.HostPath("C:\\Big");
+  MakeFolder("C:\\Big");
+  for (int i = 0; i < 9999; ++i) std::ofstream(host + "/f" + std::to_string(10000 + i) + ".txt");
+  Put(1, "C:\\Big", "Big", false);
+  Build();
+  // 768 pixels of 20-pixel entries: 35 files, then the way on.
+  const std::vector<std::string> top = Captions();
+  ASSERT_EQ(top.size(), 2u + 35 + 2);
+  EXPECT_EQ(top[0], ">> &Big << - (10000)");
+  EXPECT_EQ(top[37], "-");
+  EXPECT_EQ(top[38], ">> More >> - (9965)");
+  std::set<std::string> seen;
+  int page = Find(">> More >> - (9965)"), pages = 1;
+  for (int i = 1; i <= cP().Count(); ++i)
+    if (cP().Caption(i) != "-" && cP().ItemParentIndex(i) == 0 && i > 2) seen.insert(cP().Caption(i));
+  while (page != 0) {
+    ++pages;
+    cP_InitPopupMenu(*t, page);
+    int next = 0;
+    for (int i = page + 1; i <= cP().Count(); ++i) {
+      if (cP().ItemParentIndex(i) != page) continue;
+      const std::string c = cP().Caption(i);
+      if (c.rfind(">> More >>", 0) == 0) next = i;
+      else if (c != "-") seen.insert(c);
+    }
+    page = next;
+  }
+  seen.erase(">> More >> - (9965)");
+  EXPECT_EQ(seen.size(), 10000u);
+  EXPECT_EQ(pages, 1 + (10000 - 36 + 35) / 36);
+}
+
+TEST_F(FolderMenuTest, APlaylistIsACascadeOfItsSortedTracksUnlessPlaylistsAreNoMenus) {
+  fake.PutFile("C:\\Docs\\Songs.qpl", "#list\r\nC:\\Music\\b.mp3\r\n\r\nC:\\Music\\A.mp3\r\n");
+  Build();
+  const int songs = Find("Songs");
+  EXPECT_EQ(cP().ItemKey(songs), "Songs.qpl");
+  cP_InitPopupMenu(*t, songs);
+  EXPECT_EQ(Captions(songs), (std::vector<std::string>{">> &Songs << - (2)", "-", "A", "b"}));
+  EXPECT_EQ(cP().ItemKey(Find("A", songs)), "C:\\Music\\A.mp3");
+  t->options.PopupMenus2 = 1;
+  Build();
+  EXPECT_FALSE(cP().HasChildren(Find("Songs")));
+}
+
+TEST_F(FolderMenuTest, TheChosenEntryIsLaunchedThroughTheRunSlot) {
+  fake.PutFile("C:\\Docs\\a\\x.txt", "");
+  fake.PutFile("C:\\Docs\\R&D.txt", "");
+  struct Case {
+    std::vector<Pick> opened;
+    Pick chosen;
+    std::string file, folder;
+  } cases[] = {
+      {{}, Entry("z.txt"), "C:\\Docs\\z.txt", "C:\\Docs"},
+      {{}, Entry("A"), "C:\\Docs\\A.lnk", "C:\\Docs"},
+      {{}, Entry("R&D.txt"), "C:\\Docs\\R&D.txt", "C:\\Docs"},
+      {{Entry("a")}, Entry("x.txt", Entry("a")), "C:\\Docs\\a\\x.txt", "C:\\Docs\\a"},
+      {{Entry("a")}, FirstChild(Entry("a")), "C:\\Docs\\a", ""},
+  };
+  for (const Case& c : cases) {
+    fake.shell.executed.clear();
+    Script(c.opened, c.chosen);
+    EXPECT_EQ(Show(), FolderMenuOutcome::LaunchCurrent) << c.file;
+    EXPECT_EQ(t->CurrentItem, t->items.RunSlot());
+    NeemActie(*t, 1, 0, 0, action_shift::Direct);
+    ASSERT_EQ(Executed().size(), 1u) << c.file;
+    // A folder opens in the file manager, with the folder (quoted) as its parameter.
+    EXPECT_TRUE(Executed()[0].file == c.file || Executed()[0].parameters.value_or("") == "\"" + c.file + "\"") << c.file;
+    if (!c.folder.empty()) {
+      EXPECT_EQ(Executed()[0].folder.value_or(""), c.folder);
+    }
+  }
+}
+
+TEST_F(FolderMenuTest, NothingChosenKeepsTheBarAndTheTopEntryOpensTheFolderItem) {
+  Script({}, nullptr);
+  EXPECT_EQ(Show(), FolderMenuOutcome::Done);
+  EXPECT_TRUE(t->bar.BarShown);
+  EXPECT_EQ(t->bar.PauseAfterDialog, 2);
+  EXPECT_TRUE(PollOn());
+  Script({}, [] { return 1; });
+  EXPECT_EQ(Show(), FolderMenuOutcome::LaunchCurrent);
+  EXPECT_EQ(t->CurrentItem, 1);
+}
+
+TEST_F(FolderMenuTest, TheOpenEntryOfAShortcutToAMissingFolderReportsItMissing) {
+  Script({Entry("Gone")}, FirstChild(Entry("Gone")));
+  EXPECT_EQ(Show(), FolderMenuOutcome::Done);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "'C:\\Missing' cannot be found. ");
+  EXPECT_TRUE(Executed().empty());
+}
+
+TEST_F(FolderMenuTest, ARightClickOffersTheShellsMenuWhoseExtraEntryLaunches) {
+  fake.input.cursor = {300, 400};
+  for (ShellMenuChoice choice : {ShellMenuChoice::Nothing, ShellMenuChoice::Extra}) {
+    fake.menus.shellMenus.clear();
+    fake.menus.shellChoice = choice;
+    Script({}, Entry("z.txt"), true);
+    const FolderMenuOutcome outcome = Show();
+    ASSERT_EQ(fake.menus.shellMenus.size(), 1u);
+    EXPECT_EQ(fake.menus.shellMenus[0].path, "C:\\Docs\\z.txt");
+    EXPECT_EQ(fake.menus.shellMenus[0].extraCaption, "z.txt");
+    EXPECT_EQ(fake.input.cursor, (Point{300, 400}));  // the pointer is put back
+    EXPECT_EQ(outcome, choice == ShellMenuChoice::Extra ? FolderMenuOutcome::LaunchCurrent : FolderMenuOutcome::Done);
+  }
+}
+
+TEST_F(FolderMenuTest, PathsStayInMemoryWhereTheProgramFolderCannotBeWritten) {
+  fake.PutFile("C:\\Tovrek\\__tvk1.tmp", "left over");
+  fake.files.failWrites = true;
+  fake.PutFile("C:\\Docs\\a\\x.txt", "");
+  Script({Entry("a")}, Entry("x.txt", Entry("a")));
+  EXPECT_EQ(Show(), FolderMenuOutcome::LaunchCurrent);
+  EXPECT_EQ(t->items[t->items.RunSlot()].Programma, "C:\\Docs\\a\\x.txt");
+  ClearClosedPopupState(*t);
+  EXPECT_EQ(t->popup.PopupKind, popup_kind::None);
+  EXPECT_FALSE(fake.files.Exists("C:\\Tovrek\\__tvk1.tmp"));
+  EXPECT_EQ(fake.menus.LiveCount(), 0);
+}
+
+TEST_F(FolderMenuTest, TheMenuIsPlacedBesideTheButtonOnTheBarsInnerSide) {
+  t->core.TwipsPerPixel = 15;
+  t->geometry.BarRect = {0, 0, 3000, 660};
+  t->items.ButtonStart.assign(static_cast<size_t>(t->items.LastSlot()) + 1, 0);
+  t->items.ButtonStart[1] = 150;
+  struct Case {
+    int bar;
+    Point at;
+  } cases[] = {{1, {100 + 14, 200 + 44}}, {4, {100, 200 + 14}}, {5, {100 + 14, 200}}, {8, {100 + 200, 200 + 14}},
+               {0, {100, 200}}};
+  for (const Case& c : cases) {
+    t->CurrentBar = c.bar;
+    Build();
+    ShowBarPopup(*t);
+    ASSERT_FALSE(fake.menus.tracks.empty());
+    EXPECT_EQ(fake.menus.tracks.back().at, c.at) << c.bar;
+  }
+  t->core.OsKind = 2;  // NT 4: at the pointer
+  fake.input.cursor = {5, 6};
+  Build();
+  ShowBarPopup(*t);
+  EXPECT_EQ(fake.menus.tracks.back().at, (Point{5, 6}));
+}
+
+}  // namespace
+}  // namespace tovrek

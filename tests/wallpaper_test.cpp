@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "browser_fixture.h"
+#include "desktop/wallpaper.h"
+
+namespace tovrek {
+namespace {
+
+constexpr const char* kUser = "C:\\Tovrek\\Guest (Tovrek)";
+constexpr const char* kBmp = "C:\\Tovrek\\Guest (Tovrek)\\Tvk-Wallpaper.bmp";
+constexpr const char* kList = "C:\\Tovrek\\Guest (Tovrek)\\Rndlist.tvk";
+
+class Wallpaper : public ::testing::Test, public BrowserFixture {
+ public:
+  Wallpaper() {
+    fake.PutFile("C:\\Pics\\a.bmp", "BMa");
+    fake.PutFile("C:\\Pics\\b.jpg", "jpeg b");
+    fake.PutFile("C:\\Pics\\c.gif", "gif c");
+    fake.PutFile("C:\\Pics\\broken.jpg", "not a picture");
+    fake.PutFile("C:\\Pics\\notes.txt", "x");
+    fake.files.CreateFolder("C:\\Pics\\d.jpg");  // a folder, no picture
+    fake.graphics.pictures["C:\\Pics\\b.jpg"] = {10, 10};
+    fake.graphics.pictures["C:\\Pics\\c.gif"] = {10, 10};
+  }
+  std::string Registry(const std::string& name) { return fake.registry.ReadText(kDesktopKey, name); }
+};
+
+TEST_F(Wallpaper, ConvertToBmp) {
+  struct Case {
+    const char* source;
+    const char* target;
+    bool made;
+    const char* content;  // of the target afterwards
+  } cases[] = {
+      {"C:\\Pics\\a.bmp", kBmp, true, "BMa"},              // a .bmp is copied byte for byte
+      {"C:\\Pics\\b.jpg", kBmp, true, "BMC:\\Pics\\b.jpg"},  // decoded and written as a bitmap
+      {"C:\\Pics\\broken.jpg", kBmp, false, "old"},        // a failed decode keeps the target
+      {"C:\\Gone\\x.bmp", kBmp, false, "old"},             // so does a missing picture
+      {kBmp, kBmp, true, "old"},                           // the same file
+      {"C:\\TOVREK\\GUEST (TOVREK)\\TVK-WALLPAPER.BMP", kBmp, true, "old"},
+      {kBmp, "C:\\TOVREK~1\\GUEST~1\\TVK-WA~1.BMP", true, "old"},  // 8.3 against long
+  };
+  fake.files.shortNames[kBmp] = "C:\\TOVREK~1\\GUEST~1\\TVK-WA~1.BMP";
+  for (const Case& c : cases) {
+    fake.PutFile(kBmp, "old");
+    EXPECT_EQ(ConvertToBmp(*t, c.source, c.target), c.made) << c.source;
+    EXPECT_EQ(fake.FileContent(kBmp), c.content) << c.source;
+    EXPECT_FALSE(fake.files.Exists(std::string(kBmp) + ".new")) << c.source;
+  }
+}
+
+TEST_F(Wallpaper, LayoutsWriteTheirPairsAndSetTheWallpaperAgain) {
+  fake.registry.texts[std::string(kDesktopKey) + "|Wallpaper"] = kBmp;
+  ApplyWallpaperStyle(*t, "2", "0");
+  EXPECT_EQ(fake.registry.textWrites, (std::vector<std::string>{"WallpaperStyle=2", "TileWallpaper=0"}));
+  EXPECT_EQ(fake.desktop.wallpapers, std::vector<std::string>{kBmp});
+  // "-1" re-applies the chosen fixed picture.
+  t->options.Achtergrond = "C:\\Pics\\c.gif";
+  ApplyWallpaperStyle(*t, "-1", "0");
+  EXPECT_EQ(fake.FileContent(kBmp), "BMC:\\Pics\\c.gif");
+  EXPECT_EQ(fake.registry.textWrites.size(), 2u);
+}
+
+// Three pictures over three starts, then a new pass; the markers follow
+// the sorted listing (a.bmp 0, b.jpg 1, broken.jpg 2, c.gif 3).
+TEST_F(Wallpaper, EveryPictureOncePerPass) {
+  fake.files.Delete("C:\\Pics\\broken.jpg");
+  t->options.WallpaperFolder = "C:\\Pics";
+  fake.random.draws = {0.0, 0.0, 0.5, 0.9, 0.1};  // 0, then 0 again (taken) and 1, then 2
+  std::vector<std::string> picked;
+  for (int start = 0; start < 3; ++start) {
+    ChangeWallpaperAtRandom(*t);
+    picked.push_back(t->options.Achtergrond);
+  }
+  EXPECT_EQ(picked, (std::vector<std::string>{"C:\\Pics\\a.bmp", "C:\\Pics\\b.jpg", "C:\\Pics\\c.gif"}));
+  EXPECT_EQ(t->options.WallpaperFolder, "C:\\Pics\\");
+  EXPECT_EQ(fake.FileContent(kList), "<0><1><2>");
+  EXPECT_EQ(fake.FileContent(kBmp), "BMC:\\Pics\\c.gif");
+  // The fourth start begins a new pass.
+  ChangeWallpaperAtRandom(*t);
+  EXPECT_EQ(fake.FileContent(kList), "<0>");
+  EXPECT_EQ(fake.random.seeds.size(), 4u);
+}
+
+TEST_F(Wallpaper, SetNowOnlyWhenTheDesktopShowsAnotherPicture) {
+  fake.files.Delete("C:\\Pics\\broken.jpg");
+  t->options.WallpaperFolder = "C:\\Pics\\";
+  struct Case {
+    const char* shown;
+    bool setNow;
+    bool told;
+  } cases[] = {{"", false, true}, {"C:\\Other.bmp", false, true}, {kBmp, false, false},
+               {"c:\\tovrek\\guest (tovrek)\\tvk-wallpaper.bmp", false, false}, {kBmp, true, true}};
+  for (const Case& c : cases) {
+    fake.desktop.wallpapers.clear();
+    fake.files.Delete(kList);
+    fake.registry.texts[std::string(kDesktopKey) + "|Wallpaper"] = c.shown;
+    bool setNow = c.setNow;
+    RandomWallpaperPick(*t, setNow);
+    EXPECT_EQ(!fake.desktop.wallpapers.empty(), c.told) << c.shown;
+    EXPECT_EQ(setNow, c.told) << c.shown;
+    EXPECT_TRUE(fake.files.Exists(kBmp));
+  }
+}
+
+TEST_F(Wallpaper, UnreadableOrEmptyFoldersAndBrokenPictures) {
+  fake.PutFile(kBmp, "old");
+  t->options.Achtergrond = "C:\\Pics\\a.bmp";
+  struct Case {
+    const char* folder;
+    bool removed;  // the wallpaper removed and Achtergrond cleared
+  } cases[] = {{"C:\\Gone\\", false}, {"Q:\\Pics\\", false}, {"C:\\Pics\\Empty\\", true}};
+  fake.files.CreateFolder("C:\\Pics\\Empty");
+  for (const Case& c : cases) {
+    t->options.Achtergrond = "C:\\Pics\\a.bmp";
+    fake.desktop.wallpapers.clear();
+    t->options.WallpaperFolder = c.folder;
+    ChangeWallpaperAtRandom(*t);
+    EXPECT_EQ(t->options.Achtergrond.empty(), c.removed) << c.folder;
+    EXPECT_EQ(fake.desktop.wallpapers, c.removed ? std::vector<std::string>{""} : std::vector<std::string>{}) << c.folder;
+    EXPECT_EQ(fake.FileContent(kBmp), "old") << c.folder;
+  }
+  // A folder whose only picture does not decode leaves everything.
+  fake.PutFile("C:\\Broken\\only.jpg", "not a picture");
+  t->options.WallpaperFolder = "C:\\Broken\\";
+  t->options.Achtergrond = "C:\\Pics\\a.bmp";
+  ChangeWallpaperAtRandom(*t);
+  EXPECT_EQ(t->options.Achtergrond, "C:\\Pics\\a.bmp");
+  EXPECT_EQ(fake.FileContent(kBmp), "old");
+  (void)kUser;
+}
+
+}  // namespace
+}  // namespace tovrek
