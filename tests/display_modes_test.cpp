@@ -216,6 +216,21 @@ TEST_F(Display, TheNtFamilyAndSameDepthSwitchesNeedNoQuickRes) {
   EXPECT_EQ(Changes().size(), 2u);
 }
 
+// A change of colour depth reads the options again, except the recovery at
+// start-up, which comes before any options have been read.
+TEST_F(Display, ADepthSwitchReadsTheOptionsAgainButNotAtStart) {
+  t->options.ProgHerstart[0] = "C:\\bye.exe";  // reading the options clears it first
+  fake.PutFile(kItemFile, "1024\r\n32\r\n");
+  List();
+  CheckDisplayRecoveryAtStart(*t);
+  ASSERT_EQ(Changes().size(), 1u);
+  EXPECT_EQ(t->options.ProgHerstart[0], "C:\\bye.exe");
+  int depth = 16;
+  ChangeDisplayMode(*t, 800, depth);
+  ASSERT_EQ(Changes().size(), 2u);
+  EXPECT_EQ(t->options.ProgHerstart[0], "");
+}
+
 struct RestartCase {
   int result;
   bool restarts;
