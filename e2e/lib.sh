@@ -116,6 +116,8 @@ tovrek_running() { [[ -n "$(tovrek_pids)" ]]; }
 tovrek_gone() { ! tovrek_running; }
 
 # Polls a command every 0.2 s until it succeeds or TIMEOUT seconds pass.
+# The command's words are expanded once, by the call: to wait for a value
+# that changes, pass a function that reads it, never "test "$(...)" ...".
 wait_until() {
   local timeout=$1
   shift

@@ -17,10 +17,13 @@ wallpaper=$MENU_FOLDER/Tvk-Wallpaper.bmp
 list=$MENU_FOLDER/Rndlist.tvk
 declare -A colour=([0]=255,0,0 [1]=0,255,0 [2]=0,0,255)
 
+# The number of pictures the pass has used, read anew at each look.
+list_holds() { [[ $(grep -o '<' "$list" 2>/dev/null | wc -l) == "$1" ]]; }
+
 seen=()
 for start in 1 2 3; do
   start_menu
-  wait_until 10 test "$(grep -o '<' "$list" 2>/dev/null | wc -l)" == "$start" || fail "start $start: Rndlist.tvk holds [$(cat "$list" 2>/dev/null)]"
+  wait_until 10 list_holds "$start" || fail "start $start: Rndlist.tvk holds [$(cat "$list" 2>/dev/null)]"
   index=$(grep -o '<[0-9]*>' "$list" | tail -1 | tr -d '<>')
   is_bmp "$wallpaper" || fail "start $start: Tvk-Wallpaper.bmp is no bitmap"
   if [[ $index == 0 ]]; then cmp -s "$pics/a.bmp" "$wallpaper" || fail "the .bmp was not copied byte for byte"; fi
@@ -37,6 +40,6 @@ done
 [[ $(printf '%s\n' "${seen[@]}" | sort -u | wc -l) == 3 ]] || fail "three starts gave the pictures ${seen[*]}"
 
 start_menu
-wait_until 10 test "$(grep -o '<' "$list" | wc -l)" == 1 || fail "the fourth start left Rndlist.tvk as [$(cat "$list")]"
+wait_until 10 list_holds 1 || fail "the fourth start left Rndlist.tvk as [$(cat "$list")]"
 stop_tovrek
 pass
