@@ -672,3 +672,27 @@ own_mode_item() {
   printf '%s><%s><%s><><0><%s><1><0><0><0><1><%s><0><%s><><        \r\n' \
     "$1" "$APP_WIN\\e2e-helpers\\wait_for_file.exe" "$(win_path "$4") $(win_path "$5") 120" "$APP_WIN" "$2" "$3"
 }
+
+# --- popup menus (menus are windows of class #32768) ---------------------------
+
+# The rectangles "left,top,right,bottom" of the menus on show, one a line,
+# from the left.
+menu_rects() {
+  list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" { print $5 }' | sort -t, -n -k1
+}
+menu_count() { menu_rects | grep -c . || true; }
+# Waits until N menus are on show.
+menus_on_show() { [[ $(menu_count) == "$1" ]]; }
+wait_menus() { wait_until "${2:-5}" menus_on_show "$1"; }
+# Popup entries are MENU_ROW pixels high (16-pixel icons), separators 6,
+# inside a 3-pixel frame.
+MENU_ROW=19
+# The y centre of entry K (from 1) of a menu whose top is TOP; SEPARATORS
+# lists the entry numbers that are separators (default "2").
+menu_entry_y() {
+  local top=$1 k=$2 separators=${3:-2} y=$(($1 + 3)) i
+  for ((i = 1; i < k; i++)); do
+    if [[ " $separators " == *" $i "* ]]; then y=$((y + 6)); else y=$((y + MENU_ROW)); fi
+  done
+  echo $((y + MENU_ROW / 2))
+}

@@ -76,6 +76,8 @@ TEST_F(FolderMenuTest, FiltersKeepMatchingFilesAndEveryFolder) {
   EXPECT_EQ(t->popup.FolderFilters, std::vector<std::string>{"mp3"});
   EXPECT_EQ(ListFolder(*t, "C:\\Docs", "*.*", t->popup.FolderFilters),
             (std::vector<std::string>{"\\a", "\\B", "song.MP3"}));
+  Build();  // the folder item's own menu takes its filters
+  EXPECT_EQ(Captions(), (std::vector<std::string>{">> &Docs << - (3)", "-", "a", "B", "song.MP3"}));
   struct Case {
     const char* parameters;
     std::vector<std::string> filters;
@@ -141,13 +143,15 @@ TEST_F(FolderMenuTest, TenThousandFilesArePagedToTheScreenWithoutLosingOne) {
 }
 
 TEST_F(FolderMenuTest, APlaylistIsACascadeOfItsSortedTracksUnlessPlaylistsAreNoMenus) {
-  fake.PutFile("C:\\Docs\\Songs.qpl", "#list\r\nC:\\Music\\b.mp3\r\n\r\nC:\\Music\\A.mp3\r\n");
+  fake.PutFile("C:\\Docs\\Songs.qpl", "#list\r\nC:\\Music\\b.mp3\r\n\r\n  \r\nC:\\Music\\A.mp3\r\nsub\\c.mp3\r\n");
   Build();
   const int songs = Find("Songs");
   EXPECT_EQ(cP().ItemKey(songs), "Songs.qpl");
   cP_InitPopupMenu(*t, songs);
-  EXPECT_EQ(Captions(songs), (std::vector<std::string>{">> &Songs << - (2)", "-", "A", "b"}));
+  EXPECT_EQ(Captions(songs), (std::vector<std::string>{">> &Songs << - (3)", "-", "c", "A", "b"}));
   EXPECT_EQ(cP().ItemKey(Find("A", songs)), "C:\\Music\\A.mp3");
+  // A relative entry lies in the playlist's own folder.
+  EXPECT_EQ(cP().ItemKey(Find("c", songs)), "C:\\Docs\\sub\\c.mp3");
   t->options.PopupMenus2 = 1;
   Build();
   EXPECT_FALSE(cP().HasChildren(Find("Songs")));

@@ -276,6 +276,29 @@ TEST_F(OptionsDialog, AStartupShortcutShowsItsArguments) {
   EXPECT_EQ(shown, "/STARTUP");
 }
 
+TEST_F(OptionsDialog, TheDisplayTabOffersTheListedModes) {
+  fake.system.screen = {15, 800, 600, 16};
+  t->display.ModeList = {{640, 480, 16, 60, 0}, {800, 600, 16, 60, 0}, {1024, 768, 32, 60, 0}, {720, 400, 8, 60, 0}};
+  Open([&](FrmConfiguratie& d, int) {
+    EXPECT_TRUE(d("ModeOptie", 0).enabled);
+    EXPECT_TRUE(d("ModeOptie", 1).enabled);
+    EXPECT_EQ(d("ModeOptie", 1).value, 1);
+    EXPECT_FALSE(d("ModeOptie", 2).enabled);  // only at 32 bits
+    EXPECT_EQ(d("OptBit", 1).value, 1);
+    EXPECT_TRUE(d("OptBit", 0).enabled);
+    EXPECT_FALSE(d("OptBit", 2).enabled);
+    EXPECT_FALSE(d("ChkWijzigStart").enabled);
+    d.SelectOption(d("OptBit", 3));
+    Press(d, "OptBit", 3);
+    EXPECT_TRUE(d("ModeOptie", 2).enabled);
+    EXPECT_FALSE(d("ModeOptie", 1).enabled);
+    EXPECT_TRUE(d("ChkWijzigStart").enabled);
+    EXPECT_EQ(d("ModeOptie", 0).value, 1);
+    EXPECT_FALSE(d("CmdOpslaan").enabled);
+    Press(d, "CmdAnnuleer");
+  });
+}
+
 TEST_F(OptionsDialog, NothingWhileOpenOrWhileTheBarIsInactive) {
   t->launch.BarInactive = 1;
   ShowOptionsDialog(*t);

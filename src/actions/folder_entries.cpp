@@ -5,6 +5,7 @@
 #include "actions/list_folder.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "media/playlist_file.h"
 
 namespace tovrek {
 
@@ -212,11 +213,10 @@ void AddPlaylistEntries(Tovrek& t, const std::string& path, int parent) {
   cPopupMenu& cP = *p.cP;
   size_t start = 0;
   const std::string file = PageStart(path, start);
-  std::string content;
-  t.os.files.ReadAll(file, content);
-  std::vector<std::pair<std::string, std::string>> lines;  // folded key, line
-  for (const std::string& line : SplitLines(content))
-    if (!line.empty() && line[0] != '#') lines.emplace_back(Lower(line), line);
+  // The player's own reading: comments and blank lines left out, an entry
+  // relative to the playlist's folder made whole.
+  std::vector<std::pair<std::string, std::string>> lines;  // folded key, entry
+  for (std::string& entry : ReadPlaylist(t.os.files, file)) lines.emplace_back(Lower(entry), std::move(entry));
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   p.lstfiles.clear();
   p.listedFolder.clear();

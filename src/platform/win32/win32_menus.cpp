@@ -189,8 +189,9 @@ void Win32Menus::Destroy(MenuRef menu) {
   if (menu) ::DestroyMenu(AsMenu(menu));
 }
 
-bool Win32Menus::Append(MenuRef menu, uint32_t id, bool enabled) {
-  const UINT flags = MF_OWNERDRAW | (enabled ? 0u : MF_GRAYED);
+bool Win32Menus::Append(MenuRef menu, uint32_t id, bool enabled, bool separator) {
+  // A separator keeps its type, so that the keys step over it.
+  const UINT flags = MF_OWNERDRAW | (separator ? MF_SEPARATOR : 0u) | (enabled ? 0u : MF_GRAYED);
   return ::AppendMenuA(AsMenu(menu), flags, id, reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(id))) != FALSE;
 }
 
@@ -279,6 +280,10 @@ ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std:
   {
     TrackingScope scope(owner, nullptr, menu2.Get(), this);
     OwnerToFront(owner);
+    // The clicks that closed the menu before must not close this one.
+    MSG pending{};
+    while (::PeekMessageA(&pending, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
     command = static_cast<UINT>(::TrackPopupMenu(popup.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, at.x,
                                                  at.y, 0, owner, nullptr));
     ::PostMessageA(owner, WM_NULL, 0, 0);
