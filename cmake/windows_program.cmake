@@ -24,5 +24,10 @@ foreach(src ${TOVREK_E2E_HELPERS})
   target_compile_options(${name} PRIVATE ${TOVREK_WARNINGS})
   target_link_libraries(${name} PRIVATE user32 gdi32 shell32 ole32 uuid)
   target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
+  # The yardsticks of the benchmarks are window programs like Tovrek, so
+  # that no console is made for them.
+  if(name MATCHES "^edge_poll_")
+    target_link_options(${name} PRIVATE -mwindows)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e-helpers)
 endforeach()

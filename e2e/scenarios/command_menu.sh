@@ -46,7 +46,8 @@ wait_menus 2 || fail "Q opened no Quick options cascade"
 screenshot "$E2E_TMP/quick-options.png"
 key o
 wait_menus 0 || fail "the menu stayed open after O"
-wait_until 5 test "$(option_line 38)" == 1 || fail "line 38 (Focus0) is [$(option_line 38)] after choosing it"
+option_38_is_on() { [[ $(option_line 38) == 1 ]]; }
+wait_until 5 option_38_is_on || fail "line 38 (Focus0) is [$(option_line 38)] after choosing it"
 log "the quick option is stored: line 38 = $(option_line 38)"
 
 # --- by the mouse: an item from the Bars cascade ------------------------------

@@ -88,13 +88,9 @@ void ToggleRandomWallpaper(Tovrek& t) {
   Options& o = t.options;
   o.RandomWallpaper = o.RandomWallpaper == 0 ? 1 : 0;
   if (o.RandomWallpaper == 1) {
-    BrowseRequest request;
-    request.mode = browse_mode::Folder;
-    request.start = o.WallpaperFolder;
-    request.caption = t.Text(245);
-    const BrowseAnswer answer = Browse(t, request);
-    if (answer.chosen && !Trim(answer.selection).empty()) {
-      o.WallpaperFolder = Trim(answer.selection);
+    std::string folder;
+    if (BrowseForWallpaperFolder(t, o.WallpaperFolder, folder)) {
+      o.WallpaperFolder = folder;
       bool now = true, later = false;
       RandomWallpaperPick(t, now);
       RandomWallpaperPick(t, later);
