@@ -154,6 +154,38 @@ TEST_F(CommandMenuActionsTest, RandomWallpaperTakesTheFolderChosenAndSetsAPictur
   EXPECT_TRUE(fake.files.Exists("C:\\Tovrek\\Guest (Tovrek)\\Rndlist.tvk"));
 }
 
+// Every spacer takes the spacer icon chosen; the items are saved.
+TEST_F(CommandMenuActionsTest, TheSpacerIconChosenGoesToEverySpacer) {
+  fake.PutFile("C:\\Icons\\gap.ico", "");
+  Put(1, "C:\\a.exe", "A");
+  t->items[2].Spatie = 1;
+  t->items[t->items.FirstSlot(4)].Spatie = 1;
+  fake.forms.scripts["FrmBladeren"] = [](Form& form) {
+    static_cast<FrmBladeren&>(form).LocateFile("C:\\Icons\\gap.ico");
+    form("CmdOK").onClick();
+  };
+  Choose(3, 8);
+  ASSERT_FALSE(t->pictures.PictureCancelled);
+  EXPECT_EQ(t->options.SpatieIcoon, "C:\\Icons\\gap.ico");
+  for (int slot : {2, t->items.FirstSlot(4)}) EXPECT_EQ(t->items[slot].Icoon, "C:\\Icons\\gap.ico") << slot;
+  EXPECT_EQ(t->items[1].Icoon, "");
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, t->Text(688));
+  EXPECT_NE(fake.FileContent(kLaunchItemsFile).find("C:\\Icons\\gap.ico"), std::string::npos);
+}
+
+TEST_F(CommandMenuActionsTest, WithoutSpacersTheChosenIconGoesNowhere) {
+  fake.PutFile("C:\\Icons\\gap.ico", "");
+  fake.forms.scripts["FrmBladeren"] = [](Form& form) {
+    form("TxtSelectie").text = "C:\\Icons\\gap.ico";
+    form("CmdOK").onClick();
+  };
+  Choose(3, 8);
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, t->Text(689));
+  EXPECT_EQ(Boxes().back().icon, BoxIcon::Warning);
+}
+
 class WindowPick : public CommandMenuActionsTest {
  protected:
   static constexpr WindowRef kOther = 4242;
