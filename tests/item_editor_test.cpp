@@ -177,8 +177,14 @@ TEST_F(Editor, ADropOnTheEditorGoesInAtTheSlotOnShowAndEnablesSave) {
   data.files = {"C:\\Docs\\Dropped.txt"};
   fake.dropTargets.Drop(DropZone::Form, data, {0, 0});
   EXPECT_EQ(Captions(1, 4), (std::vector<std::string>{"First", "Dropped", "Second", "Third"}));
+  // A drop on the bar while the editor is open goes to the editor too.
+  data.files = {"C:\\Docs\\Also.txt"};
+  EXPECT_EQ(fake.dropTargets.DragOver(DropZone::Bar, {5, 5}), DropEffect::Copy);
+  EXPECT_FALSE(fake.barWindows.IsVisible(BarWindow::LijnBalk));
+  fake.dropTargets.Drop(DropZone::Bar, data, {5, 5});
+  EXPECT_EQ(Captions(1, 5), (std::vector<std::string>{"First", "Also", "Dropped", "Second", "Third"}));
   EXPECT_EQ(t->CurrentItem, 2);
-  EXPECT_EQ(e("TxtTooltip").text, "Dropped");
+  EXPECT_EQ(e("TxtTooltip").text, "Also");
   EXPECT_TRUE(e("CmdBewaar").enabled);
   t->openDialogs[static_cast<size_t>(DialogKind::ItemEditor)] = nullptr;
 }
