@@ -4,6 +4,7 @@
 
 #include "actions/item_menu.h"
 #include "dialogs/item_editor.h"
+#include "dialogs/file_browser.h"
 #include "dialogs/item_editor_form.h"
 #include "drop_fixture.h"
 #include "store/items_file.h"
@@ -210,6 +211,31 @@ TEST_F(Editor, TheItemMenuInTheEditorMakesGapsPastesAndAsksBeforePastingOver) {
   e.ItemMenuChoice(item_entry::PasteOver);
   EXPECT_EQ(BoxesWith(t->Text(122) + "\r" + t->Text(123)), 1);
   EXPECT_EQ(t->items[3].Tooltip, "Second");
+}
+
+TEST_F(Editor, TheProgramBrowserFillsTheFieldAndACancelledOneLeavesIt) {
+  fake.PutFile("C:\\Tools\\new.exe", "");
+  FrmItemsWijzigen& e = Open(1);
+  std::string caption;
+  fake.forms.scripts["FrmBladeren"] = [&](Form& form) {
+    auto& b = static_cast<FrmBladeren&>(form);
+    caption = b.caption;
+    EXPECT_EQ(t->bar.OLEDropMode, 0);
+    Control& list = b.FileList();
+    for (size_t i = 0; i < list.list.size(); ++i)
+      if (list.list[i] == "new.exe") list.listIndex = static_cast<int>(i);
+    list.onClick();
+    b("CmdOK").onClick();
+  };
+  e("TxtProgramma").text = "C:\\Tools\\";
+  editor->CmdProgramma_Click();
+  EXPECT_EQ(caption, t->Text(242));
+  EXPECT_EQ(e("TxtProgramma").text, "C:\\Tools\\new.exe");
+  EXPECT_TRUE(e("CmdBewaar").enabled);
+  EXPECT_EQ(t->bar.OLEDropMode, 1);
+  fake.forms.scripts.erase("FrmBladeren");
+  editor->CmdWerkmap_Click();  // closed without a choice
+  EXPECT_EQ(e("TxtWerkmap").text, "");
 }
 
 TEST_F(Editor, OpeningTheEditorShowsTheBarInSlotModeAndPutsItBackAfter) {
