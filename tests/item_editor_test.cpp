@@ -53,6 +53,13 @@ TEST_F(Editor, LoadingShowsTheSlotWithItsNumberInThreeDigits) {
   EXPECT_EQ(e("CmdBewaar").toolTip, t->PaddedText(214));
   EXPECT_FALSE(e("CmdBewaar").enabled);
   EXPECT_EQ(e("OptStartMode", 0).value, 1);
+  // A click on a field's label puts the focus in the field, its text selected.
+  e.TakeFocusRequest();
+  e("LblProgramma").onClick();
+  Control* focus = e.TakeFocusRequest();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->name, "TxtProgramma");
+  EXPECT_TRUE(focus->selectOnFocus);
 }
 
 TEST_F(Editor, LeavingAnItemWhoseProgramWasErasedEmptiesTheSlotAndKeepsACopy) {
