@@ -30,3 +30,40 @@ is_bmp() {
   size=$(od -An -tu4 -j2 -N4 "$1" | tr -d ' ')
   [[ $size == "$(stat -c %s "$1")" ]]
 }
+
+# The rectangle "left,top,right,bottom" of the newest popup menu on show.
+newest_menu() {
+  list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" && !done { print $5; done = 1 }'
+}
+
+# Moves the pointer onto X Y in two steps, so that the menu under it
+# highlights the entry (a click on a cascade entry is not needed).
+hover() {
+  move $(($1 - 10)) "$2"
+  sleep 0.3
+  move "$1" "$2"
+  sleep 0.8
+}
+
+# Opens the command menu (Ctrl+Alt+Shift+H) at 300,200 and its Pictures >
+# Wallpaper cascade; prints that cascade's rectangle. Entries are 20 pixels
+# high, separators 6: Choose at +12, tiled +38, stretched +58, centred +78,
+# random +104 from its top.
+open_wallpaper_cascade() {
+  local l t r b
+  move 300 200
+  key ctrl+alt+shift+h
+  wait_until 5 test -n "$(newest_menu)" || fail "the command menu did not open"
+  hover 350 317  # Pictures
+  IFS=, read -r l t r b <<<"$(newest_menu)"
+  hover $((l + 40)) $((t + 78))  # Wallpaper
+  newest_menu
+}
+
+# Picks the entry OFFSET pixels below the top of the wallpaper cascade.
+pick_wallpaper_entry() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$(open_wallpaper_cascade)"
+  hover $((l + 40)) $((t + $1))
+  click $((l + 40)) $((t + $1))
+}

@@ -155,7 +155,7 @@ class FakeInput : public Input {
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
   CursorRef screenPointer = 0;  // the pointer shown over the program's windows; 0 the default
   Point cursor;
-  std::vector<int> keyReads;  // every AsyncKeyState call's key, in order (the benchmarks count them)
+  long keyReads = 0;  // AsyncKeyState calls so far (the benchmarks count them)
   std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
   std::vector<int> mouseEvents;    // SendMouseEvent flags, in order
   std::vector<std::pair<int, KeyMove>> keyEvents;  // SendKeyEvent calls, in order

@@ -103,7 +103,7 @@ int RunProgram(HINSTANCE instance) {
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
   Win32ShellLinks shellLinks(window);
-  Win32Desktop desktop(window);
+  Win32Desktop desktop;
   Win32Processes processes;
   Win32Random random;
   Win32DisplaySettings displaySettings(window);
