@@ -22,12 +22,18 @@ void ClearHighlightPicture(Tovrek& t) { t.os.barWindows.CanvasOf(BarWindow::PicI
 // A file that cannot be taken: said so, nothing stored, the preview cleared
 // and OK left disabled, so the earlier choice stays.
 void Refuse(Tovrek& t, FrmBladeren& b) {
-  b.previewShown.clear();
+  b.ShowPreviewPicture(nullptr);
   b("CmdOK").enabled = false;
   t.os.boxes.Show(t.Text(kUnreadablePicture), t.Text(999), BoxIcon::Error, BoxButtons::Ok);
 }
 
-bool LoadsAsPicture(Tovrek& t, const std::string& path) { return t.os.graphics.LoadPicture(path) != nullptr; }
+// Shows the picture in the preview box; false when it does not load.
+bool Preview(Tovrek& t, FrmBladeren& b, const std::string& path) {
+  auto picture = t.os.graphics.LoadPicture(path);
+  if (!picture) return false;
+  b.ShowPreviewPicture(std::move(picture));
+  return true;
+}
 
 void FileClicked(Tovrek& t, FrmBladeren& b) {
   const std::string selection = b.Selection();
@@ -35,17 +41,15 @@ void FileClicked(Tovrek& t, FrmBladeren& b) {
   switch (kind) {
     case 1:
     case 2:
-      if (!LoadsAsPicture(t, selection)) return Refuse(t, b);
+      if (!Preview(t, b, selection)) return Refuse(t, b);
       BarPicture(t, kind, t.CurrentBar) = selection;
-      b.previewShown = "picture";
       b("ChkTile").enabled = true;
       b("CmdGeenAchtergrond").enabled = true;
       b("CmdAchtergrond", 1).enabled = true;
       PreviewBar(t);
       break;
     case -1:
-      if (!LoadsAsPicture(t, selection)) return Refuse(t, b);
-      b.previewShown = "picture";
+      if (!Preview(t, b, selection)) return Refuse(t, b);
       b("CmdGeenAchtergrond").enabled = true;
       break;
     case 3:
@@ -105,7 +109,7 @@ void StepBar(Tovrek& t, FrmBladeren& b, int step) {
     b("CmdGeenAchtergrond").enabled = true;
   } else {
     b.LocateFile(t.core.AppFolder + "\\");
-    b.previewShown.clear();
+    b.ShowPreviewPicture(nullptr);
     b("CmdGeenAchtergrond").enabled = false;
   }
   if (kind == 1) b("ChkTile").value = t.options.Tile[static_cast<size_t>(t.CurrentBar)];

@@ -167,8 +167,7 @@ void ChoosePicture(Tovrek& t, int kind) {
   none.visible = true;
   none.caption = t.Text(303);
   b.pattern = kPicturePattern;
-  Show(b, {"OptFileKeuze"}, false);
-  b("OptFileKeuze", 1).visible = false;
+  for (int i = 0; i < 2; ++i) b("OptFileKeuze", i).visible = false;
   const bool barKinds = kind == kBarPicture || kind == kHighlightPicture;
   if (barKinds || kind == kPopupPicture) {
     t.CurrentBar = 1;

@@ -280,8 +280,29 @@ void FrmBladeren::StopPreview() {
 
 // ---- The icon picker -------------------------------------------------------------
 
+const Icon* FrmBladeren::PictureIcon(const Control& box) const {
+  if (box.name != "PicIcoonSelectie") return nullptr;
+  return previewIcon_ ? previewIcon_.get() : sharedPreviewIcon_;
+}
+
+const Picture* FrmBladeren::PicturePicture(const Control& box) const {
+  return box.name == "PicIcoonSelectie" ? previewPicture_.get() : nullptr;
+}
+
+void FrmBladeren::ShowPreviewPicture(std::unique_ptr<Picture> picture) {
+  previewIcon_.reset();
+  sharedPreviewIcon_ = nullptr;
+  previewPicture_ = std::move(picture);
+  previewShown = previewPicture_ ? "picture" : "";
+  (*this)("PicIcoonSelectie").caption = previewShown + " " + Selection();
+}
+
 void FrmBladeren::ClearPreview() {
   previewShown.clear();
+  previewIcon_.reset();
+  sharedPreviewIcon_ = nullptr;
+  previewPicture_.reset();
+  (*this)("PicIcoonSelectie").caption.clear();
   iconCount_ = 0;
   Control& scroll = (*this)("HScrollScrollen");
   scroll.enabled = false;
@@ -303,21 +324,26 @@ void FrmBladeren::ShowIconPreview() {
   if (!barModes)
     label.caption = t_.PaddedText(404) + std::to_string(iconCount_ > 0 ? iconIndex_ + 1 : 0) + t_.PaddedText(405) +
                     std::to_string(iconCount_) + ". (" + t_.Text(152) + " = " + std::to_string(iconIndex_) + ")";
-  if (t_.os.graphics.ExtractIconFrom(selection, iconIndex_, IconSize::Large)) {
+  previewPicture_.reset();
+  sharedPreviewIcon_ = nullptr;
+  previewIcon_ = t_.os.graphics.ExtractIconFrom(selection, iconIndex_, IconSize::Large);
+  Control& box = (*this)("PicIcoonSelectie");
+  if (previewIcon_) {
     previewShown = "icon " + std::to_string(iconIndex_);
-    return;
-  }
-  if (barModes) {
+  } else if (barModes) {
     previewShown.clear();
-    return;
+  } else {
+    label.caption = t_.Text(309);
+    if (EndsWithNoCase(selection, ".qpl")) {
+      sharedPreviewIcon_ = t_.os.graphics.PlaylistIcon();
+      previewShown = "playlist";
+    } else if (t_.os.files.Exists(selection) && (previewIcon_ = t_.os.graphics.FileIcon(selection, IconSize::Large))) {
+      previewShown = "shell";
+    } else {
+      previewShown.clear();
+    }
   }
-  label.caption = t_.Text(309);
-  if (EndsWithNoCase(selection, ".qpl"))
-    previewShown = "playlist";
-  else if (t_.os.files.Exists(selection) && t_.os.graphics.FileIcon(selection, IconSize::Large))
-    previewShown = "shell";
-  else
-    previewShown.clear();
+  box.caption = previewShown + " " + selection;  // a new caption repaints the box
 }
 
 void FrmBladeren::HScrollScrollen_Change() {

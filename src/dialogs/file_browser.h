@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/browser_rules.h"
+#include "platform/drawing.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
@@ -67,6 +69,10 @@ class FrmBladeren : public Form {
   void Activate() override;
   // The close box and Alt+F4 are Cancel in every mode and every editor state.
   void QueryClose() override;
+  const Icon* PictureIcon(const Control& box) const override;
+  const Picture* PicturePicture(const Control& box) const override;
+  // The picture modes show the clicked picture in the preview box.
+  void ShowPreviewPicture(std::unique_ptr<Picture> picture);
 
   // ---- Events ----
   void Drivelijst_Click();
@@ -132,6 +138,9 @@ class FrmBladeren : public Form {
   std::string locatedName_; // the file name LocateFile looked for
   std::vector<std::string> folderEntries_;  // what Directorylijst lists, as paths
   int iconIndex_ = 0;
+  std::unique_ptr<Icon> previewIcon_;
+  const Icon* sharedPreviewIcon_ = nullptr;  // the built-in playlist icon
+  std::unique_ptr<Picture> previewPicture_;
   int iconCount_ = 0;
   int activeList_ = 0;
   int editState_ = 0;

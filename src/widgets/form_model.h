@@ -11,6 +11,9 @@
 
 namespace tovrek {
 
+class Icon;
+class Picture;
+
 enum class ControlKind {
   TextBox,
   CheckBox,
@@ -143,6 +146,17 @@ class Form {
   // each time it becomes active coming from another form (not from a
   // message box).
   virtual void Activate() {}
+  // What a picture box shows: an icon drawn 32 x 32 at (8, 8), or else a
+  // picture filling the box; null for neither. The host draws it whenever
+  // the box is painted; a new caption of the box repaints it.
+  virtual const Icon* PictureIcon(const Control& box) const {
+    (void)box;
+    return nullptr;
+  }
+  virtual const Picture* PicturePicture(const Control& box) const {
+    (void)box;
+    return nullptr;
+  }
   // A right click on the form itself or on a control that leaves it to
   // the form (WM_CONTEXTMENU).
   virtual void ContextMenu() {}

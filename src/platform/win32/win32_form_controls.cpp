@@ -164,6 +164,13 @@ void HostedControl::PushGeometry(const FormMetrics& metrics) {
 }
 
 void HostedControl::PushCaption() {
+  // A picture box shows no text: a new caption says that its picture
+  // changed, so it is painted again.
+  if (model_.kind == ControlKind::PictureBox && shown_.known && model_.caption != shown_.caption) {
+    ::InvalidateRect(window_, nullptr, TRUE);
+    shown_.caption = model_.caption;
+    return;
+  }
   if (!HasCaption(model_.kind) || (shown_.known && model_.caption == shown_.caption)) return;
   ::SetWindowTextA(window_, model_.caption.c_str());
   shown_.caption = model_.caption;

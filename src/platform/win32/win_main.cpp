@@ -31,6 +31,7 @@
 #include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
 #include "platform/win32/win32_windows.h"
+#include "widgets/form_model.h"
 
 namespace tovrek {
 
@@ -46,6 +47,22 @@ void InitControlClasses() {
   if (::InitCommonControlsEx(&controls)) return;
   controls.dwICC = ICC_WIN95_CLASSES;
   if (!::InitCommonControlsEx(&controls)) ::InitCommonControls();
+}
+
+// Draws what a form's picture box shows: its icon at (8, 8) in 32 x 32, or
+// its picture filling the box (every icon and picture from Win32Graphics),
+// or else the icon of the file its text names.
+void PaintPictureBox(Form& form, Control& box, HDC dc, const RECT& area) {
+  if (const Icon* icon = form.PictureIcon(box)) {
+    ::DrawIconEx(dc, area.left + 8, area.top + 8, static_cast<const Win32Icon*>(icon)->Handle(), 32, 32, 0, nullptr,
+                 DI_NORMAL);
+  } else if (const Picture* picture = form.PicturePicture(box)) {
+    static_cast<const Win32Picture*>(picture)->Render(dc, area.left, area.top, area.right - area.left,
+                                                      area.bottom - area.top);
+  } else {
+    // The item editor's and the saved items' previews name an icon file.
+    PaintIconPreview(form, box, dc, area);
+  }
 }
 
 // Lets the window procedure reach an object for exactly as long as the
@@ -98,7 +115,7 @@ int RunProgram(HINSTANCE instance) {
   Win32System system(window, windows);
   Win32Forms forms(instance, window);
   boxes.FollowForms(&forms);
-  forms.SetPicturePainter(PaintIconPreview);
+  forms.SetPicturePainter(PaintPictureBox);
   Win32Graphics graphics(instance);
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
