@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "command_menu_fixture.h"
+#include "dialogs/file_browser.h"
 
 namespace tovrek {
 namespace {
@@ -136,6 +137,21 @@ TEST_F(CommandMenuActionsTest, RandomWallpaperWithoutAFolderEndsOff) {
   EXPECT_EQ(t->options.RandomWallpaper, 0);
   EXPECT_EQ(t->options.WallpaperFolder, "");
   EXPECT_FALSE(fake.files.Exists(list));
+}
+
+TEST_F(CommandMenuActionsTest, RandomWallpaperTakesTheFolderChosenAndSetsAPictureFromIt) {
+  fake.PutFile("C:\\Pictures\\a.bmp", "BM");
+  fake.forms.scripts["FrmBladeren"] = [this](Form& form) {
+    EXPECT_EQ(form.caption, t->Text(245));
+    static_cast<FrmBladeren&>(form).SetFolder("C:\\Pictures");
+    form("CmdOK").onClick();
+  };
+  Choose(5, 12);
+  EXPECT_EQ(t->options.RandomWallpaper, 1);
+  EXPECT_EQ(t->options.WallpaperFolder, "C:\\Pictures\\");
+  EXPECT_EQ(OptionLine(58), "1");
+  EXPECT_EQ(OptionLine(59), "C:\\Pictures\\");
+  EXPECT_TRUE(fake.files.Exists("C:\\Tovrek\\Guest (Tovrek)\\Rndlist.tvk"));
 }
 
 class WindowPick : public CommandMenuActionsTest {

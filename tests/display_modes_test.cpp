@@ -195,6 +195,7 @@ TEST_F(Display, TheUndoWindowLastsTenSecondsAcrossMidnightAndTheTickWrap) {
 
 TEST_F(Display, Windows9xChangesDepthThroughQuickResFirstAndWaitsForIt) {
   t->core.OsKind = 1;
+  fake.processes.StartChild(60000, 0);  // started earlier, still running
   fake.shell.onExecute = [this] { fake.processes.StartChild(2000, 0); };
   Switch(1024, 32);
   ASSERT_EQ(Executed().size(), 1u);
@@ -202,7 +203,8 @@ TEST_F(Display, Windows9xChangesDepthThroughQuickResFirstAndWaitsForIt) {
   EXPECT_EQ(Executed()[0].file, "Rundll.exe");
   EXPECT_EQ(Executed()[0].parameters, "DeskCp16.dll,QUICKRES_RUNDLLENTRY 1024x768x32");
   EXPECT_EQ(Executed()[0].showCommand, 1);
-  EXPECT_GE(fake.clock.nowMs, 8LL * 3600 * 1000 + 2000);  // waited for the tool
+  EXPECT_GE(fake.clock.nowMs, 8LL * 3600 * 1000 + 2000);  // waited for the tool,
+  EXPECT_LT(fake.clock.nowMs, 8LL * 3600 * 1000 + 5000);  // not for the older program
   EXPECT_EQ(Changes().size(), 1u);
   EXPECT_EQ(t->launch.BarInactive, 0);
   EXPECT_TRUE(PollOn());
@@ -214,6 +216,21 @@ TEST_F(Display, TheNtFamilyAndSameDepthSwitchesNeedNoQuickRes) {
   Switch(800, 32);
   EXPECT_TRUE(Executed().empty());
   EXPECT_EQ(Changes().size(), 2u);
+}
+
+// A change of colour depth reads the options again, except the recovery at
+// start-up, which comes before any options have been read.
+TEST_F(Display, ADepthSwitchReadsTheOptionsAgainButNotAtStart) {
+  t->options.ProgHerstart[0] = "C:\\bye.exe";  // reading the options clears it first
+  fake.PutFile(kItemFile, "1024\r\n32\r\n");
+  List();
+  CheckDisplayRecoveryAtStart(*t);
+  ASSERT_EQ(Changes().size(), 1u);
+  EXPECT_EQ(t->options.ProgHerstart[0], "C:\\bye.exe");
+  int depth = 16;
+  ChangeDisplayMode(*t, 800, depth);
+  ASSERT_EQ(Changes().size(), 2u);
+  EXPECT_EQ(t->options.ProgHerstart[0], "");
 }
 
 struct RestartCase {

@@ -146,6 +146,26 @@ TEST(DropPlacing, AShortcutThatCannotBeReadOrIsDroppedWithAltIsAddedAsTheFileIts
   }
 }
 
+TEST(DropPlacing, ADroppedShortcutBecomesItsTargetsItemWithTheShortcutsNameAsCaption) {
+  DropFixture f;
+  f.t->bar.Dragging = true;
+  f.t->CurrentItem = 1;
+  ShellLink link;
+  link.target = "C:\\Tools\\editor.exe";
+  link.arguments = "-n";
+  link.workingFolder = "C:\\Work";
+  f.fake.PutFile("C:\\Links\\keep.txt", "");
+  ASSERT_TRUE(f.fake.shellLinks.Create("C:\\Links\\My Editor.lnk", link));
+  DropData data;
+  data.files = {"C:\\Links\\My Editor.lnk"};
+  DropOnBar(*f.t, &data, 0);
+  const Item& item = f.t->items[1];
+  EXPECT_EQ(item.Tooltip, "My Editor");
+  EXPECT_EQ(item.Programma, "C:\\Tools\\editor.exe");
+  EXPECT_EQ(item.Parameters, "-n");
+  EXPECT_EQ(item.Werkmap, "C:\\Work");
+}
+
 struct InternalCase {
   const char* name;
   const char* before;
@@ -153,6 +173,7 @@ struct InternalCase {
   int currentItem;
   bool copy;
   const char* after;
+  int insertSide = insert_side::BeforeButton;
 };
 
 TEST(DropPlacing, AButtonDroppedOnTheBarMovesOrCopiesIt) {
@@ -160,6 +181,7 @@ TEST(DropPlacing, AButtonDroppedOnTheBarMovesOrCopiesIt) {
       {"dropped on itself", "ABC.......", 2, 2, false, "ABC......."},
       {"moved before the third button", "ABC.......", 1, 3, false, ".BAC......"},
       {"copied before the first", "ABC.......", 3, 1, true, "CABC......"},
+      {"moved beyond the last from the first", "ABC.......", 1, 1, false, ".BC......A", insert_side::AfterLast},
   };
   for (const InternalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,6 +192,7 @@ TEST(DropPlacing, AButtonDroppedOnTheBarMovesOrCopiesIt) {
     f.t->bar.DragCopy = c.copy;
     f.t->bar.Dragging = true;
     f.t->CurrentItem = c.currentItem;
+    f.t->drop.InsertSide = c.insertSide;
     DropOnBar(*f.t, nullptr, f.t->items.DragSlot());
     EXPECT_EQ(BarLetters(f, 1), c.after);
   }

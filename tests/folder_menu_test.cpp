@@ -2,6 +2,7 @@
 // they open, and what a chosen entry does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -76,6 +77,8 @@ TEST_F(FolderMenuTest, FiltersKeepMatchingFilesAndEveryFolder) {
   EXPECT_EQ(t->popup.FolderFilters, std::vector<std::string>{"mp3"});
   EXPECT_EQ(ListFolder(*t, "C:\\Docs", "*.*", t->popup.FolderFilters),
             (std::vector<std::string>{"\\a", "\\B", "song.MP3"}));
+  Build();  // the folder item's own menu takes its filters
+  EXPECT_EQ(Captions(), (std::vector<std::string>{">> &Docs << - (3)", "-", "a", "B", "song.MP3"}));
   struct Case {
     const char* parameters;
     std::vector<std::string> filters;
@@ -141,13 +144,15 @@ TEST_F(FolderMenuTest, TenThousandFilesArePagedToTheScreenWithoutLosingOne) {
 }
 
 TEST_F(FolderMenuTest, APlaylistIsACascadeOfItsSortedTracksUnlessPlaylistsAreNoMenus) {
-  fake.PutFile("C:\\Docs\\Songs.qpl", "#list\r\nC:\\Music\\b.mp3\r\n\r\nC:\\Music\\A.mp3\r\n");
+  fake.PutFile("C:\\Docs\\Songs.qpl", "#list\r\nC:\\Music\\b.mp3\r\n\r\n  \r\nC:\\Music\\A.mp3\r\nsub\\c.mp3\r\n");
   Build();
   const int songs = Find("Songs");
   EXPECT_EQ(cP().ItemKey(songs), "Songs.qpl");
   cP_InitPopupMenu(*t, songs);
-  EXPECT_EQ(Captions(songs), (std::vector<std::string>{">> &Songs << - (2)", "-", "A", "b"}));
+  EXPECT_EQ(Captions(songs), (std::vector<std::string>{">> &Songs << - (3)", "-", "c", "A", "b"}));
   EXPECT_EQ(cP().ItemKey(Find("A", songs)), "C:\\Music\\A.mp3");
+  // A relative entry lies in the playlist's own folder.
+  EXPECT_EQ(cP().ItemKey(Find("c", songs)), "C:\\Docs\\sub\\c.mp3");
   t->options.PopupMenus2 = 1;
   Build();
   EXPECT_FALSE(cP().HasChildren(Find("Songs")));
@@ -185,6 +190,8 @@ TEST_F(FolderMenuTest, TheChosenEntryIsLaunchedThroughTheRunSlot) {
 TEST_F(FolderMenuTest, NothingChosenKeepsTheBarAndTheTopEntryOpensTheFolderItem) {
   Script({}, nullptr);
   EXPECT_EQ(Show(), FolderMenuOutcome::Done);
+  const std::vector<std::string>& drawn = fake.menus.painter.drawn;
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Bold >> &Docs << - (8)"), drawn.end());  // the default, in bold
   EXPECT_TRUE(t->bar.BarShown);
   EXPECT_EQ(t->bar.PauseAfterDialog, 2);
   EXPECT_TRUE(PollOn());
@@ -251,6 +258,37 @@ TEST_F(FolderMenuTest, TheMenuIsPlacedBesideTheButtonOnTheBarsInnerSide) {
   Build();
   ShowBarPopup(*t);
   EXPECT_EQ(fake.menus.tracks.back().at, (Point{5, 6}));
+}
+
+}  // namespace
+}  // namespace tovrek
+
+namespace tovrek {
+namespace {
+
+class FolderIconsTest : public ::testing::Test, public MenuFixture {};
+
+TEST_F(FolderIconsTest, FilesAskTheShellOncePerKindAndProgramsAndShortcutsForTheirOwn) {
+  for (const char* name : {"a.txt", "b.txt", "c.TXT", "d.doc", "tool.exe", "go.lnk"})
+    fake.PutFile(std::string("C:\\Many\\") + name, "");
+  MakeFolder("C:\\Many\\x");
+  MakeFolder("C:\\Many\\y");
+  Put(1, "C:\\Many", "Many", false);
+  t->options.PopupMenus1 = 1;
+  t->CurrentItem = 1;
+  fake.graphics.requests.clear();
+  BuildPopup(*t, popup_kind::Folder);
+  const std::vector<std::string>& asked = fake.graphics.requests;
+  auto count = [&](const std::string& prefix) {
+    return std::count_if(asked.begin(), asked.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(count("FileKindIcon x.txt"), 1);
+  EXPECT_EQ(count("FileKindIcon x.doc"), 1);
+  EXPECT_EQ(count("FileIcon C:\\Many\\x"), 1);  // one folder icon for both folders
+  EXPECT_EQ(count("FileIcon C:\\Many\\y"), 0);
+  EXPECT_EQ(count("ExtractIconFrom C:\\Many\\tool.exe"), 1);
+  EXPECT_EQ(count("ExtractIconFrom C:\\Many\\go.lnk"), 1);
+  EXPECT_EQ(cP().IconIndex(Find("a.txt")), cP().IconIndex(Find("c.TXT")));
 }
 
 }  // namespace

@@ -309,6 +309,7 @@ TEST_P(SaveThatCannotWrite, KeepsTheTableAndTellsOnce) {
   EXPECT_TRUE(f.t->items[2].Tooltip.empty());
   EXPECT_EQ(f.t->items[3].Tooltip, "Item 3");
   EXPECT_EQ(f.t->items.BarItemCount[1], 2);  // bar 1 is laid out without the deleted item
+  EXPECT_EQ(f.t->items.TableEmpty, 0);
   f.fake.files.held.clear();
   f.fake.files.failWrites = false;
   f.fake.files.readOnly.clear();
@@ -333,6 +334,7 @@ TEST(SaveItems, AFolderThatTakesNoFilesIsToldOnce) {
   LeesStartGegevens(*f.t);
   ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
   EXPECT_EQ(f.fake.boxes.shown[0].text, std::string("Cannot write in ") + kUserFolder);
+  EXPECT_EQ(f.t->items.TableEmpty, 1);
   f.t->items[1].Tooltip = "Kept";
   SaveItems(*f.t, 0);
   LeesStartGegevens(*f.t);

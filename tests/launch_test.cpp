@@ -357,7 +357,9 @@ TEST_F(Launch, ALaunchGroupKeepsItsStoredParametersAfterThePrompt) {
   item.Parameters = "stored";
   AnswerPrompt(*this, "", "CmdAnnuleer");
   Act(1, action_shift::Plain);
-  EXPECT_TRUE(Executed().empty());
+  // The folder's entry starts, not the group's own file.
+  ASSERT_EQ(Executed().size(), 1u);
+  EXPECT_EQ(Executed()[0].file, "C:\\Groups\\Work\\keep.txt");
   EXPECT_EQ(t->items[1].Parameters, "stored");
 }
 

@@ -63,7 +63,7 @@ class MenuFixture : public LaunchFixture {
     return [this, caption, parent] { return Find(caption, parent ? parent() : 0); };
   }
   Pick FirstChild(Pick parent) {
-    return [this, parent] { return parent() + 1; };
+    return [parent] { return parent() + 1; };
   }
 };
 

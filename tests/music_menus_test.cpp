@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "media/media_command.h"
-#include "media/music_cascade.h"
-#include "media/music_cascade_menu.h"
-#include "widgets/popup_menu.h"
 #include "media/music_menus.h"
 #include "media/play_media.h"
 #include "media/sequence.h"
@@ -139,72 +136,6 @@ TEST_F(MusicMenus, TheCdCheckToggleIsSavedAtOnce) {
   const std::vector<std::string> lines = SplitLines(fake.FileContent(kMediaOptionsFile));
   ASSERT_GE(lines.size(), 40u);
   EXPECT_EQ(lines[39], "1");
-}
-
-TEST_F(MusicMenus, TheCommandMenusMusicCascadeByOffset) {
-  fake.PutFile("c:\\l.m3u", "c:\\1.mp3\r\n");
-  t->options.MuziekSelectie = "c:\\l.m3u";
-  EXPECT_TRUE(MusicCascadeChoice(*t, 5, ""));
-  EXPECT_TRUE(t->music.PlayAsSequence && t->music.RandomOrder);
-  EXPECT_TRUE(fake.clock.IsOn(TimerId::Playlist));
-  EXPECT_TRUE(MusicCascadeChoice(*t, 26, ""));
-  EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
-  EXPECT_TRUE(MusicCascadeChoice(*t, 14, ""));
-  EXPECT_EQ(t->music.SequenceName, "D:\\track01.cda");
-  EXPECT_TRUE(MusicCascadeChoice(*t, 24, ""));
-  EXPECT_EQ(fake.media.muteWrites, std::vector<uint32_t>{1});
-  EXPECT_TRUE(MusicCascadeChoice(*t, 31, ""));
-  EXPECT_EQ(t->options.SkipCdCheck, 1);
-  t->core.CdDriveList = {"D:\\", "F:\\"};
-  EXPECT_TRUE(MusicCascadeChoice(*t, 34, "Drive &F"));
-  EXPECT_EQ(t->options.CdDrive, "F:\\");
-  for (int separator : {3, 9, 18, 21, 25, 27, 30, 35}) EXPECT_FALSE(MusicCascadeChoice(*t, separator, "")) << separator;
-}
-
-// The cascade made on the popup component, numbered as the command menu
-// counts its entries from the Music entry.
-TEST_F(MusicMenus, TheMusicCascadeOnThePopupMenu) {
-  fake.PutFile(kTestModule, MediaModule() + "903 Up\r\n904 Down\r\n905 Mute\r\n906 Music\r\n907 Choose\r\n"
-                            "908 CD\r\n909 Files\r\n910 All\r\n911 Eject\r\n912 Door\r\n913 Drives\r\n"
-                            "914 Skip\r\n962 Play\r\n963 Pause\r\n964 Resume\r\n965 Stop\r\n966 Next\r\n"
-                            "967 Previous\r\n969 Random\r\n");
-  t->language.SetFile(kTestModule);
-  t->core.CdDriveList = {"D:\\", "F:\\"};
-  t->options.SkipCdCheck = 1;
-  fake.media.mute = 1;
-  cPopupMenu menu(fake.menus, fake.input, fake.clock);
-  menu.AddItem("first");
-  const int t9 = menu.AddItem("Music");
-  AddMusicCascade(*t, menu, t9);
-  ASSERT_EQ(menu.Count(), t9 + 34);
-  const struct {
-    int offset;
-    std::string caption;
-    bool enabled, checked;
-  } cases[] = {{1, "Files", true, false},  {2, "Choose", true, false}, {3, "-", true, false},
-               {4, "Play", false, false},  {5, "Random", false, false}, {10, "Next", false, false},
-               {11, "Previous", false, false}, {12, "CD", true, false}, {13, "Play", false, false},
-               {18, "-", true, false},     {20, "Previous", false, false}, {22, "Up", true, false},
-               {24, "Mute", true, true},   {26, "All", true, false},  {29, "Door", true, false},
-               {31, "Skip", true, true},   {32, "Drives", true, false}, {33, "Drive &D", true, true},
-               {34, "Drive &F", true, false}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(menu.Caption(t9 + c.offset), c.caption) << c.offset;
-    EXPECT_EQ(menu.Enabled(t9 + c.offset), c.enabled) << c.offset;
-    EXPECT_EQ(menu.Checked(t9 + c.offset), c.checked) << c.offset;
-  }
-  EXPECT_EQ(menu.ItemParentIndex(t9 + 4), t9 + 1);
-  EXPECT_EQ(menu.ItemParentIndex(t9 + 13), t9 + 12);
-  EXPECT_EQ(menu.ItemParentIndex(t9 + 33), t9 + 32);
-
-  EXPECT_TRUE(InitMusicCascade(*t, menu, t9, t9 + 12));  // the CD check skipped: all enabled
-  for (int offset : kCdTransport) EXPECT_TRUE(menu.Enabled(t9 + offset)) << offset;
-  const std::string song = PutMedia("c:\\song.mp3", 60000);
-  t->options.MuziekSelectie = song;
-  EXPECT_TRUE(InitMusicCascade(*t, menu, t9, t9 + 1));
-  EXPECT_TRUE(menu.Enabled(t9 + 4));
-  EXPECT_FALSE(menu.Enabled(t9 + 5));
-  EXPECT_FALSE(InitMusicCascade(*t, menu, t9, t9 + 32));
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(OptionsDialog, OpensWithSaveDisabledAndTheSettingsShown) {
 }
 
 TEST_F(OptionsDialog, ScreenButtonsFollowTheScreenSaverAndTheRefreshRate) {
-  fake.desktop.screenSaverActive = true;
+  fake.displaySettings.screenSaverActive = true;
   t->options.Frequenties = 75;
   Open([&](FrmConfiguratie& d, int) {
     EXPECT_TRUE(d("CmdScherm", 1).enabled);
@@ -130,7 +130,7 @@ TEST_F(OptionsDialog, ScreenButtonsFollowTheScreenSaverAndTheRefreshRate) {
     Press(d, "CmdScherm", 0);
     Press(d, "CmdAnnuleer");
   });
-  EXPECT_EQ(fake.desktop.screenSaverStarts, 1);
+  EXPECT_EQ(fake.displaySettings.screenSaverStarts, 1);
   ASSERT_EQ(fake.shell.executed.size(), 1u);
   EXPECT_EQ(fake.shell.executed[0].file, "rundll32.exe");
   EXPECT_EQ(fake.shell.executed[0].parameters.value_or(""), "shell32.dll,Control_RunDLL desk.cpl");
@@ -274,6 +274,29 @@ TEST_F(OptionsDialog, AStartupShortcutShowsItsArguments) {
   });
   if (shown.empty()) GTEST_SKIP() << "shortcuts are not read yet";
   EXPECT_EQ(shown, "/STARTUP");
+}
+
+TEST_F(OptionsDialog, TheDisplayTabOffersTheListedModes) {
+  fake.system.screen = {15, 800, 600, 16};
+  t->display.ModeList = {{640, 480, 16, 60, 0}, {800, 600, 16, 60, 0}, {1024, 768, 32, 60, 0}, {720, 400, 8, 60, 0}};
+  Open([&](FrmConfiguratie& d, int) {
+    EXPECT_TRUE(d("ModeOptie", 0).enabled);
+    EXPECT_TRUE(d("ModeOptie", 1).enabled);
+    EXPECT_EQ(d("ModeOptie", 1).value, 1);
+    EXPECT_FALSE(d("ModeOptie", 2).enabled);  // only at 32 bits
+    EXPECT_EQ(d("OptBit", 1).value, 1);
+    EXPECT_TRUE(d("OptBit", 0).enabled);
+    EXPECT_FALSE(d("OptBit", 2).enabled);
+    EXPECT_FALSE(d("ChkWijzigStart").enabled);
+    d.SelectOption(d("OptBit", 3));
+    Press(d, "OptBit", 3);
+    EXPECT_TRUE(d("ModeOptie", 2).enabled);
+    EXPECT_FALSE(d("ModeOptie", 1).enabled);
+    EXPECT_TRUE(d("ChkWijzigStart").enabled);
+    EXPECT_EQ(d("ModeOptie", 0).value, 1);
+    EXPECT_FALSE(d("CmdOpslaan").enabled);
+    Press(d, "CmdAnnuleer");
+  });
 }
 
 TEST_F(OptionsDialog, NothingWhileOpenOrWhileTheBarIsInactive) {

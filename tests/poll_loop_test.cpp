@@ -261,8 +261,8 @@ TEST_F(PollLoop, AClickElsewhereReleasesTheBar) {
 
 // Held at an edge, the right button calls the bar up once per press: the
 // pointer leaves the screen for 300 ms and comes back once, however long
-// the button stays held; until the bar can go up as a popup menu it comes
-// up as a bar.
+// the button stays held; once the menu has closed, the button still held
+// shows the bar as a bar.
 TEST_F(PollLoop, TheRightButtonCallsTheBarUpOncePerPress) {
   Hold(vk::RButton);
   PointerAt(100, 0);

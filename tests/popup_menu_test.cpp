@@ -127,13 +127,13 @@ TEST_F(PopupMenuTest, MeasuringFollowsTheIconSizeTheLookAndTheColumnWidth) {
     bool flat;
     int entry, width, height;
   } cases[] = {
-      {16, 0, false, text, 32 + 12 * 7 + 2, 20},  // H: the font (16) + 4, or the icon + 4
-      {32, 0, false, text, 52 + 12 * 7 + 2, 36},
+      {16, 0, false, text, 32 + 12 * 7 + 2, 19},  // H: the font (16) + 3, or the icon + 3
+      {32, 0, false, text, 52 + 12 * 7 + 2, 35},
       {16, 0, false, line, 32, 6},
       {16, 0, true, line, 32, 5},
-      {16, 0, false, header, 32 + 4 * 7 + 2, 15},  // three quarters of H
-      {16, 0, false, bold, 32 + 4 * 8 + 2, 20},
-      {16, 5, false, text, 32 + 5 * 7 + 2, 20},  // only KolomBreedte characters are measured
+      {16, 0, false, header, 32 + 4 * 7 + 2, 14},  // three quarters of H
+      {16, 0, false, bold, 32 + 4 * 8 + 2, 19},
+      {16, 5, false, text, 32 + 5 * 7 + 2, 19},  // only KolomBreedte characters are measured
   };
   for (const Case& c : cases) {
     cPopupMenu fresh(fake.menus, fake.input, fake.clock);

@@ -174,9 +174,9 @@ TEST_F(SavedItems, ANothingMissingResultIsToldOnlyWhenTheCheckWasAskedFor) {
   Put(1, "Here");
   CheckAllItems(*t);
   EXPECT_EQ(BoxesWith(t->Text(995)), 0);
-  t->check.CheckRequested = true;
-  CheckAllItems(*t);
+  CheckAllItemsAsked(*t);
   EXPECT_EQ(BoxesWith(t->Text(995)), 1);
+  EXPECT_FALSE(t->check.CheckRequested);
   EXPECT_TRUE(fake.forms.shownForms.empty());
 }
 

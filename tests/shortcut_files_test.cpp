@@ -85,5 +85,30 @@ TEST_F(ShortcutFilesTest, SlotMinusOneOnlyGivesTheArgumentsEvenWithoutATarget) {
   EXPECT_FALSE(ReadShortcut(*t, "", link));
 }
 
+// A dialog that keeps the bar's slots in place may fill a taken slot.
+TEST_F(ShortcutFilesTest, InSlotModeATakenSlotIsFilled) {
+  Link("C:\\Apps\\tool.exe");
+  t->items[5].Tooltip = "Mine";
+  t->bar.SlotMode = slot_mode::Dialog;
+  std::string text = "New";
+  ItemFromShortcut(*t, kLink, 5, text);
+  EXPECT_EQ(t->items[5].Tooltip, "New");
+  EXPECT_EQ(t->items[5].Programma, "C:\\Apps\\tool.exe");
+}
+
+// Reading into short buffers would cut a long target into another path.
+TEST_F(ShortcutFilesTest, LongTargetsAndArgumentsAreReadWhole) {
+  ShellLink link;
+  link.target = "C:\\" + std::string(250, 'd') + "\\a.exe";  // 259 characters
+  link.arguments = std::string(1000, 'x');
+  link.workingFolder = "C:\\" + std::string(255, 'w');
+  fake.shellLinks.Create(kLink, link);
+  std::string text = "Long";
+  ItemFromShortcut(*t, kLink, 5, text);
+  EXPECT_EQ(t->items[5].Programma, link.target);
+  EXPECT_EQ(t->items[5].Parameters, link.arguments);
+  EXPECT_EQ(t->items[5].Werkmap, link.workingFolder);
+}
+
 }  // namespace
 }  // namespace tovrek

@@ -168,7 +168,8 @@ TEST(StartUp, CtrlHeldSkipsTheStartupLaunch) {
       EXPECT_NE(f.t->CurrentItem, f.t->items.StartupSlot());
     } else {
       EXPECT_EQ(startup.Werkmap, "C:\\Tovrek\\Anna (Tovrek)\\Startup");
-      EXPECT_EQ(f.t->CurrentItem, f.t->items.StartupSlot());
+      // The folder's entries went through RunSlot.
+      EXPECT_EQ(f.t->CurrentItem, f.t->items.RunSlot());
       EXPECT_FALSE(f.t->core.StartupLaunch);
     }
   }

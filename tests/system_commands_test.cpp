@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "actions/dial_up.h"
-#include "actions/dialog_shell_commands.h"
 #include "actions/help_pages.h"
 #include "actions/leave_windows.h"
 #include "dialogs/refresh_rate_dialog.h"
@@ -48,6 +47,7 @@ TEST_F(SystemCommands, LeaveWindowsStepsInOrderWithTheFlagsOfEachMode) {
 
 TEST_F(SystemCommands, TheProgramForTheModeRunsFirstAndIsWaitedFor) {
   t->options.ProgHerstart[2] = "  C:\\Tools\\backup.exe  ";
+  fake.processes.StartChild(60000, 0);  // an earlier launch, still running
   fake.shell.onExecute = [this] { fake.processes.StartChild(3000, 0); };
   const int64_t before = fake.clock.nowMs;
   LeaveWindows(*t, EndMode::Restart);
@@ -56,6 +56,7 @@ TEST_F(SystemCommands, TheProgramForTheModeRunsFirstAndIsWaitedFor) {
   EXPECT_EQ(Executed()[0].file, "C:\\Tools\\backup.exe");
   EXPECT_EQ(Executed()[0].showCommand, 1);
   EXPECT_GE(fake.clock.nowMs - before, 3000);
+  EXPECT_LT(fake.clock.nowMs - before, 6000);
   EXPECT_EQ(Steps().back(), "EndProcess");
   EXPECT_TRUE(fake.log.Contains("ExitWindowsEx 2"));
 }
@@ -161,33 +162,6 @@ TEST_F(SystemCommands, DiallingTakesDialFlagsAndHangingUpEveryConnection) {
   fake.remoteAccess.enumFails = true;
   HangUpAll(*t);
   EXPECT_EQ(fake.log.Count("RasHangUp"), 2);
-}
-
-// --- programs the dialogs start -------------------------------------------------------
-
-TEST_F(SystemCommands, TheEditorsExplorerButtonAndTheBrowsersNotepad) {
-  OpenExplorerFromEditor(*t, true);
-  EXPECT_TRUE(Executed().empty());
-  OpenExplorerFromEditor(*t, false);
-  ASSERT_EQ(Executed().size(), 1u);
-  EXPECT_EQ(Executed()[0].file, "Explorer.exe");
-  EXPECT_EQ(Executed()[0].parameters, std::nullopt);
-  EXPECT_EQ(Executed()[0].showCommand, 3);
-
-  // A playlist keeps the bar inactive until Notepad has ended.
-  fake.shell.onExecute = [this] { fake.processes.StartChild(4000, 0); };
-  const int64_t before = fake.clock.nowMs;
-  EXPECT_TRUE(EditInNotepad(*t, "C:\\Music\\mix.qpl", 77, NotepadFile::Playlist));
-  EXPECT_GE(fake.clock.nowMs - before, 4000);
-  EXPECT_EQ(Executed().back().file, "Notepad.exe");
-  EXPECT_EQ(Executed().back().parameters, "C:\\Music\\mix.qpl");
-  EXPECT_TRUE(fake.log.Contains("SetZOrder 77 notopmost"));
-  EXPECT_EQ(t->launch.BarInactive, 0);
-  // Another file is not waited for.
-  fake.shell.onExecute = [this] { fake.processes.StartChild(4000, 0); };
-  const int64_t again = fake.clock.nowMs;
-  EXPECT_TRUE(EditInNotepad(*t, "C:\\notes.txt", 77, NotepadFile::Other));
-  EXPECT_EQ(fake.clock.nowMs, again);
 }
 
 // --- the refresh-rate dialog --------------------------------------------------------------

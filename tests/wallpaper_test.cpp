@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "browser_fixture.h"
+#include "core/text_helpers.h"
+#include "actions/command_menu_actions.h"
 #include "desktop/wallpaper.h"
 
 namespace tovrek {
@@ -9,6 +11,12 @@ namespace {
 constexpr const char* kUser = "C:\\Tovrek\\Guest (Tovrek)";
 constexpr const char* kBmp = "C:\\Tovrek\\Guest (Tovrek)\\Tvk-Wallpaper.bmp";
 constexpr const char* kList = "C:\\Tovrek\\Guest (Tovrek)\\Rndlist.tvk";
+
+int UsedCount(const std::string& markers) {
+  int n = 0;
+  for (char c : markers) n += c == '<';
+  return n;
+}
 
 class Wallpaper : public ::testing::Test, public BrowserFixture {
  public:
@@ -128,6 +136,29 @@ TEST_F(Wallpaper, UnreadableOrEmptyFoldersAndBrokenPictures) {
   EXPECT_EQ(t->options.Achtergrond, "C:\\Pics\\a.bmp");
   EXPECT_EQ(fake.FileContent(kBmp), "old");
   (void)kUser;
+}
+
+// The command menu's random switch asks for the folder in the browser,
+// then sets a picture now and prepares the next one on disk.
+TEST_F(Wallpaper, SwitchingRandomOnAsksForTheFolder) {
+  fake.files.Delete("C:\\Pics\\broken.jpg");
+  fake.registry.texts[std::string(kDesktopKey) + "|Wallpaper"] = kBmp;  // as the first pick leaves it
+  t->items.Init(10);
+  fake.forms.scripts["FrmBladeren"] = [](Form& form) {
+    auto& b = static_cast<FrmBladeren&>(form);
+    EXPECT_EQ(b.caption, "Choose the wallpaper folder");
+    EXPECT_TRUE(b.FileList().list.empty());
+    EXPECT_TRUE(b("CmdOK").enabled);
+    b("TxtSelectie").text = "C:\\Pics";
+    Enter(b("TxtSelectie"));
+    b("CmdOK").onClick();
+  };
+  ToggleRandomWallpaper(*t);
+  EXPECT_EQ(t->options.RandomWallpaper, 1);
+  EXPECT_EQ(t->options.WallpaperFolder, "C:\\Pics\\");
+  EXPECT_EQ(fake.desktop.wallpapers, std::vector<std::string>{kBmp});
+  EXPECT_EQ(UsedCount(fake.FileContent(kList)), 2);
+  EXPECT_EQ(SplitLines(fake.FileContent(t->options.OptionsFile))[58], "C:\\Pics\\");
 }
 
 }  // namespace

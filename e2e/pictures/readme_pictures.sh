@@ -44,7 +44,7 @@ log "wrote $out/bar.png"
 click 66 22
 sleep 1.5
 screenshot "$E2E_TMP/menu.png"
-convert "$E2E_TMP/menu.png" -crop "420x300+0+0" +repage "$out/folder-menu.png"
+convert "$E2E_TMP/menu.png" -crop "280x210+0+0" +repage "$out/folder-menu.png"
 log "wrote $out/folder-menu.png"
 key Escape
 pass

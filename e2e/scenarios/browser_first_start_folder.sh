@@ -23,7 +23,8 @@ click $(rect_centre "$edit")
 key End shift+Home
 type_text "$(win_path "$APP_DIR/Elsewhere")"
 key Return
-wait_until 10 test "$(files)" == "TovrekOther.mnu " || fail "the typed folder lists [$(files)]"
+lists_other() { [[ $(files) == "TovrekOther.mnu " ]]; }
+wait_until 10 lists_other || fail "the typed folder lists [$(files)]"
 
 rect=$(list_items "$chooser" | awk -F'\t' '$4 == "TovrekOther.mnu" { print $3; exit }')
 # shellcheck disable=SC2046

@@ -20,7 +20,8 @@ old=$(<"$MENU_FOLDER/Games.ini")
 
 # A whole start first: what a finished save writes.
 start_menu
-wait_until 10 test "$(<"$MENU_FOLDER/Games.ini")" != "$old" || fail "the start did not compact the bars"
+items_changed() { [[ $(<"$MENU_FOLDER/Games.ini") != "$old" ]]; }
+wait_until 10 items_changed || fail "the start did not compact the bars"
 sleep 1
 new=$(<"$MENU_FOLDER/Games.ini")
 stop_tovrek || fail "Tovrek does not answer a close"

@@ -7,8 +7,11 @@ source "$(dirname "$0")/../lib.sh"
 chooser='^Tovrek - Choose language$'
 module=$(language_module) || fail "no language module shipped in Language/"
 caption=$(module_text 999)
+# A menu with an item, so that no item editor opens over the second copy's
+# box once the first copy has read it.
+write_menu < <(item_line One "$APP_WIN\\e2e-helpers\\echo_args.exe")
 
-start_tovrek
+start_tovrek 'Anna/Games'
 first=$TOVREK_PID
 wait_window_name "$chooser" 30
 

@@ -62,6 +62,7 @@ void BuildPopup(Tovrek& t, uint8_t kind) {
   p.FilledFolders.clear();
   p.FilledPlaylists.clear();
   p.listedFolder.clear();
+  p.FolderFilters.clear();
   p.PopupKind = kind;
   const Item& item = t.items[t.CurrentItem];
   switch (kind) {
@@ -69,6 +70,7 @@ void BuildPopup(Tovrek& t, uint8_t kind) {
       TopEntry(t, item.Tooltip);
       p.records[1] = item.Programma;
       p.FixedEntryCount = p.cP->Count();
+      SplitFilters(t);  // the item's own filters hold in its own menu
       AddFolderEntries(t, item.Programma, 0);
       break;
     case popup_kind::Playlist:

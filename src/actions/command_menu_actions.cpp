@@ -1,7 +1,6 @@
 #include "actions/command_menu_actions.h"
 
 #include "bar/splash.h"
-#include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "desktop/picture_state.h"
@@ -17,8 +16,6 @@ namespace {
 
 constexpr int kShowNormal = 1;
 constexpr int kPickWait = 50;  // ms between looks at the window picker's result
-constexpr const char* kBrowseFolder = "3";
-constexpr const char* kRandomList = "Rndlist.tvk";
 
 void RunDll(Tovrek& t, const std::string& parameters) {
   t.os.shell.Execute("Open", "rundll32.exe", parameters, std::nullopt, kShowNormal);
@@ -30,7 +27,7 @@ void Inform(Tovrek& t, int16_t text, BoxIcon icon) { t.os.boxes.Show(t.Text(text
 void ForgetRandomWallpaper(Tovrek& t) {
   t.options.RandomWallpaper = 0;
   t.options.WallpaperFolder.clear();
-  t.os.files.Delete(JoinPath(t.paths.UserFolder, kRandomList));
+  t.os.files.Delete(UserFile(t, kRandomListFile));
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ void ToggleRandomWallpaper(Tovrek& t) {
   o.RandomWallpaper = o.RandomWallpaper == 0 ? 1 : 0;
   if (o.RandomWallpaper == 1) {
     std::string folder;
-    if (BrowseForFile(t, kBrowseFolder, o.WallpaperFolder, folder) && !folder.empty()) {
+    if (BrowseForWallpaperFolder(t, o.WallpaperFolder, folder)) {
       o.WallpaperFolder = folder;
       bool now = true, later = false;
       RandomWallpaperPick(t, now);

@@ -76,7 +76,7 @@ void AddPicturesCascade(Tovrek& t, const CommandMenuFacts& f, SkeletonBuilder& b
   b.Add(t.Text(714), wallpaper, false, o.RandomWallpaper != 1);
   b.Separator(wallpaper);
   const auto style = [&](const char* s, const char* tile) {
-    return f.wallpaperStyleKnown && f.wallpaperStyle == s && f.tileWallpaper == tile;
+    return f.wallpaperStyle == s && f.tileWallpaper == tile;
   };
   b.Add(t.Text(715), wallpaper, style("0", "1"));
   b.Add(t.Text(716), wallpaper, style("2", "0"));
@@ -208,7 +208,6 @@ CommandMenuFacts GatherCommandMenuFacts(Tovrek& t) {
   f.speakersMuted = MuteOn(t);
   f.wallpaperStyle = ReadRegistryText(t, kDesktopKey, "WallpaperStyle");
   f.tileWallpaper = ReadRegistryText(t, kDesktopKey, "TileWallpaper");
-  f.wallpaperStyleKnown = true;
   return f;
 }
 

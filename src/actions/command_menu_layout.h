@@ -31,8 +31,8 @@ struct CommandMenuFacts {
   bool connected = false;                    // a dial-up connection is up
   std::string connection;                    // the connection Windows reports as current
   bool speakersMuted = false;
-  bool wallpaperStyleKnown = false;          // both registry values could be read
-  std::string wallpaperStyle, tileWallpaper;  // "WallpaperStyle", "TileWallpaper"
+  // The desktop's "WallpaperStyle" and "TileWallpaper"; empty when unreadable.
+  std::string wallpaperStyle, tileWallpaper;
 };
 
 inline constexpr int kTopLevelCount = 15;

@@ -47,7 +47,7 @@ bool RunOtherPart(Tovrek& t, const CommandChoice& c) {
       t.CurrentItem = 1;
       OpenItemEditor(t);
       return true;
-    case Command::CheckItems: CheckItemsOnRequest(t); return true;
+    case Command::CheckItems: CheckAllItemsAsked(t); return true;
     case Command::ChoosePicture: ChoosePicture(t, c.value); return true;
     case Command::UsersDialog: OpenUsersDialog(t); return true;
     case Command::WallpaperStyle: ApplyWallpaperStyle(t, c.text, c.text2); return true;

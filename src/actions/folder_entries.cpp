@@ -5,6 +5,7 @@
 #include "actions/list_folder.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "media/playlist_file.h"
 
 namespace tovrek {
 
@@ -141,9 +142,10 @@ int AddEntryIcon(Tovrek& t, const std::string& path, int index) {
   const IconSize size = t.options.Menus0 == 32 ? IconSize::Large : IconSize::Small;
   Graphics& g = t.os.graphics;
   const std::string lower = Lower(path);
-  const bool folder = !path.empty() && path.back() == '\\' ? true : false;
+  // Files without icons of their own take the shell's icon of their kind,
+  // asked for once per popup; folders share the folder icon likewise.
   std::string kind;
-  if (!HasOwnIcon(lower)) kind = folder || t.os.files.IsFolder(path) ? "\\" : KindOf(lower);
+  if (!HasOwnIcon(lower)) kind = t.os.files.IsFolder(path) ? "\\" : KindOf(lower);
   if (!kind.empty()) {
     auto known = p.kindIcons.find(kind);
     if (known != p.kindIcons.end()) return known->second;
@@ -212,11 +214,10 @@ void AddPlaylistEntries(Tovrek& t, const std::string& path, int parent) {
   cPopupMenu& cP = *p.cP;
   size_t start = 0;
   const std::string file = PageStart(path, start);
-  std::string content;
-  t.os.files.ReadAll(file, content);
-  std::vector<std::pair<std::string, std::string>> lines;  // folded key, line
-  for (const std::string& line : SplitLines(content))
-    if (!line.empty() && line[0] != '#') lines.emplace_back(Lower(line), line);
+  // The player's own reading: comments and blank lines left out, an entry
+  // relative to the playlist's folder made whole.
+  std::vector<std::pair<std::string, std::string>> lines;  // folded key, entry
+  for (std::string& entry : ReadPlaylist(t.os.files, file)) lines.emplace_back(Lower(entry), std::move(entry));
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   p.lstfiles.clear();
   p.listedFolder.clear();

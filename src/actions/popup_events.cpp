@@ -2,7 +2,7 @@
 
 #include "actions/build_popup.h"
 #include "actions/command_menu_cascades.h"
-#include "actions/item_menu_cascades_seam.h"
+#include "actions/item_menu.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 

@@ -7,10 +7,14 @@ namespace tovrek {
 
 namespace {
 
-constexpr size_t kFieldLength = 255;   // each text is read into a buffer this long
-constexpr int kShowMinNoActive = 7;    // SW_SHOWMINNOACTIVE
+// The longest texts a shortcut holds: paths of MAX_PATH characters with
+// their null, arguments of 1024 (INFOTIPSIZE). Shorter buffers would cut a
+// long target into another path.
+constexpr size_t kPathLength = 259;
+constexpr size_t kArgumentsLength = 1023;
+constexpr int kShowMinNoActive = 7;  // SW_SHOWMINNOACTIVE
 
-std::string Field(const std::string& s) { return CutAtNul(s).substr(0, kFieldLength); }
+std::string Field(const std::string& s, size_t length) { return CutAtNul(s).substr(0, length); }
 
 }  // namespace
 
@@ -19,10 +23,10 @@ bool ReadShortcut(Tovrek& t, const std::string& path, ShellLink& link) {
   if (path.empty()) return false;
   ShellLink read;
   if (!t.os.shellLinks.Read(path, read)) return false;
-  link.target = Field(read.target);
-  link.workingFolder = Field(read.workingFolder);
-  link.arguments = Field(read.arguments);
-  link.iconFile = Field(read.iconFile);
+  link.target = Field(read.target, kPathLength);
+  link.workingFolder = Field(read.workingFolder, kPathLength);
+  link.arguments = Field(read.arguments, kArgumentsLength);
+  link.iconFile = Field(read.iconFile, kPathLength);
   link.iconIndex = read.iconIndex;
   link.showCommand = read.showCommand == kShowMinNoActive ? start_mode::Minimized : read.showCommand;
   return true;

@@ -48,7 +48,9 @@ void InternalDrop(Tovrek& t, int slot) {
   DropState& d = t.drop;
   const bool move = !t.bar.DragCopy && d.PasteState == paste_state::Off;
   if (move) {
-    if (t.CurrentItem == d.DragSource) return;  // dropped on itself
+    // Dropped on itself. Before the first or after the last button the
+    // line decides, whatever button the pointer last passed over.
+    if (t.CurrentItem == d.DragSource && d.InsertSide == insert_side::BeforeButton) return;
     t.items.ClearItem(d.DragSource);
   }
   int target = 0;
@@ -110,7 +112,7 @@ int OpenGap(Tovrek& t, int& target) {
 void DropOnBar(Tovrek& t, const DropData* data, int slot) {
   DropState& d = t.drop;
   if (!t.bar.Dragging && d.PasteState == paste_state::Off) return;
-  d.ResolveShortcut = resolve_shortcut::No;
+  t.launch.ResolveShortcut = resolve_shortcut::No;
   d.DropFailed = false;
   d.LastPlaced = 0;
   d.BarFull = false;

@@ -20,7 +20,8 @@ inline constexpr int Pasting = 10;  // a dialog or the item menu inserts an item
 inline constexpr int BarWasFull = 20;
 }  // namespace paste_state
 
-// Values of ResolveShortcut.
+// Values of ResolveShortcut (kept with the launch state, where the shortcut
+// reader leaves it).
 namespace resolve_shortcut {
 inline constexpr int No = 0;
 inline constexpr int Read = 1;  // the dropped file is a shortcut to be read
@@ -33,7 +34,6 @@ struct DropState {
   bool ButtonDrag = false;  // a button drag holds the mouse until its release
   int InsertSide = insert_side::BeforeButton;
   int PasteState = paste_state::Off;
-  int ResolveShortcut = resolve_shortcut::No;
   int LastPlaced = 0;  // the slot that received the last dropped item; 0 none
   bool BarFull = false;
   bool DropFailed = false;

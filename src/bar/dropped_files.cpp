@@ -75,11 +75,11 @@ void MakeSoundItem(Tovrek& t, Item& item, const std::string& path) {
 bool ReadDroppedShortcut(Tovrek& t, const std::string& path, const std::string& name, int p) {
   std::string title = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
   ItemFromShortcut(t, path, p, title);
-  if (t.drop.ResolveShortcut < resolve_shortcut::Unreadable && !t.items[p].Programma.empty()) {
+  if (t.launch.ResolveShortcut < resolve_shortcut::Unreadable && !t.items[p].Programma.empty()) {
     t.drop.LastPlaced = p;
     return true;
   }
-  t.drop.ResolveShortcut = resolve_shortcut::No;
+  t.launch.ResolveShortcut = resolve_shortcut::No;
   t.items.ClearItem(p);
   return false;
 }
@@ -108,7 +108,7 @@ bool PlaceDroppedPath(Tovrek& t, const std::string& path, bool soundItem, int& t
     LeesTovrekini(t, 0, "");
     return true;
   }
-  if (d.ResolveShortcut == resolve_shortcut::Read && ReadDroppedShortcut(t, path, name, p)) return true;
+  if (t.launch.ResolveShortcut == resolve_shortcut::Read && ReadDroppedShortcut(t, path, name, p)) return true;
   d.LastPlaced = p;
   t.items.ClearItem(p);
   Item& item = t.items[p];
@@ -123,7 +123,6 @@ bool PlaceDroppedPath(Tovrek& t, const std::string& path, bool soundItem, int& t
 }
 
 void DropFiles(Tovrek& t, const std::vector<std::string>& files) {
-  DropState& d = t.drop;
   const bool single = files.size() <= 1;
   int target = 0;
   for (const std::string& path : files) {
@@ -132,8 +131,8 @@ void DropFiles(Tovrek& t, const std::vector<std::string>& files) {
       continue;
     }
     const bool sound = AskSoundItem(t, path);
-    d.ResolveShortcut = EndsWithNoCase(Upper(path), ".LNK") ? resolve_shortcut::Read : resolve_shortcut::No;
-    if (KeyHeld(t.os.input, vk::Menu)) d.ResolveShortcut = resolve_shortcut::No;
+    t.launch.ResolveShortcut = EndsWithNoCase(Upper(path), ".LNK") ? resolve_shortcut::Read : resolve_shortcut::No;
+    if (KeyHeld(t.os.input, vk::Menu)) t.launch.ResolveShortcut = resolve_shortcut::No;
     if (!PlaceDroppedPath(t, path, sound, target, single)) return;
   }
 }

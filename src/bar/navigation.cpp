@@ -53,12 +53,6 @@ MouseEvent OnBar(Tovrek& t, MouseEvent e) {
   return e;
 }
 
-void DrawPressedFrame(Tovrek& t) {
-  const int size = t.options.IcoGrootte + 4;
-  DrawFrame(kPressedEdge, size, size, t.os.barWindows.CanvasOf(BarWindow::PicIcoon));
-  t.os.barWindows.Refresh(BarWindow::PicIcoon);
-}
-
 // A left press on the box, or Enter: the pressed frame, a short pause, then
 // the action on CurrentItem.
 void PressAndAct(Tovrek& t, int x, int y, int shift) {
@@ -103,6 +97,12 @@ void PressEnter(Tovrek& t, int shift) {
 }
 
 }  // namespace
+
+void DrawPressedFrame(Tovrek& t) {
+  const int size = t.options.IcoGrootte + 4;
+  DrawFrame(kPressedEdge, size, size, t.os.barWindows.CanvasOf(BarWindow::PicIcoon));
+  t.os.barWindows.Refresh(BarWindow::PicIcoon);
+}
 
 void BarMouseMove(Tovrek& t, const MouseEvent& e) {
   BarState& b = t.bar;

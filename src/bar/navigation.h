@@ -30,6 +30,9 @@ void StepHighlight(Tovrek& t, int delta, int wrapSlot, int wrapPosition);
 // loop shows that bar; nothing for a number that is no bar.
 void JumpToBar(Tovrek& t);
 
+// The highlight box drawn as a pressed button.
+void DrawPressedFrame(Tovrek& t);
+
 // After an action on CurrentItem: MenuSwitchRequest 1 switches to the menu
 // named by the item's Parameters, 2 to the base menu.
 void ApplyMenuSwitchRule(Tovrek& t);

@@ -86,7 +86,7 @@ void DropWebAddress(Tovrek& t, const DropData& data) {
     t.drop.DropFailed = true;
     return;
   }
-  t.drop.ResolveShortcut = resolve_shortcut::No;
+  t.launch.ResolveShortcut = resolve_shortcut::No;
   int target = 0;
   PlaceDroppedPath(t, JoinPath(t.paths.UserFolder, name + ".url"), false, target, true);
 }

@@ -88,8 +88,13 @@ bool MatchFrom(std::string_view name, size_t n, std::string_view pat, size_t p) 
 
 }  // namespace
 
+// A pattern that ends in ".*" also takes a name without an extension, as
+// FindFirstFile does ("*.*" lists "Games" too).
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
-  return MatchFrom(name, 0, pattern, 0);
+  if (MatchFrom(name, 0, pattern, 0)) return true;
+  const bool anyExtension = pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*";
+  return anyExtension && name.find('.') == std::string_view::npos &&
+         MatchFrom(name, 0, pattern.substr(0, pattern.size() - 2), 0);
 }
 
 }  // namespace tovrek

@@ -187,7 +187,7 @@ void TimerTick(Tovrek& t) {
   if (t.core.Ending) return;
   const Point pointer = t.os.input.CursorPos();
   p.LastPointer = pointer;
-  if (!KeyHeld(t.os.input, vk::RButton)) p.RightPressCalledUp = false;
+  if (p.RightPressCalledUp && !KeyHeld(t.os.input, vk::RButton)) p.RightPressCalledUp = false;
   b.CtrlDragHeld = KeyHeld(t.os.input, vk::Control) && LeftButtonDown(t);
 
   // A full-screen program in front keeps the edges quiet, as if the pointer

@@ -121,6 +121,8 @@ class FrmBladeren : public Form {
   void NamePlaylist();
   void AddSelectedFiles();
   void PreviewSound(const std::string& path);
+  // Ends a sound preview as the dialog closes; with sounds off nothing was
+  // previewed, and music the user plays goes on.
   void StopPreview();
   void CancelDialog();
   void Close(BrowseEnd end);
@@ -173,6 +175,11 @@ bool IsPlaylistName(const std::string& path);
 // "10" language module, "-1" a program, and so on), starting at `start`.
 // True when the user chose something; `chosen` is then its full path.
 bool BrowseForFile(Tovrek& t, const std::string& mode, const std::string& start, std::string& chosen);
+
+// The folder of the random wallpapers: the browser as a folder chooser
+// (caption text 245, no previews, no files, a low dialog). True when a
+// folder was chosen; `chosen` is then the folder.
+bool BrowseForWallpaperFolder(Tovrek& t, const std::string& start, std::string& chosen);
 
 // Lets the user choose the music selection in the browser's music mode.
 // True when a choice was made (MuziekSelectie holds it), false when the

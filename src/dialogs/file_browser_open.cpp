@@ -131,6 +131,19 @@ bool BrowseForFile(Tovrek& t, const std::string& mode, const std::string& start,
   return a.chosen;
 }
 
+bool BrowseForWallpaperFolder(Tovrek& t, const std::string& start, std::string& chosen) {
+  FrmBladeren b(t);
+  BrowseRequest r;
+  r.mode = browse_mode::Folder;
+  r.start = start;
+  r.caption = t.Text(245);
+  SetUpBrowser(t, b, r);
+  b("Bestandlijst", 0).list.clear();
+  RunBrowser(t, b);
+  chosen = b.End() == BrowseEnd::Ok ? FolderForResult(b.Folder()) : std::string();
+  return !chosen.empty();
+}
+
 bool ShowMusicBrowser(Tovrek& t) {
   BrowseRequest r;
   r.mode = browse_mode::Music;

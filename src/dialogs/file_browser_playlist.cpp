@@ -102,7 +102,9 @@ void FrmBladeren::CmdBewerken_Click(int index) {
     if (editState_ == 0 && SelectedFile().empty()) return;
     if (editState_ == 1) AskSavePlaylist();
     const std::string playlist = editState_ == 1 && !editedPlaylist_.empty() ? editedPlaylist_ : Selection();
-    // Quoted, so that a name with blanks reaches Notepad as one file.
+    // Quoted, so that a name with blanks reaches Notepad as one file. The
+    // children running before it are noted, so that the wait is for Notepad.
+    if (editState_ == 1) NoteChildrenBeforeLaunch(t_);
     t_.os.shell.Execute("Open", "Notepad.exe", "\"" + playlist + "\"", std::string(), kShowNormal);
     if (editState_ == 1) {
       const uint8_t before = t_.launch.BarInactive;

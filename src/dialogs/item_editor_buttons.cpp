@@ -6,6 +6,7 @@
 #include "core/tovrek.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/item_editor_form.h"
+#include "media/cd_audio.h"
 #include "store/options_file.h"
 #include "store/saved_items.h"
 #include "store/users.h"
@@ -124,7 +125,9 @@ void FrmItemsWijzigen::CmdWerkmap_Click() { Browse("TxtWerkmap", "3"); }
 void FrmItemsWijzigen::CmdGeluid_Click() {
   t_.os.timers.Stop(TimerId::Playlist);
   Browse("TxtGeluid", "5");
-  if (t_.options.GeenGeluid == 0) t_.os.media.SendString("close all");
+  if (t_.options.GeenGeluid != 0) return;
+  t_.os.media.SendString("close all");
+  if (t_.music.CdActive) CdCommand(t_, CdAction::Stop);
 }
 
 void FrmItemsWijzigen::CmdGebruiker_Click() {

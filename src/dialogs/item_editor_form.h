@@ -29,6 +29,8 @@ class FrmItemsWijzigen : public Form {
 
   void Load() override;
   void Activate() override;
+  // The item menu, carried out by the dialog itself.
+  void ContextMenu() override;
 
   void LoadItemIntoEditor();
   void StoreEditorIntoItem();

@@ -7,41 +7,13 @@
 #include "dialogs/item_editor_form.h"
 #include "dialogs/saved_items_dialog.h"
 #include "media/media_command.h"
-#include "media/sequence.h"
+#include "media/music_menus.h"
 #include "store/items_file.h"
 #include "store/options_file.h"
 #include "store/saved_items.h"
 
 namespace tovrek {
 
-namespace {
-
-// A playlist always plays as a sequence.
-bool IsPlaylist(const std::string& sound) {
-  return EndsWithNoCase(sound, ".qpl") || EndsWithNoCase(sound, ".m3u");
-}
-
-MediaCode MusicCode(int entry) {
-  switch (entry) {
-    case item_entry::PlayInOrder: return MediaCode::PlayInOrder;
-    case item_entry::PlayRandom: return MediaCode::PlayRandom;
-    case item_entry::Pause: return MediaCode::Pause;
-    case item_entry::Resume: return MediaCode::Resume;
-    case item_entry::Next: return MediaCode::Next;
-    case item_entry::Previous: return MediaCode::Previous;
-    default: return MediaCode::Stop;
-  }
-}
-
-void MusicChoice(Tovrek& t, int entry) {
-  const std::string& sound = t.items[t.CurrentItem].Geluid;
-  const MediaCode code = MusicCode(entry);
-  const bool start = entry == item_entry::PlayInOrder || entry == item_entry::PlayRandom;
-  if (start || IsPlaylist(sound)) PrepareSequence(t, sound, start ? code : MediaCode::PlayInOrder);
-  MediaCommand(t, code, MediaSource::ItemMenu);
-}
-
-}  // namespace
 
 void FrmItemsWijzigen::SaveBarToSavedItems(bool thenDelete) {
   const int bar = t_.items.BarOfSlot(t_.CurrentItem);
@@ -94,9 +66,14 @@ void FrmItemsWijzigen::FinalPaste() {
   CmdUpdate_Click();
 }
 
+void FrmItemsWijzigen::ContextMenu() {
+  ShowItemMenu(t_);
+  ItemMenuChoice(t_.popup.ChosenEntry);
+}
+
 void FrmItemsWijzigen::ItemMenuChoice(int entry) {
   Item& item = t_.items[t_.CurrentItem];
-  if (entry > item_entry::MusicBase && entry <= item_entry::Previous) return MusicChoice(t_, entry);
+  if (ItemMusicEntry(t_, entry)) return;
   switch (entry) {
     case item_entry::VolumeUp: return ChangeVolume(t_, 10);
     case item_entry::VolumeDown: return ChangeVolume(t_, -10);

@@ -15,7 +15,7 @@ constexpr int kTabHeight = 5000;
 constexpr Bounds kPage{240, 840, 8770, 4520};  // each tab's frame
 constexpr int kTop = 1000;                     // first row inside a frame
 constexpr int kRow = 255;
-constexpr int kCheckWidth = 4200;
+constexpr int kCheckWidth = 4300;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonsTop = 5850;
 
@@ -195,14 +195,14 @@ void FrmConfiguratie::BuildButtons() {
     int16_t caption, tip;
     int width;
     void (FrmConfiguratie::*click)();
-  } defs[] = {{"CmdOpslaan", 608, 609, 930, &FrmConfiguratie::CmdOpslaan_Click},
-              {"CmdAnnuleer", 804, 220, 930, &FrmConfiguratie::CmdAnnuleer_Click},
-              {"CmdEinde", 602, 603, 930, &FrmConfiguratie::CmdEinde_Click},
-              {"CmdGebruiker", 610, 611, 930, &FrmConfiguratie::CmdGebruiker_Click},
-              {"CmdWijzigen", 604, 605, 930, &FrmConfiguratie::CmdWijzigen_Click},
-              {"CmdTaal", 699, 700, 930, &FrmConfiguratie::CmdTaal_Click},
-              {"CmdInfo", 41, 0, 930, &FrmConfiguratie::CmdInfo_Click},
-              {"CmdHomePage", 0, 667, 1500, &FrmConfiguratie::CmdHomePage_Click},
+  } defs[] = {{"CmdOpslaan", 608, 609, 860, &FrmConfiguratie::CmdOpslaan_Click},
+              {"CmdAnnuleer", 804, 220, 860, &FrmConfiguratie::CmdAnnuleer_Click},
+              {"CmdEinde", 602, 603, 860, &FrmConfiguratie::CmdEinde_Click},
+              {"CmdGebruiker", 610, 611, 1400, &FrmConfiguratie::CmdGebruiker_Click},
+              {"CmdWijzigen", 604, 605, 860, &FrmConfiguratie::CmdWijzigen_Click},
+              {"CmdTaal", 699, 700, 860, &FrmConfiguratie::CmdTaal_Click},
+              {"CmdInfo", 41, 0, 860, &FrmConfiguratie::CmdInfo_Click},
+              {"CmdHomePage", 0, 667, 1440, &FrmConfiguratie::CmdHomePage_Click},
               {"CmdHelp", 0, 228, 450, &FrmConfiguratie::CmdHelp_Click}};
   int x = 120;
   for (const Def& d : defs) {

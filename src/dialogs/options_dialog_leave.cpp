@@ -9,6 +9,7 @@
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
 #include "desktop/display_change.h"
+#include "desktop/display_menu.h"
 #include "desktop/display_modes.h"
 #include "desktop/pictures.h"
 #include "desktop/recovery_file.h"
@@ -23,8 +24,12 @@ namespace {
 
 constexpr const char* kHomePage = "https://tovrek.example.org/";
 constexpr int kShowNormal = 1;
-const int kWidths[6] = {640, 800, 1024, 1152, 1280, 1600};
-const int kDepths[4] = {8, 16, 24, 32};
+const int* const kWidths = kModeWidths;
+const int* const kDepths = kModeDepths;
+
+struct ModeSize {
+  int width, bits;
+};
 
 int IndexOf(const int* values, int count, int value) {
   for (int i = 0; i < count; ++i)
@@ -112,7 +117,8 @@ void FrmConfiguratie::UpdateDisplayTab(int depth) {
   // Only what the adapter offers can be chosen.
   for (int i = 0; i < 6; ++i) (*this)("ModeOptie", i).enabled = false;
   for (int i = 0; i < 4; ++i) (*this)("OptBit", i).enabled = false;
-  for (const ListedMode& m : ModeList(t_)) {
+  for (const DisplayMode& listed : t_.display.ModeList) {
+    const ModeSize m{static_cast<int>(listed.width), static_cast<int>(listed.bits)};
     const int bit = IndexOf(kDepths, 4, m.bits);
     if (bit < 0) continue;
     Control& depthOption = (*this)("OptBit", bit);
@@ -153,12 +159,9 @@ void FrmConfiguratie::CmdScherm_Click(int index) {
     t_.os.shell.Execute("Open", "rundll32.exe", std::string("shell32.dll,Control_RunDLL desk.cpl"), std::string(),
                         kShowNormal);
   } else if (index == 1) {
-    t_.os.desktop.StartScreenSaver();
+    StartScreenSaver(t_);
   } else if (index == 2) {
-    int16_t rate = t_.options.Frequenties;
-    if (!ChooseRefreshRate(t_, rate)) return;
-    t_.options.Frequenties = rate;
-    SaveOptions(t_);
+    ChooseRefreshRateInDialog(t_);
   }
 }
 

@@ -206,7 +206,7 @@ void FrmGebruiker::CmdWisGebruiker_Click() {
   const std::string name = Trim((*this)("CmbGebruiker").text);
   if (name.empty()) return;
   if (!IsUsableMenuName(name)) {
-    Ask(t_.Text(822), BoxButtons::Ok);
+    Ask(RefusedMenuMessage(t_, name, name), BoxButtons::Ok);
     return;
   }
   if (IsCurrentUser(t_, name)) {
@@ -224,7 +224,7 @@ void FrmGebruiker::CmdWisGroep_Click() {
   if (name.empty()) return;
   const std::string user = Trim((*this)("CmbGebruiker").text);
   if (!IsUsableMenuName(name) || !IsUsableMenuName(user)) {
-    Ask(t_.Text(822), BoxButtons::Ok);
+    Ask(RefusedMenuMessage(t_, user, name), BoxButtons::Ok);
     return;
   }
   if (IsCurrentGroup(t_, user, name)) {

@@ -95,8 +95,9 @@ class Menus {
   virtual ~Menus() = default;
   virtual MenuRef CreatePopup() = 0;
   virtual void Destroy(MenuRef menu) = 0;
-  // AppendMenuA(menu, MF_OWNERDRAW [| MF_GRAYED], command, itemData = id).
-  virtual bool Append(MenuRef menu, uint32_t id, bool enabled) = 0;
+  // AppendMenuA(menu, MF_OWNERDRAW [| MF_SEPARATOR] [| MF_GRAYED], command,
+  // itemData = id).
+  virtual bool Append(MenuRef menu, uint32_t id, bool enabled, bool separator) = 0;
   // ModifyMenuA(menu, position, MF_BYPOSITION | MF_POPUP | MF_OWNERDRAW,
   // sub, itemData = id): the entry at `position` opens `sub`.
   virtual bool MakeCascade(MenuRef menu, int position, uint32_t id, MenuRef sub, bool enabled) = 0;

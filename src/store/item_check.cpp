@@ -99,7 +99,7 @@ void CheckAllItems(Tovrek& t) {
   StartPollTimer(t);
 }
 
-void CheckItemsOnRequest(Tovrek& t) {
+void CheckAllItemsAsked(Tovrek& t) {
   t.check.CheckRequested = true;
   CheckAllItems(t);
   t.check.CheckRequested = false;

@@ -27,6 +27,6 @@ void CheckAllItems(Tovrek& t);
 // The check asked for from the command menu: CheckAllItems with
 // CheckRequested set during the call, so that a check that finds nothing
 // says so.
-void CheckItemsOnRequest(Tovrek& t);
+void CheckAllItemsAsked(Tovrek& t);
 
 }  // namespace tovrek

@@ -175,7 +175,7 @@ void AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
   Files& files = t.os.files;
   const std::string& path = t.paths.SavedItemsFile;
   std::string content;
-  if (files.Exists(path) && !files.ReadAll(path, content)) return;  // never lose what it holds
+  if (files.Exists(path) && !ReadTextFile(files, path, content)) return;  // never lose what it holds
   std::vector<std::string> stored = SplitLines(content);
   const size_t before = stored.size();
   for (const std::string& line : lines) {
@@ -232,7 +232,11 @@ void SaveItems(Tovrek& t, int mode) {
   // Right after a give-up, which the user has just been told of, the fresh
   // empty file goes unmentioned; any later save that fails is told.
   if (!t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t))) {
-    t.items.RecountBars();  // the bars are laid out from the table as it is
+    // The bars are laid out from the table as it is, as after a read.
+    t.items.RecountBars();
+    int items = 0;
+    for (int bar = 1; bar <= kBarCount; ++bar) items += t.items.BarItemCount[static_cast<size_t>(bar)];
+    t.items.TableEmpty = items == 0 ? 1 : 0;
     MaakFrmTovrekSchoon(t);
     if (!t.items.ReaderGaveUp) TellItemsNotWritten(t);
     t.items.ReaderGaveUp = false;

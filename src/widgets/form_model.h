@@ -142,6 +142,9 @@ class Form {
   // each time it becomes active coming from another form (not from a
   // message box).
   virtual void Activate() {}
+  // A right click on the form itself or on a control that leaves it to
+  // the form (WM_CONTEXTMENU).
+  virtual void ContextMenu() {}
 
  private:
   std::string name_;

@@ -59,7 +59,8 @@ bool cPopupMenu::MakeNativeItem(PopupEntry& entry, int parent) {
   }
   if (into == 0) return false;
   const int position = menus_.ItemCount(into);
-  if (!menus_.Append(into, entry.id, entry.Enabled && entry.Caption != "-")) return false;
+  const bool separator = entry.Caption == "-";
+  if (!menus_.Append(into, entry.id, entry.Enabled && !separator, separator)) return false;
   entry.menu = into;
   entry.position = position;
   return true;

@@ -73,7 +73,9 @@ uint32_t LighterShade(uint32_t colour) {
 }
 
 int cPopupMenu::EntryHeight(MenuPainter& painter) {
-  if (entryHeight_ == 0) entryHeight_ = std::max(painter.FontHeight() + 4, look.iconSize + 4);
+  // Tight enough that a page of ScreenHeight / (icon size + 4) entries, with
+  // its top entry and the way on, fits above a task bar.
+  if (entryHeight_ == 0) entryHeight_ = std::max(painter.FontHeight() + 3, look.iconSize + 3);
   return entryHeight_;
 }
 

@@ -51,7 +51,8 @@ void FakeMenus::Destroy(MenuRef menu) {
     if (e.sub != 0) Destroy(e.sub);
 }
 
-bool FakeMenus::Append(MenuRef menu, uint32_t id, bool enabled) {
+bool FakeMenus::Append(MenuRef menu, uint32_t id, bool enabled, bool separator) {
+  (void)separator;
   auto found = popups.find(menu);
   if (found == popups.end() || found->second.destroyed) return false;
   found->second.entries.push_back({id, enabled, 0});

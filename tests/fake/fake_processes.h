@@ -30,7 +30,8 @@ class FakeProcesses : public Processes {
     bool readable = true;      // false: GetExitCodeProcess fails
     uint32_t id = 0;           // StartChild numbers them from 1001
   };
-  // This program's children in process-list order; the last one is found.
+  // This program's children in process-list order; the last one that was
+  // not running before the launch is found.
   std::vector<Child> children;
   bool openFails = false;  // OpenProcess refuses the child
   int openHandles = 0;     // handles handed out and not yet closed

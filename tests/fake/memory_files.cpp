@@ -79,4 +79,8 @@ std::string MemoryFiles::Content(const std::string& path) const {
   return it == files_.end() ? std::string() : it->second;
 }
 
+std::string MemoryFiles::ShortPathName(const std::string& path) { return Exists(path) ? path : std::string(); }
+
+PathSearch MemoryFiles::Search(const std::string& path) { return Exists(path) ? PathSearch::Found : PathSearch::Missing; }
+
 }  // namespace tovrek

@@ -24,6 +24,9 @@ class MemoryFiles : public Files {
   bool DeleteFolderTree(const std::string& path) override;
   std::vector<FolderEntry> List(const std::string& folder, const std::string& pattern) override;
   bool SetCurrentFolder(const std::string& path) override;
+  // No short names in memory: an existing path is its own short form.
+  std::string ShortPathName(const std::string& path) override;
+  PathSearch Search(const std::string& path) override;
 
   // The content of a file; empty when there is none.
   std::string Content(const std::string& path) const;

@@ -24,7 +24,7 @@ const WindowKind kKinds[kBarWindowCount] = {
     {"TovrekBox", "PicIcoon", WS_CHILD | WS_CLIPSIBLINGS, 0, true, COLOR_BTNFACE},
     {"TovrekStrip", "FrmTray", WS_POPUP, WS_EX_TOOLWINDOW, false, COLOR_INFOBK},
     {"TovrekSplash", "FrmStartLogo", WS_POPUP, WS_EX_TOOLWINDOW, false, COLOR_BTNFACE},
-    {"TovrekLine", "LijnBalk", WS_CHILD | WS_CLIPSIBLINGS, 0, true, COLOR_WINDOWTEXT},
+    {"TovrekLine", "LijnBalk", WS_CHILD | WS_CLIPSIBLINGS, 0, true, kRedBackground},
 };
 
 constexpr int kStripHeightTwips = 300;

@@ -80,6 +80,19 @@ void Win32Picture::Render(HDC dc, int x, int y, int width, int height) const {
 
 // --- canvas ------------------------------------------------------------------
 
+namespace {
+
+void FillWithBackground(HDC dc, const RECT& r, int colour) {
+  if (colour != kRedBackground) {
+    ::FillRect(dc, &r, ::GetSysColorBrush(colour));
+    return;
+  }
+  UniqueGdiObject red(::CreateSolidBrush(RGB(255, 0, 0)));
+  if (red) ::FillRect(dc, &r, static_cast<HBRUSH>(red.Get()));
+}
+
+}  // namespace
+
 Win32Canvas::Win32Canvas(HWND window, int backColour) : window_(window), backColour_(backColour) {
   WindowDC screen(nullptr);
   dc_.Reset(::CreateCompatibleDC(screen.Get()));
@@ -102,7 +115,7 @@ void Win32Canvas::Resize(int width, int height) {
     UniqueMemoryDC copy(::CreateCompatibleDC(screen.Get()));
     SelectedObject target(copy.Get(), bigger.Get());
     RECT all{0, 0, newWidth, newHeight};
-    ::FillRect(copy.Get(), &all, ::GetSysColorBrush(backColour_));
+    FillWithBackground(copy.Get(), all, backColour_);
     if (bitmap_) ::BitBlt(copy.Get(), 0, 0, width_, height_, Dc(), 0, 0, SRCCOPY);
   }
   ++changes_;
@@ -115,7 +128,7 @@ void Win32Canvas::Resize(int width, int height) {
 
 void Win32Canvas::FillBack(int left, int top, int right, int bottom) {
   RECT r{left, top, right, bottom};
-  ::FillRect(Dc(), &r, ::GetSysColorBrush(backColour_));
+  FillWithBackground(Dc(), r, backColour_);
 }
 
 void Win32Canvas::Clear() {

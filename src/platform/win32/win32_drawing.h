@@ -72,9 +72,12 @@ class Win32Picture : public Picture {
 // The persistent image of a window: a memory bitmap that the window's
 // WM_PAINT copies to the screen. It only grows, so a window that shrinks and
 // grows again keeps what was drawn, as a persistent image does.
+// The background of the insertion line: red, which no system colour is.
+inline constexpr int kRedBackground = -1;
+
 class Win32Canvas : public Canvas {
  public:
-  // `backColour` is a GetSysColor index.
+  // `backColour` is a GetSysColor index, or kRedBackground.
   Win32Canvas(HWND window, int backColour);
   ~Win32Canvas() override;
   Win32Canvas(const Win32Canvas&) = delete;

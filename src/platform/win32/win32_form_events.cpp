@@ -59,6 +59,13 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM w, LPAR
   return self ? self->Handle(window, message, w, l) : ::DefWindowProcA(window, message, w, l);
 }
 
+LRESULT FormWindow::OnContextMenu() {
+  BeginEvent();
+  form_.ContextMenu();
+  EndEvent();
+  return 0;
+}
+
 LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_COMMAND: return OnCommand(w, l);
@@ -68,6 +75,7 @@ LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_DRAWITEM: return OnDrawItem(l);
     case WM_ACTIVATE: return OnActivate(w, l);
     case WM_CLOSE: return OnClose();
+    case WM_CONTEXTMENU: return OnContextMenu();
     case WM_NEXTDLGCTL: return OnNextControl(w, l);
     case WM_NCDESTROY: return OnNcDestroy(window, w, l);
     default: return ::DefWindowProcA(window, message, w, l);

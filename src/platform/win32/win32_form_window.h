@@ -97,6 +97,7 @@ class FormWindow {
   LRESULT OnClose();
   LRESULT OnNextControl(WPARAM w, LPARAM l);
   LRESULT OnNcDestroy(HWND window, WPARAM w, LPARAM l);
+  LRESULT OnContextMenu();
 
   // The steps around every handler.
   void BeginEvent();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/win32/win32_menu_painter.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -159,14 +160,6 @@ void OwnerToFront(HWND owner) {
   ::SetFocus(owner);
 }
 
-std::wstring Wide(const std::string& s) {
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, &w[0], n);
-  w.resize(static_cast<size_t>(n - 1));
-  return w;
-}
 
 }  // namespace
 
@@ -189,8 +182,9 @@ void Win32Menus::Destroy(MenuRef menu) {
   if (menu) ::DestroyMenu(AsMenu(menu));
 }
 
-bool Win32Menus::Append(MenuRef menu, uint32_t id, bool enabled) {
-  const UINT flags = MF_OWNERDRAW | (enabled ? 0u : MF_GRAYED);
+bool Win32Menus::Append(MenuRef menu, uint32_t id, bool enabled, bool separator) {
+  // A separator keeps its type, so that the keys step over it.
+  const UINT flags = MF_OWNERDRAW | (separator ? MF_SEPARATOR : 0u) | (enabled ? 0u : MF_GRAYED);
   return ::AppendMenuA(AsMenu(menu), flags, id, reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(id))) != FALSE;
 }
 
@@ -244,7 +238,7 @@ ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std:
   HWND owner = AsWindow(ownerRef);
   ComPtr<IShellFolder> desktop;
   if (FAILED(::SHGetDesktopFolder(desktop.Put()))) return ShellMenuChoice::Nothing;
-  std::wstring wide = Wide(path);
+  std::wstring wide = WideText(path);
   if (wide.empty()) return ShellMenuChoice::Nothing;
   LPITEMIDLIST pidl = nullptr;
   if (FAILED(desktop->ParseDisplayName(owner, nullptr, &wide[0], nullptr, &pidl, nullptr)) || !pidl)
@@ -279,6 +273,10 @@ ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std:
   {
     TrackingScope scope(owner, nullptr, menu2.Get(), this);
     OwnerToFront(owner);
+    // The clicks that closed the menu before must not close this one.
+    MSG pending{};
+    while (::PeekMessageA(&pending, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
     command = static_cast<UINT>(::TrackPopupMenu(popup.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, at.x,
                                                  at.y, 0, owner, nullptr));
     ::PostMessageA(owner, WM_NULL, 0, 0);

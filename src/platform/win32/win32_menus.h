@@ -18,7 +18,7 @@ class Win32Menus : public Menus {
 
   MenuRef CreatePopup() override;
   void Destroy(MenuRef menu) override;
-  bool Append(MenuRef menu, uint32_t id, bool enabled) override;
+  bool Append(MenuRef menu, uint32_t id, bool enabled, bool separator) override;
   bool MakeCascade(MenuRef menu, int position, uint32_t id, MenuRef sub, bool enabled) override;
   void Enable(MenuRef menu, int position, bool enabled) override;
   void Remove(MenuRef menu, int position) override;

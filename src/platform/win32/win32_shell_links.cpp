@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -15,17 +16,10 @@ namespace {
 // SLR_UPDATE: let the shell bring the link's data up to date.
 constexpr DWORD kResolveUpdate = 4;
 // Each text of a link is read into a buffer of this many characters.
-constexpr int kLinkText = 255;
-
-// IPersistFile takes the path as a wide string, from the ANSI code page.
-std::wstring WidePath(const std::string& path) {
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], n);
-  wide.resize(static_cast<size_t>(n - 1));
-  return wide;
-}
+// A shortcut's paths hold up to MAX_PATH characters, its arguments up to
+// INFOTIPSIZE (1024).
+constexpr int kLinkPath = MAX_PATH;
+constexpr int kLinkArguments = 1024;
 
 }  // namespace
 
@@ -43,7 +37,7 @@ bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link)
 
   ComPtr<IPersistFile> file;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
-  const std::wstring wide = WidePath(linkFile);
+  const std::wstring wide = WideText(linkFile);
   if (wide.empty()) return false;
   return SUCCEEDED(file->Save(wide.c_str(), FALSE));
 }
@@ -56,22 +50,22 @@ bool Win32ShellLinks::Read(const std::string& linkFile, ShellLink& link) {
     return false;
   ComPtr<IPersistFile> file;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
-  const std::wstring wide = WidePath(linkFile);
+  const std::wstring wide = WideText(linkFile);
   if (wide.empty() || FAILED(file->Load(wide.c_str(), STGM_READ))) return false;
-  char buffer[kLinkText + 1] = {};
+  char path[kLinkPath + 1] = {};
   WIN32_FIND_DATAA found{};
-  if (FAILED(shellLink->GetPath(buffer, kLinkText, &found, SLGP_UNCPRIORITY))) return false;
-  link.target = buffer;
-  buffer[0] = '\0';
-  if (FAILED(shellLink->GetWorkingDirectory(buffer, kLinkText))) return false;
-  link.workingFolder = buffer;
-  buffer[0] = '\0';
-  if (FAILED(shellLink->GetArguments(buffer, kLinkText))) return false;
-  link.arguments = buffer;
-  buffer[0] = '\0';
+  if (FAILED(shellLink->GetPath(path, kLinkPath, &found, SLGP_UNCPRIORITY))) return false;
+  link.target = path;
+  path[0] = '\0';
+  if (FAILED(shellLink->GetWorkingDirectory(path, kLinkPath))) return false;
+  link.workingFolder = path;
+  char arguments[kLinkArguments + 1] = {};
+  if (FAILED(shellLink->GetArguments(arguments, kLinkArguments))) return false;
+  link.arguments = arguments;
+  path[0] = '\0';
   int iconIndex = 0;
-  if (FAILED(shellLink->GetIconLocation(buffer, kLinkText, &iconIndex))) return false;
-  link.iconFile = buffer;
+  if (FAILED(shellLink->GetIconLocation(path, kLinkPath, &iconIndex))) return false;
+  link.iconFile = path;
   link.iconIndex = iconIndex;
   int show = 1;
   if (FAILED(shellLink->GetShowCmd(&show))) return false;

@@ -16,6 +16,7 @@
 #include "platform/win32/win32_drop_targets.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_icon_preview.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_media.h"
 #include "platform/win32/win32_menus.h"
@@ -97,11 +98,12 @@ int RunProgram(HINSTANCE instance) {
   Win32System system(window, windows);
   Win32Forms forms(instance, window);
   boxes.FollowForms(&forms);
+  forms.SetPicturePainter(PaintIconPreview);
   Win32Graphics graphics(instance);
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
   Win32ShellLinks shellLinks(window);
-  Win32Desktop desktop(window);
+  Win32Desktop desktop;
   Win32Processes processes;
   Win32Random random;
   Win32DisplaySettings displaySettings(window);
