@@ -1,6 +1,6 @@
 // Painting a full bar through the fake: what a show costs the program's own
-// logic (layout, the path test of each button, icons and frames) apart from
-// the window system.
+// logic (layout, the path test of each button, icons and frames, the
+// recording compared with the kept image) apart from the window system.
 #include <benchmark/benchmark.h>
 
 #include "bar/icon_cache.h"
@@ -27,16 +27,28 @@ class FullBar : public BarFixture {
   }
 };
 
-// A show with the icons kept from the items' reading, and the hide after it.
+// A show of an unchanged bar: the kept image is shown as it is.
 void BM_ShowFullBar(benchmark::State& state) {
   FullBar f(static_cast<int>(state.range(0)));
   for (auto _ : state) f.ShowAndHide();
-  state.SetLabel(std::to_string(f.BarCanvas().Only("Icon").size()) + " icons drawn");
+  state.SetLabel(std::to_string(f.BarCanvas().calls.size()) + " canvas calls a show");
 }
 BENCHMARK(BM_ShowFullBar)->Arg(3)->Arg(10)->Arg(99);
 
-// The same show when every icon has to be made again, as each show did
-// before the icons were kept.
+// A show after something else drew into the image: the whole bar is
+// painted again with the kept icons.
+void BM_ShowFullBarRepainted(benchmark::State& state) {
+  FullBar f(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    f.t->keptPainting.Forget();
+    f.ShowAndHide();
+  }
+  state.SetLabel(std::to_string(f.BarCanvas().Only("Icon").size()) + " icons drawn");
+}
+BENCHMARK(BM_ShowFullBarRepainted)->Arg(3)->Arg(99);
+
+// The same when every icon has to be made again, as each show did before
+// the icons were kept.
 void BM_ShowFullBarMakingIcons(benchmark::State& state) {
   FullBar f(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -2,6 +2,8 @@
 // idle, it should cost no more than a few key and pointer reads.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "core/poll_loop.h"
 #include "poll_fixture.h"
 
@@ -12,8 +14,13 @@ void BM_IdlePollTick(benchmark::State& state) {
   PollFixture f;
   f.fake.clock.Stop(TimerId::Poll);
   f.PointerAt(600, 400);
+  TimerTick(*f.t);
+  const long before = f.fake.input.keyReads;
+  TimerTick(*f.t);
+  const long keysATick = f.fake.input.keyReads - before;
   for (auto _ : state) TimerTick(*f.t);
-  state.SetLabel(f.fake.log.calls.empty() ? "no platform calls logged" : "platform calls logged");
+  state.SetLabel(std::string(f.fake.log.calls.empty() ? "no platform calls logged" : "platform calls logged") +
+                 ", " + std::to_string(keysATick) + " key reads a tick");
 }
 BENCHMARK(BM_IdlePollTick);
 

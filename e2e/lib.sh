@@ -698,3 +698,56 @@ menu_entry_y() {
   done
   echo $((y + MENU_ROW / 2))
 }
+
+# The command menu's geometry from its rectangle: CM_B the border and CM_H
+# the entry height (fifteen entries and nine separators of 6 pixels).
+command_menu_geometry() {
+  local l t r b height
+  IFS=, read -r l t r b <<<"$1"
+  height=$((b - t))
+  CM_B=0
+  while (((height - 54 - 2 * CM_B) % 15 != 0 && CM_B < 7)); do CM_B=$((CM_B + 1)); done
+  CM_H=$(((height - 54 - 2 * CM_B) / 15))
+}
+
+# Opens the command menu with a right click on the tray icon and its
+# display cascade over the Display entry. DISPLAY_MENU is the cascade's
+# rectangle, CM_B and CM_H the menus' border and entry height.
+open_display_cascade() {
+  local rect tt tr tb root l t r b
+  wait_until 10 tray_has_icon || fail "no tray icon"
+  rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
+  IFS=, read -r _ tt tr tb <<<"$rect"
+  click $((tr - 10)) $(((tt + tb) / 2)) 3
+  wait_menus 1 || fail "a right click on the tray icon opened no menu"
+  sleep 0.3
+  root=$(menu_rects)
+  command_menu_geometry "$root"
+  IFS=, read -r l t r b <<<"$root"
+  # Display: five entries and four separators above it.
+  DISPLAY_Y=$((t + CM_B + 5 * CM_H + 4 * 6 + CM_H / 2))
+  move $(((l + r) / 2)) "$DISPLAY_Y"
+  wait_menus 2 || fail "hovering Display opened no cascade"
+  sleep 0.3
+  DISPLAY_MENU=$(menu_rects | head -n 1)
+}
+
+# The y centre of the display cascade's entry with ENTRIES entries and
+# SEPARATORS separators above it.
+display_entry_y() {
+  local t
+  IFS=, read -r _ t _ _ <<<"$DISPLAY_MENU"
+  echo $((t + CM_B + $1 * CM_H + $2 * 6 + CM_H / 2))
+}
+
+# Moves along the Display entry into the cascade, then to the entry.
+hover_display_entry() {
+  local l r y
+  IFS=, read -r l _ r _ <<<"$DISPLAY_MENU"
+  y=$(display_entry_y "$1" "$2")
+  move $((r - 20)) "$DISPLAY_Y"
+  sleep 0.2
+  move $(((l + r) / 2)) "$y"
+  sleep 0.3
+  DISPLAY_ENTRY=$(((l + r) / 2))\ $y
+}

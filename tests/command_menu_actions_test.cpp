@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "command_menu_fixture.h"
+#include "dialogs/file_browser.h"
 
 namespace tovrek {
 namespace {
@@ -138,6 +139,53 @@ TEST_F(CommandMenuActionsTest, RandomWallpaperWithoutAFolderEndsOff) {
   EXPECT_FALSE(fake.files.Exists(list));
 }
 
+TEST_F(CommandMenuActionsTest, RandomWallpaperTakesTheFolderChosenAndSetsAPictureFromIt) {
+  fake.PutFile("C:\\Pictures\\a.bmp", "BM");
+  fake.forms.scripts["FrmBladeren"] = [this](Form& form) {
+    EXPECT_EQ(form.caption, t->Text(245));
+    static_cast<FrmBladeren&>(form).SetFolder("C:\\Pictures");
+    form("CmdOK").onClick();
+  };
+  Choose(5, 12);
+  EXPECT_EQ(t->options.RandomWallpaper, 1);
+  EXPECT_EQ(t->options.WallpaperFolder, "C:\\Pictures\\");
+  EXPECT_EQ(OptionLine(58), "1");
+  EXPECT_EQ(OptionLine(59), "C:\\Pictures\\");
+  EXPECT_TRUE(fake.files.Exists("C:\\Tovrek\\Guest (Tovrek)\\Rndlist.tvk"));
+}
+
+// Every spacer takes the spacer icon chosen; the items are saved.
+TEST_F(CommandMenuActionsTest, TheSpacerIconChosenGoesToEverySpacer) {
+  fake.PutFile("C:\\Icons\\gap.ico", "");
+  Put(1, "C:\\a.exe", "A");
+  t->items[2].Spatie = 1;
+  t->items[t->items.FirstSlot(4)].Spatie = 1;
+  fake.forms.scripts["FrmBladeren"] = [](Form& form) {
+    static_cast<FrmBladeren&>(form).LocateFile("C:\\Icons\\gap.ico");
+    form("CmdOK").onClick();
+  };
+  Choose(3, 8);
+  ASSERT_FALSE(t->pictures.PictureCancelled);
+  EXPECT_EQ(t->options.SpatieIcoon, "C:\\Icons\\gap.ico");
+  for (int slot : {2, t->items.FirstSlot(4)}) EXPECT_EQ(t->items[slot].Icoon, "C:\\Icons\\gap.ico") << slot;
+  EXPECT_EQ(t->items[1].Icoon, "");
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, t->Text(688));
+  EXPECT_NE(fake.FileContent(kLaunchItemsFile).find("C:\\Icons\\gap.ico"), std::string::npos);
+}
+
+TEST_F(CommandMenuActionsTest, WithoutSpacersTheChosenIconGoesNowhere) {
+  fake.PutFile("C:\\Icons\\gap.ico", "");
+  fake.forms.scripts["FrmBladeren"] = [](Form& form) {
+    form("TxtSelectie").text = "C:\\Icons\\gap.ico";
+    form("CmdOK").onClick();
+  };
+  Choose(3, 8);
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, t->Text(689));
+  EXPECT_EQ(Boxes().back().icon, BoxIcon::Warning);
+}
+
 class WindowPick : public CommandMenuActionsTest {
  protected:
   static constexpr WindowRef kOther = 4242;
@@ -150,16 +198,29 @@ class WindowPick : public CommandMenuActionsTest {
 };
 
 TEST_F(WindowPick, TheClickedWindowIsKeptOnTopOrReleased) {
+  fake.windows.topLevelOf[kOther] = 4200;  // the click lands on a control of window 4200
   ClickAt(400);
   Choose(10, 20);
-  EXPECT_TRUE(fake.log.Contains("SetZOrder 4242 topmost"));
+  EXPECT_TRUE(fake.log.Contains("SetZOrder 4200 topmost"));
   EXPECT_FALSE(fake.clock.IsOn(TimerId::WindowPicker));
   EXPECT_GE(fake.clock.nowMs, 8LL * 3600 * 1000 + 400);
 
   fake.input.Hold(vk::LButton, false);
   ClickAt(100);
   Choose(10, 21);
-  EXPECT_TRUE(fake.log.Contains("SetZOrder 4242 notopmost"));
+  EXPECT_TRUE(fake.log.Contains("SetZOrder 4200 notopmost"));
+}
+
+// The button that chose the entry may still be down: the window under the
+// pointer then is not the pick.
+TEST_F(WindowPick, ThePickBeginsOnceTheChoosingButtonIsUp) {
+  fake.input.Hold(vk::LButton);
+  fake.barWindows.windowAtPoint = 777;
+  fake.clock.PostAt(fake.clock.nowMs + 200, [this] { fake.input.Hold(vk::LButton, false); });
+  ClickAt(600);
+  Choose(10, 20);
+  EXPECT_FALSE(fake.log.Contains("SetZOrder 777"));
+  EXPECT_TRUE(fake.log.Contains("SetZOrder 4242 topmost"));
 }
 
 TEST_F(WindowPick, EscapeChangesNothing) {

@@ -17,13 +17,19 @@ class CommandMenuShowTest : public CommandMenuFixture, public ::testing::Test {
   using Pick = std::function<int()>;
   // Opens the cascades named by `opened`, then chooses `chosen` (0 none);
   // `whileOpen` looks at the menu before it closes.
-  void Script(std::vector<Pick> opened, Pick chosen, std::function<void()> whileOpen = nullptr) {
+  // With `rightClick` the entry is right-clicked instead.
+  void Script(std::vector<Pick> opened, Pick chosen, std::function<void()> whileOpen = nullptr,
+              bool rightClick = false) {
     fake.menus.scripts.push_back([=](FakeMenus& m, MenuSink& sink, const MenuTrack& track) {
       at = track.at;
       for (const Pick& p : opened) m.Open(sink, cP().SubMenuOf(p()));
       if (whileOpen) whileOpen();
       const int e = chosen ? chosen() : 0;
-      return e == 0 ? 0u : cP().IDForItem(e);
+      if (e == 0) return 0u;
+      if (!rightClick) return cP().IDForItem(e);
+      sink.Select(cP().IDForItem(e), cP().Entry(e)->menu, false);
+      sink.RightButton();
+      return 0u;
     });
   }
   Pick Top(int n, int offset = 0) {
@@ -93,14 +99,38 @@ TEST_F(CommandMenuShowTest, AnItemChosenInABarCascadeIsLaunched) {
   Script({Top(14), BarCascade(8), BarCascade(1)}, Child(BarCascade(1), "Two"), [&] {
     for (int i = 1; i <= cP().Count(); ++i)
       if (cP().ItemParentIndex(i) == BarCascade(1)()) bar1.push_back(cP().Caption(i));
-    // Bar 8's items went when bar 1's cascade opened.
+    // Bar 8's items went when bar 1's cascade opened, with the slots behind
+    // them: only bar 1's two items lie above the skeleton now.
+    const PopupState& p = t->popup;
     EXPECT_EQ(Child(BarCascade(8), "Eight")(), 0);
+    EXPECT_EQ(p.FixedEntryCount, p.SkeletonCount + 2);
+    EXPECT_EQ(cP().Count(), p.SkeletonCount + 2);
+    std::vector<int> slots;
+    for (const auto& [entry, slot] : p.EntryItem)
+      if (entry > p.SkeletonCount) slots.push_back(slot);
+    EXPECT_EQ(slots, (std::vector<int>{1, 2}));
   });
   Show();
   const std::vector<std::string> expected{" >> " + t->Text(604) + " <<", "-", "One", "Two"};
   EXPECT_EQ(bar1, expected);
   ASSERT_EQ(Executed().size(), 1u);
   EXPECT_EQ(Executed()[0].file, "C:\\Tools\\two.exe");
+}
+
+// A file of a folder item listed in a bar cascade offers the shell's menu
+// on a right-click, at the pointer where it was.
+TEST_F(CommandMenuShowTest, ARightClickOnAFileInABarCascadeShowsTheShellsMenu) {
+  fake.PutFile("C:\\Docs\\x.txt", "");
+  Put(1, "C:\\Docs", "Docs", false);
+  fake.input.cursor = {300, 200};
+  const Pick docs = Child(BarCascade(1), "Docs");
+  Script({Top(14), BarCascade(1), docs}, Child(docs, "x.txt"), nullptr, true);
+  Show();
+  ASSERT_EQ(fake.menus.shellMenus.size(), 1u);
+  EXPECT_EQ(fake.menus.shellMenus[0].path, "C:\\Docs\\x.txt");
+  ASSERT_GE(fake.input.cursorMoves.size(), 2u);  // away to close the menu, and back
+  EXPECT_EQ(fake.input.cursor, (Point{300, 200}));
+  EXPECT_TRUE(Executed().empty());
 }
 
 TEST_F(CommandMenuShowTest, ABarCascadesFirstEntryOpensTheEditorOnTheBarsFirstSlot) {

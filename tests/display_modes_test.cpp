@@ -195,6 +195,7 @@ TEST_F(Display, TheUndoWindowLastsTenSecondsAcrossMidnightAndTheTickWrap) {
 
 TEST_F(Display, Windows9xChangesDepthThroughQuickResFirstAndWaitsForIt) {
   t->core.OsKind = 1;
+  fake.processes.StartChild(60000, 0);  // started earlier, still running
   fake.shell.onExecute = [this] { fake.processes.StartChild(2000, 0); };
   Switch(1024, 32);
   ASSERT_EQ(Executed().size(), 1u);
@@ -202,7 +203,8 @@ TEST_F(Display, Windows9xChangesDepthThroughQuickResFirstAndWaitsForIt) {
   EXPECT_EQ(Executed()[0].file, "Rundll.exe");
   EXPECT_EQ(Executed()[0].parameters, "DeskCp16.dll,QUICKRES_RUNDLLENTRY 1024x768x32");
   EXPECT_EQ(Executed()[0].showCommand, 1);
-  EXPECT_GE(fake.clock.nowMs, 8LL * 3600 * 1000 + 2000);  // waited for the tool
+  EXPECT_GE(fake.clock.nowMs, 8LL * 3600 * 1000 + 2000);  // waited for the tool,
+  EXPECT_LT(fake.clock.nowMs, 8LL * 3600 * 1000 + 5000);  // not for the older program
   EXPECT_EQ(Changes().size(), 1u);
   EXPECT_EQ(t->launch.BarInactive, 0);
   EXPECT_TRUE(PollOn());

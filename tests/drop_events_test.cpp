@@ -4,6 +4,7 @@
 
 #include "bar/bar_geometry.h"
 #include "bar/bar_show.h"
+#include "bar/drop_marker.h"
 #include "bar/highlight.h"
 #include "core/poll_loop.h"
 #include "drop_fixture.h"
@@ -137,6 +138,54 @@ TEST_F(DropEvents, AButtonDragReleasedOffTheBarChangesNothingWhoeverSeesTheRelea
     EXPECT_FALSE(t->bar.Dragging);
     EXPECT_FALSE(t->drop.ButtonDrag);
     EXPECT_FALSE(fake.barWindows.IsVisible(BarWindow::LijnBalk));
+    ShowBar(1);
+  }
+}
+
+TEST_F(DropEvents, TheInsertionLineSaysWhereTheDropGoes) {
+  struct Case {
+    const char* name;
+    int pixelX;  // on the bar window
+    int side;
+  } cases[] = {{"over the first button, at the bar's start", 10, insert_side::BeforeFirst},
+               {"over the second button", 66, insert_side::BeforeButton},
+               {"beyond the last button", 128, insert_side::AfterLast}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowDropMarker(*t, c.pixelX * 15, 22 * 15);
+    EXPECT_EQ(t->drop.InsertSide, c.side);
+    EXPECT_TRUE(fake.barWindows.IsVisible(BarWindow::LijnBalk));
+  }
+  t->bar.OLEDropMode = 0;
+  fake.barWindows.Hide(BarWindow::LijnBalk);
+  ShowDropMarker(*t, 66 * 15, 22 * 15);
+  EXPECT_FALSE(fake.barWindows.IsVisible(BarWindow::LijnBalk));
+}
+
+TEST_F(DropEvents, TheDragSplashNamesTheButtonInTheLanguagesWordOrder) {
+  struct Case {
+    bool ctrl;
+    const char* copyWord;
+    const char* caption;
+  } cases[] = {{false, "is being copied", " A is being moved . . . "},
+               {true, "is being copied", " A is being copied . . . "},
+               {true, "Copie de", " Copie de A . . . "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    fake.PutFile("C:\\Tovrek\\Language\\Drag.mnu",
+                 std::string("113 ") + c.copyWord + "\r\n114 is being moved\r\n");
+    t->language.SetFile("C:\\Tovrek\\Language\\Drag.mnu");
+    fake.input.cursor = OverButton(1);
+    MarkeerKnop(*t, 22 * 15, 22 * 15, MarkeerActie::Draw);
+    fake.input.Hold(vk::LButton);
+    const int shift = c.ctrl ? shift_mask::Ctrl : 0;
+    fake.barWindows.Mouse(BarWindow::PicIcoon, {MouseAction::Down, mouse_button::Left, shift, 100, 100});
+    fake.barWindows.Mouse(BarWindow::PicIcoon, {MouseAction::Move, mouse_button::Left, shift, 0, 150});
+    EXPECT_EQ(fake.barWindows.LabelAt(BarLabel::LblStartlogo).text, c.caption);
+    EXPECT_EQ(t->bar.DragCopy, c.ctrl);
+    fake.input.Hold(vk::LButton, false);
+    fake.input.cursor = {500, 400};
+    fake.barWindows.Mouse(BarWindow::FrmTovrek, {MouseAction::Up, mouse_button::Left, 0, 7000, 5000});
     ShowBar(1);
   }
 }

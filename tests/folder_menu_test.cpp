@@ -2,6 +2,7 @@
 // they open, and what a chosen entry does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -189,6 +190,8 @@ TEST_F(FolderMenuTest, TheChosenEntryIsLaunchedThroughTheRunSlot) {
 TEST_F(FolderMenuTest, NothingChosenKeepsTheBarAndTheTopEntryOpensTheFolderItem) {
   Script({}, nullptr);
   EXPECT_EQ(Show(), FolderMenuOutcome::Done);
+  const std::vector<std::string>& drawn = fake.menus.painter.drawn;
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Bold >> &Docs << - (8)"), drawn.end());  // the default, in bold
   EXPECT_TRUE(t->bar.BarShown);
   EXPECT_EQ(t->bar.PauseAfterDialog, 2);
   EXPECT_TRUE(PollOn());
@@ -255,6 +258,37 @@ TEST_F(FolderMenuTest, TheMenuIsPlacedBesideTheButtonOnTheBarsInnerSide) {
   Build();
   ShowBarPopup(*t);
   EXPECT_EQ(fake.menus.tracks.back().at, (Point{5, 6}));
+}
+
+}  // namespace
+}  // namespace tovrek
+
+namespace tovrek {
+namespace {
+
+class FolderIconsTest : public ::testing::Test, public MenuFixture {};
+
+TEST_F(FolderIconsTest, FilesAskTheShellOncePerKindAndProgramsAndShortcutsForTheirOwn) {
+  for (const char* name : {"a.txt", "b.txt", "c.TXT", "d.doc", "tool.exe", "go.lnk"})
+    fake.PutFile(std::string("C:\\Many\\") + name, "");
+  MakeFolder("C:\\Many\\x");
+  MakeFolder("C:\\Many\\y");
+  Put(1, "C:\\Many", "Many", false);
+  t->options.PopupMenus1 = 1;
+  t->CurrentItem = 1;
+  fake.graphics.requests.clear();
+  BuildPopup(*t, popup_kind::Folder);
+  const std::vector<std::string>& asked = fake.graphics.requests;
+  auto count = [&](const std::string& prefix) {
+    return std::count_if(asked.begin(), asked.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(count("FileKindIcon x.txt"), 1);
+  EXPECT_EQ(count("FileKindIcon x.doc"), 1);
+  EXPECT_EQ(count("FileIcon C:\\Many\\x"), 1);  // one folder icon for both folders
+  EXPECT_EQ(count("FileIcon C:\\Many\\y"), 0);
+  EXPECT_EQ(count("ExtractIconFrom C:\\Many\\tool.exe"), 1);
+  EXPECT_EQ(count("ExtractIconFrom C:\\Many\\go.lnk"), 1);
+  EXPECT_EQ(cP().IconIndex(Find("a.txt")), cP().IconIndex(Find("c.TXT")));
 }
 
 }  // namespace

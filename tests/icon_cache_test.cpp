@@ -29,18 +29,39 @@ std::vector<std::string> IconsOfAShow(BarFixture& f) {
   return icons;
 }
 
-TEST(IconCache, ASecondShowMakesNoIconAndRefreshesOnce) {
+TEST(IconCache, ASecondShowOfAnUnchangedBarMakesAndPaintsNothingAndRefreshesOnce) {
   BarFixture f;
   ThreeItems(f);
   const std::vector<std::string> first = IconsOfAShow(f);
   ASSERT_EQ(first.size(), 3u);
-  const size_t made = f.fake.graphics.requests.size();
-  EXPECT_EQ(IconsOfAShow(f), first);
-  EXPECT_EQ(f.fake.graphics.requests.size(), made);
   EXPECT_EQ(f.BarCanvas().Only("Refresh").size(), 1u);
+  const size_t made = f.fake.graphics.requests.size();
+  IconsOfAShow(f);
+  EXPECT_EQ(f.BarCanvas().calls, (std::vector<std::string>{"Refresh"}));  // the image is the last show's
+  EXPECT_EQ(f.fake.graphics.requests.size(), made);
   EXPECT_EQ(f.fake.graphics.LiveIcons(), 3);
   f.t->icons.Clear();  // as at exit
   EXPECT_EQ(f.fake.graphics.LiveIcons(), 0);
+}
+
+// Whatever else changes the image between two shows, the next one paints
+// the whole bar again.
+TEST(IconCache, ABarImageChangedSinceTheLastShowIsPaintedAgain) {
+  const std::vector<std::pair<const char*, std::function<void(BarFixture&)>>> changes = {
+      {"drawn into", [](BarFixture& f) { f.BarCanvas().DrawEdge({0, 0, 10, 10}, edge::Raised, border::Rect); }},
+      {"forgotten (colours or display changed)", [](BarFixture& f) { f.t->keptPainting.Forget(); }},
+      {"a frame option", [](BarFixture& f) { f.t->options.Knopkader = edge::Sunken; }},
+      {"icons made again", [](BarFixture& f) { f.t->icons.Clear(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    BarFixture f;
+    ThreeItems(f);
+    const std::vector<std::string> first = IconsOfAShow(f);
+    change(f);
+    EXPECT_EQ(IconsOfAShow(f), first);
+    EXPECT_EQ(f.BarCanvas().calls.front(), "Clear");
+  }
 }
 
 struct ChangeCase {

@@ -4,6 +4,7 @@
 
 #include "actions/item_menu.h"
 #include "dialogs/item_editor.h"
+#include "dialogs/file_browser.h"
 #include "dialogs/item_editor_form.h"
 #include "drop_fixture.h"
 #include "store/items_file.h"
@@ -52,6 +53,13 @@ TEST_F(Editor, LoadingShowsTheSlotWithItsNumberInThreeDigits) {
   EXPECT_EQ(e("CmdBewaar").toolTip, t->PaddedText(214));
   EXPECT_FALSE(e("CmdBewaar").enabled);
   EXPECT_EQ(e("OptStartMode", 0).value, 1);
+  // A click on a field's label puts the focus in the field, its text selected.
+  e.TakeFocusRequest();
+  e("LblProgramma").onClick();
+  Control* focus = e.TakeFocusRequest();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->name, "TxtProgramma");
+  EXPECT_TRUE(focus->selectOnFocus);
 }
 
 TEST_F(Editor, LeavingAnItemWhoseProgramWasErasedEmptiesTheSlotAndKeepsACopy) {
@@ -177,8 +185,14 @@ TEST_F(Editor, ADropOnTheEditorGoesInAtTheSlotOnShowAndEnablesSave) {
   data.files = {"C:\\Docs\\Dropped.txt"};
   fake.dropTargets.Drop(DropZone::Form, data, {0, 0});
   EXPECT_EQ(Captions(1, 4), (std::vector<std::string>{"First", "Dropped", "Second", "Third"}));
+  // A drop on the bar while the editor is open goes to the editor too.
+  data.files = {"C:\\Docs\\Also.txt"};
+  EXPECT_EQ(fake.dropTargets.DragOver(DropZone::Bar, {5, 5}), DropEffect::Copy);
+  EXPECT_FALSE(fake.barWindows.IsVisible(BarWindow::LijnBalk));
+  fake.dropTargets.Drop(DropZone::Bar, data, {5, 5});
+  EXPECT_EQ(Captions(1, 5), (std::vector<std::string>{"First", "Also", "Dropped", "Second", "Third"}));
   EXPECT_EQ(t->CurrentItem, 2);
-  EXPECT_EQ(e("TxtTooltip").text, "Dropped");
+  EXPECT_EQ(e("TxtTooltip").text, "Also");
   EXPECT_TRUE(e("CmdBewaar").enabled);
   t->openDialogs[static_cast<size_t>(DialogKind::ItemEditor)] = nullptr;
 }
@@ -204,6 +218,31 @@ TEST_F(Editor, TheItemMenuInTheEditorMakesGapsPastesAndAsksBeforePastingOver) {
   e.ItemMenuChoice(item_entry::PasteOver);
   EXPECT_EQ(BoxesWith(t->Text(122) + "\r" + t->Text(123)), 1);
   EXPECT_EQ(t->items[3].Tooltip, "Second");
+}
+
+TEST_F(Editor, TheProgramBrowserFillsTheFieldAndACancelledOneLeavesIt) {
+  fake.PutFile("C:\\Tools\\new.exe", "");
+  FrmItemsWijzigen& e = Open(1);
+  std::string caption;
+  fake.forms.scripts["FrmBladeren"] = [&](Form& form) {
+    auto& b = static_cast<FrmBladeren&>(form);
+    caption = b.caption;
+    EXPECT_EQ(t->bar.OLEDropMode, 0);
+    Control& list = b.FileList();
+    for (size_t i = 0; i < list.list.size(); ++i)
+      if (list.list[i] == "new.exe") list.listIndex = static_cast<int>(i);
+    list.onClick();
+    b("CmdOK").onClick();
+  };
+  e("TxtProgramma").text = "C:\\Tools\\";
+  editor->CmdProgramma_Click();
+  EXPECT_EQ(caption, t->Text(242));
+  EXPECT_EQ(e("TxtProgramma").text, "C:\\Tools\\new.exe");
+  EXPECT_TRUE(e("CmdBewaar").enabled);
+  EXPECT_EQ(t->bar.OLEDropMode, 1);
+  fake.forms.scripts.erase("FrmBladeren");
+  editor->CmdWerkmap_Click();  // closed without a choice
+  EXPECT_EQ(e("TxtWerkmap").text, "");
 }
 
 TEST_F(Editor, OpeningTheEditorShowsTheBarInSlotModeAndPutsItBackAfter) {

@@ -130,6 +130,11 @@ TEST_F(ItemMenu, TheLockEntryReadsAndTogglesTheBarsLock) {
 TEST_F(ItemMenu, ASpacerGoesInBeforeTheItemWithTheSpacerIcon) {
   t->options.SpatieIcoon = "C:\\Icons\\spacer.ico";
   t->options.SpatieIcoonIndex = 2;
+  fake.PutFile("C:\\Icons\\spacer.ico", "");
+  // The picture chooser cancelled: no spacer.
+  Choose(2, item_entry::Spacer);
+  EXPECT_EQ(t->items[2].Tooltip, "Second");
+  fake.forms.scripts["FrmBladeren"] = [](Form& browser) { browser("CmdOK").onClick(); };
   Choose(2, item_entry::Spacer);
   const Item& spacer = t->items[2];
   EXPECT_EQ(spacer.Spatie, 1);

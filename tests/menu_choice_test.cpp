@@ -162,3 +162,52 @@ TEST_F(MenuSwitchTest, WithoutAMixerTheSoundIsSkippedAndTheSwitchHappens) {
 
 }  // namespace
 }  // namespace tovrek
+
+namespace tovrek {
+namespace {
+
+// The command menu's bar cascades: filled afresh each time one opens, with
+// everything above the menu's own entries dropped first.
+class BarCascadeTest : public ::testing::Test, public MenuFixture {
+ protected:
+  BarCascadeTest() {
+    Put(1, "C:\\Apps\\one.exe", "One");
+    MakeFolder("C:\\Docs");
+    Put(2, "C:\\Docs", "Docs", false);
+    Put(11, "C:\\Apps\\two.exe", "Two");
+    BuildPopup(*t, popup_kind::CommandMenu);
+    cPopupMenu& c = cP();
+    for (int k = 8; k >= 7; --k) {  // bar 1, then bar 2
+      const int cascade = c.AddItem("Bar " + std::to_string(9 - k));
+      c.AddItem("Edit", "", 0, cascade);
+      c.AddItem("-", "", 0, cascade);
+      t->popup.BarCascades[static_cast<size_t>(k)] = cascade;
+    }
+    t->popup.SkeletonCount = t->popup.FixedEntryCount = c.Count();
+  }
+};
+
+TEST_F(BarCascadeTest, OpeningABarCascadeRefillsItAndDropsWhatLayAboveTheSkeleton) {
+  const int bar1 = t->popup.BarCascades[8], bar2 = t->popup.BarCascades[7];
+  const int skeleton = t->popup.SkeletonCount;
+  cP_InitPopupMenu(*t, bar1);
+  EXPECT_EQ(Captions(bar1), (std::vector<std::string>{"Edit", "-", "One", "Docs"}));
+  const int docs = Find("Docs", bar1);
+  cP_InitPopupMenu(*t, docs);  // its folder, under it
+  EXPECT_GT(cP().Count(), docs + 2);
+  EXPECT_FALSE(RecordOf(*t, docs).empty());
+  cP_InitPopupMenu(*t, bar2);
+  EXPECT_EQ(Captions(bar1), (std::vector<std::string>{"Edit", "-"}));
+  EXPECT_EQ(Captions(bar2), (std::vector<std::string>{"Edit", "-", "Two"}));
+  EXPECT_EQ(cP().Count(), skeleton + 1);
+  EXPECT_EQ(t->popup.FixedEntryCount, skeleton + 1);
+  EXPECT_TRUE(RecordOf(*t, docs).empty());
+  // The item chosen there is launched.
+  t->popup.ChosenEntry = Find("Two", bar2);
+  ActOnMenuChoice(*t);
+  ASSERT_EQ(Executed().size(), 1u);
+  EXPECT_EQ(Executed()[0].file, "C:\\Apps\\two.exe");
+}
+
+}  // namespace
+}  // namespace tovrek

@@ -121,7 +121,7 @@ TEST_F(OptionsDialog, OpensWithSaveDisabledAndTheSettingsShown) {
 }
 
 TEST_F(OptionsDialog, ScreenButtonsFollowTheScreenSaverAndTheRefreshRate) {
-  fake.desktop.screenSaverActive = true;
+  fake.displaySettings.screenSaverActive = true;
   t->options.Frequenties = 75;
   Open([&](FrmConfiguratie& d, int) {
     EXPECT_TRUE(d("CmdScherm", 1).enabled);
@@ -130,7 +130,7 @@ TEST_F(OptionsDialog, ScreenButtonsFollowTheScreenSaverAndTheRefreshRate) {
     Press(d, "CmdScherm", 0);
     Press(d, "CmdAnnuleer");
   });
-  EXPECT_EQ(fake.desktop.screenSaverStarts, 1);
+  EXPECT_EQ(fake.displaySettings.screenSaverStarts, 1);
   ASSERT_EQ(fake.shell.executed.size(), 1u);
   EXPECT_EQ(fake.shell.executed[0].file, "rundll32.exe");
   EXPECT_EQ(fake.shell.executed[0].parameters.value_or(""), "shell32.dll,Control_RunDLL desk.cpl");

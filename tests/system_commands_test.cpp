@@ -47,6 +47,7 @@ TEST_F(SystemCommands, LeaveWindowsStepsInOrderWithTheFlagsOfEachMode) {
 
 TEST_F(SystemCommands, TheProgramForTheModeRunsFirstAndIsWaitedFor) {
   t->options.ProgHerstart[2] = "  C:\\Tools\\backup.exe  ";
+  fake.processes.StartChild(60000, 0);  // an earlier launch, still running
   fake.shell.onExecute = [this] { fake.processes.StartChild(3000, 0); };
   const int64_t before = fake.clock.nowMs;
   LeaveWindows(*t, EndMode::Restart);
@@ -55,6 +56,7 @@ TEST_F(SystemCommands, TheProgramForTheModeRunsFirstAndIsWaitedFor) {
   EXPECT_EQ(Executed()[0].file, "C:\\Tools\\backup.exe");
   EXPECT_EQ(Executed()[0].showCommand, 1);
   EXPECT_GE(fake.clock.nowMs - before, 3000);
+  EXPECT_LT(fake.clock.nowMs - before, 6000);
   EXPECT_EQ(Steps().back(), "EndProcess");
   EXPECT_TRUE(fake.log.Contains("ExitWindowsEx 2"));
 }

@@ -35,7 +35,7 @@ int ShowAtPointer(Tovrek& t) {
   int chosen = p.cP->ShowPopupAbsolute(at.x, at.y, 0, true);
   if (p.RightClickEntry != 0) {
     chosen = p.cP->LastHighlighted();
-    t.os.input.SetCursorPos(p.PointerBeforeRightClick);
+    t.os.input.SetCursorPos(p.cP->RightClickPointer());
   }
   p.ChosenEntry = chosen;
   return chosen;

@@ -21,6 +21,15 @@ void RunDll(Tovrek& t, const std::string& parameters) {
   t.os.shell.Execute("Open", "rundll32.exe", parameters, std::nullopt, kShowNormal);
 }
 
+// Handles window messages while `condition` holds and the program goes on.
+template <typename Condition>
+void WaitWhile(Tovrek& t, Condition condition) {
+  while (condition() && !t.core.Ending) {
+    t.os.timers.WaitForMessages(kPickWait);
+    if (!t.os.timers.PumpMessages()) return;
+  }
+}
+
 void Inform(Tovrek& t, int16_t text, BoxIcon icon) { t.os.boxes.Show(t.Text(text), t.Text(999), icon, BoxButtons::Ok); }
 
 // The random wallpaper ends: no folder, no list.
@@ -96,16 +105,18 @@ void ToggleRandomWallpaper(Tovrek& t) {
 }
 
 void PickWindowOnTop(Tovrek& t, ZOrder order) {
+  ShowSplash(t, t.PaddedText(24) + "(" + t.Text(order == ZOrder::Topmost ? 25 : 26) + ") ");
+  // A menu may act on the press of the button that chose the entry: the
+  // pick begins once that button is up, or it would take the window under
+  // the menu.
+  WaitWhile(t, [&t] { return KeyHeld(t.os.input, vk::LButton); });
   t.bar.PickedWindow = 0;
   t.bar.WindowPickCancelled = false;
   t.os.timers.Start(TimerId::WindowPicker, kPickWait);
-  ShowSplash(t, t.PaddedText(24) + "(" + t.Text(order == ZOrder::Topmost ? 25 : 26) + ") ");
-  while (t.bar.PickedWindow == 0 && !t.core.Ending) {
-    t.os.timers.WaitForMessages(kPickWait);
-    if (!t.os.timers.PumpMessages()) break;
-  }
+  WaitWhile(t, [&t] { return t.bar.PickedWindow == 0; });
+  // The click lands on a control as often as not; its window is meant.
   const WindowRef picked = t.bar.PickedWindow;
-  if (picked != 0 && picked != kPickCancelled) t.os.windows.SetZOrder(picked, order);
+  if (picked != 0 && picked != kPickCancelled) t.os.windows.SetZOrder(t.os.windows.TopLevelOf(picked), order);
   t.os.timers.Stop(TimerId::WindowPicker);
   CloseSplash(t);
   t.bar.PickedWindow = 0;

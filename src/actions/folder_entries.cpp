@@ -142,9 +142,10 @@ int AddEntryIcon(Tovrek& t, const std::string& path, int index) {
   const IconSize size = t.options.Menus0 == 32 ? IconSize::Large : IconSize::Small;
   Graphics& g = t.os.graphics;
   const std::string lower = Lower(path);
-  const bool folder = !path.empty() && path.back() == '\\' ? true : false;
+  // Files without icons of their own take the shell's icon of their kind,
+  // asked for once per popup; folders share the folder icon likewise.
   std::string kind;
-  if (!HasOwnIcon(lower)) kind = folder || t.os.files.IsFolder(path) ? "\\" : KindOf(lower);
+  if (!HasOwnIcon(lower)) kind = t.os.files.IsFolder(path) ? "\\" : KindOf(lower);
   if (!kind.empty()) {
     auto known = p.kindIcons.find(kind);
     if (known != p.kindIcons.end()) return known->second;

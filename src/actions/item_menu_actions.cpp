@@ -82,9 +82,14 @@ void SavedItemsDialog(Tovrek& t) {
   EindeDragDrop(t);
 }
 
-// The spacer takes the spacer icon chosen now.
+// The spacer takes the spacer icon chosen now; a cancelled choice inserts
+// nothing.
 void InsertSpacer(Tovrek& t) {
+  t.pictures.SpacerForItem = true;
+  t.pictures.PictureCancelled = false;
   ChoosePicture(t, kSpacerIcon);
+  t.pictures.SpacerForItem = false;
+  if (t.pictures.PictureCancelled) return;
   const int save = t.items.SaveSlot();
   t.items.ClearItem(save);
   Item& spacer = t.items[save];

@@ -9,7 +9,9 @@ namespace tovrek {
 
 namespace {
 
-Canvas& BarCanvas(Tovrek& t) { return t.os.barWindows.CanvasOf(BarWindow::FrmTovrek); }
+// The bar window's image, or the recording of a show's painting (see
+// kept_painting.h).
+Canvas& BarCanvas(Tovrek& t) { return t.keptPainting.Target(t.os.barWindows.CanvasOf(BarWindow::FrmTovrek)); }
 
 // While a dialog shows the bar slot by slot (or the saved-items dialog is
 // open), the item it works on keeps its highlight through a repaint.

@@ -39,17 +39,29 @@ bool HiddenAsEmpty(Tovrek& t) {
   return true;
 }
 
+// Whether a show may keep the image of the last one: not with a bar
+// picture, which is read afresh from its file at each show, nor while a
+// dialog keeps an item's highlight through the painting.
+bool MayKeepPainting(const Tovrek& t) {
+  const int bar = t.CurrentBar;
+  if (bar < 1 || bar > 8 || !t.options.BalkBitmap[static_cast<size_t>(bar)].empty()) return false;
+  return t.bar.SlotMode == slot_mode::Off && t.openDialogs[static_cast<size_t>(DialogKind::SavedItems)] == nullptr;
+}
+
 void ShowFresh(Tovrek& t) {
   BarWindows& w = t.os.barWindows;
   const bool wasVisible = w.IsVisible(BarWindow::FrmTovrek);
   t.bar.BarShown = true;
   t.bar.DwellStart = 0;
+  const bool keep = MayKeepPainting(t);
+  if (keep) t.keptPainting.Start(w.CanvasOf(BarWindow::FrmTovrek));
   PaintBarBackground(t);
+  if (!t.geometry.BarEmpty) DrawBarButtons(t);
+  if (keep) t.keptPainting.Finish(t.icons.Made());
   if (t.geometry.BarEmpty) {  // an empty bar laid out to take a drop
     w.Show(BarWindow::FrmTovrek);
     return;
   }
-  DrawBarButtons(t);
   // A style the options dialog does not offer shows the bar at once.
   if (!wasVisible && t.options.AnimatieAan != 0 && IsAnimationStyle(t.options.Animatie)) {
     AnimateCurrentBar(t);

@@ -2,14 +2,15 @@
 
 #include "bar/bar_geometry.h"
 #include "bar/bar_show.h"
+#include "bar/bar_swap.h"
 #include "bar/splash.h"
 #include "core/tovrek.h"
 #include "store/items_file.h"
 
 namespace tovrek {
 
-// The pointer's drag shape is put back here once dragging is in.
 void EindeDragDrop(Tovrek& t) {
+  RestoreScreenPointer(t);
   CloseSplash(t);
   SaveItems(t, 0);
   if (t.CurrentBar < 1 || t.CurrentBar > kBarCount) return;

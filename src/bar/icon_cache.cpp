@@ -12,11 +12,13 @@ const Icon* IconCache::ForSlot(Tovrek& t, int slot, const std::string& file, int
   if (at >= slots_.size()) slots_.resize(at + 1);
   Entry& e = slots_[at];
   if (!fromIconFile && PathMissing(t, file)) {
+    if (e.made) ++made_;
     e = Entry();
     return nullptr;
   }
   // A file that gave no icon is asked again, as at every show before.
   if (!e.made || !e.icon || e.file != file || e.index != index || e.fromIconFile != fromIconFile || e.size != size) {
+    ++made_;
     e.icon = ChosenIcon();  // the old icon goes before the new one is made
     e.icon = ChooseIcon(t, file, index, fromIconFile, size);
     e.file = file;

@@ -6,6 +6,7 @@
 // size); the old one is destroyed then, and every one at exit.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ class IconCache {
   // made again when it is back.
   const Icon* ForSlot(Tovrek& t, int slot, const std::string& file, int index, bool fromIconFile, IconSize size);
   // Destroys every icon.
-  void Clear() { slots_.clear(); }
+  void Clear() {
+    slots_.clear();
+    ++made_;
+  }
+  // Grows each time an icon is made or destroyed, so that a kept painting
+  // can tell that an icon it drew may have gone.
+  uint64_t Made() const { return made_; }
   // The icons held now that are destroyed with the cache (the shared
   // playlist icon is only borrowed), for tests and benchmarks.
   int Count() const;
@@ -38,6 +45,7 @@ class IconCache {
     ChosenIcon icon;
   };
   std::vector<Entry> slots_;  // by slot
+  uint64_t made_ = 0;
 };
 
 // Makes the icons of every item of the table at the bar's icon size (a

@@ -13,6 +13,7 @@
 #include "bar/bar_state.h"
 #include "bar/tray_state.h"
 #include "bar/icon_cache.h"
+#include "bar/kept_painting.h"
 #include "bar/drop_state.h"
 #include "core/core_state.h"
 #include "core/dialog_kind.h"
@@ -54,6 +55,7 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink {
   TrayState tray;
   PictureState pictures;
   IconCache icons;
+  KeptPainting keptPainting;
   MediaState music;
   PopupState popup;
   int CurrentItem = 0;

@@ -61,6 +61,7 @@ uint32_t RefreshRateFor(const Tovrek& t, const DisplayMode& chosen, int depth) {
 void RunQuickRes(Tovrek& t, int width, int depth) {
   StopPollTimer(t);
   const std::string parameters = "DeskCp16.dll,QUICKRES_RUNDLLENTRY " + QuickResText(t, width, depth);
+  NoteChildrenBeforeLaunch(t);
   if (t.os.shell.Execute("Open", "Rundll.exe", parameters, {}, kQuickResShown) >= kShellStarted) {
     t.launch.BarInactive = 1;
     WaitForLaunchedProgram(t);

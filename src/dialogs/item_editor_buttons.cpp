@@ -4,8 +4,10 @@
 #include "actions/help_pages.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "dialogs/browser_rules.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/item_editor_form.h"
+#include "media/cd_audio.h"
 #include "store/options_file.h"
 #include "store/saved_items.h"
 #include "store/users.h"
@@ -105,26 +107,33 @@ void FrmItemsWijzigen::CmdUpdate_Click() {
 // cancelled browser leaves the field as it was.
 void FrmItemsWijzigen::Browse(const std::string& field, const std::string& mode) {
   Control& box = (*this)(field);
-  std::string chosen;
+  BrowseRequest request;
+  request.mode = mode;
+  request.start = box.text;
+  if (mode == browse_mode::Program) request.caption = t_.Text(242);
+  if (mode == browse_mode::Icon) request.startIconIndex = static_cast<int>(LeadingNumber((*this)("TxtIndex").text));
   t_.bar.OLEDropMode = 0;
-  const bool picked = BrowseForFile(t_, mode, box.text, chosen);
+  const BrowseAnswer answer = ::tovrek::Browse(t_, request);
   t_.bar.OLEDropMode = 1;
-  if (picked) {
-    box.text = chosen;
+  if (answer.chosen) {
+    box.text = answer.selection;
     if (box.onChange) box.onChange();
+    if (mode == browse_mode::Icon) (*this)("TxtIndex").text = std::to_string(answer.iconIndex);
   }
   UpdatePreview();
   SetFocus(box);
 }
 
-void FrmItemsWijzigen::CmdProgramma_Click() { Browse("TxtProgramma", "1"); }
-void FrmItemsWijzigen::CmdIcoon_Click() { Browse("TxtIcoon", "2"); }
-void FrmItemsWijzigen::CmdWerkmap_Click() { Browse("TxtWerkmap", "3"); }
+void FrmItemsWijzigen::CmdProgramma_Click() { Browse("TxtProgramma", browse_mode::Program); }
+void FrmItemsWijzigen::CmdIcoon_Click() { Browse("TxtIcoon", browse_mode::Icon); }
+void FrmItemsWijzigen::CmdWerkmap_Click() { Browse("TxtWerkmap", browse_mode::Folder); }
 
 void FrmItemsWijzigen::CmdGeluid_Click() {
   t_.os.timers.Stop(TimerId::Playlist);
-  Browse("TxtGeluid", "5");
-  if (t_.options.GeenGeluid == 0) t_.os.media.SendString("close all");
+  Browse("TxtGeluid", browse_mode::Sound);
+  if (t_.options.GeenGeluid != 0) return;
+  t_.os.media.SendString("close all");
+  if (t_.music.CdActive) CdCommand(t_, CdAction::Stop);
 }
 
 void FrmItemsWijzigen::CmdGebruiker_Click() {

@@ -2,6 +2,7 @@
 #include "dialogs/item_editor_form.h"
 
 #include "bar/bar_geometry.h"
+#include "bar/bar_show.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "desktop/display_modes.h"
@@ -34,7 +35,13 @@ void FrmItemsWijzigen::Load() {
   (*this)("CmdBewaar").enabled = t_.drop.EditorNewItem;
 }
 
-void FrmItemsWijzigen::Activate() { t_.os.dropTargets.RegisterForm(*this); }
+// Active now, the dialog is the foreground window: that is how the bar's
+// drag handler and the loads that follow find it.
+void FrmItemsWijzigen::Activate() {
+  t_.os.dropTargets.RegisterForm(*this);
+  window_ = t_.os.windows.ForegroundWindow();
+  if (window_ != 0) BringToFront(t_, window_, t_.options.Focus1);
+}
 
 BoxAnswer FrmItemsWijzigen::Ask(const std::string& text, BoxButtons buttons, BoxIcon icon) {
   return t_.os.boxes.Show(text, t_.Text(999), icon, buttons);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/message_boxes.h"
+#include "platform/window_ref.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
@@ -103,6 +104,8 @@ class FrmItemsWijzigen : public Form {
   void SaveBarToSavedItems(bool thenDelete);
 
   Tovrek& t_;
+  // The dialog's own window, known once it has been active.
+  WindowRef window_ = 0;
   bool optionsChosen_ = false;
   int depth_ = 0;
   int rememberedSlot_ = 0;

@@ -69,6 +69,8 @@ void FrmItemsWijzigen::BuildFields() {
       if (name == "TxtBalkNaam") TxtBalkNaam_Change();
       FieldChanged();
     };
+    box.selectOnFocus = true;
+    (*this)(r.label).onClick = [this, name] { SetFocus((*this)(name)); };
     if (r.browse) Add(ControlKind::CommandButton, r.browse, {kFieldLeft + kFieldWidth + 60, RowTop(r.row), kBrowseWidth, kBoxHeight}).caption = "...";
   }
   (*this)("TxtBalkNaam").bounds.width = kFieldWidth - 900;
@@ -76,6 +78,8 @@ void FrmItemsWijzigen::BuildFields() {
   number.locked = true;
   Add(ControlKind::Label, "LblIndex", {kMargin, RowTop(6) + 45, kLabelWidth, 240});
   Control& index = Add(ControlKind::TextBox, "TxtIndex", {kFieldLeft, RowTop(6), 700, kBoxHeight});
+  index.selectOnFocus = true;
+  (*this)("LblIndex").onClick = [this] { SetFocus((*this)("TxtIndex")); };
   index.onChange = [this] { TxtIndex_Change(); FieldChanged(); };
   Control& scroll = Add(ControlKind::ScrollBar, "HScrollIndex", {kFieldLeft + 780, RowTop(6), kFieldWidth - 780, kBoxHeight});
   scroll.maximum = 999;
@@ -95,6 +99,8 @@ void FrmItemsWijzigen::BuildFields() {
   }
   Control& key = Add(ControlKind::TextBox, "TxtHotkey", {kFieldLeft + 3100, RowTop(8), 450, kBoxHeight});
   key.maxLength = 1;
+  key.selectOnFocus = true;
+  (*this)("LblHotkey", 0).onClick = [this] { SetFocus((*this)("TxtHotkey")); };
   key.onChange = [this] { TxtHotkey_Change(); FieldChanged(); };
 }
 

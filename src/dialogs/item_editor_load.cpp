@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "bar/bar_geometry.h"
+#include "bar/bar_show.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "dialogs/item_editor_form.h"
@@ -91,6 +92,7 @@ void FrmItemsWijzigen::UpdatePreview() {
 void FrmItemsWijzigen::LoadItemIntoEditor() {
   Loading = true;
   ShowItemInBar(t_);
+  if (window_ != 0) BringToFront(t_, window_, t_.options.Focus1);
   const Item& item = t_.items[t_.CurrentItem];
   (*this)("ChkActief").value = item.Actief ? 1 : 0;
   (*this)("ChkParameters").value = item.VraagParameters ? 1 : 0;

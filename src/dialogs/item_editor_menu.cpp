@@ -8,7 +8,6 @@
 #include "dialogs/saved_items_dialog.h"
 #include "media/media_command.h"
 #include "media/music_menus.h"
-#include "media/sequence.h"
 #include "store/items_file.h"
 #include "store/options_file.h"
 #include "store/saved_items.h"

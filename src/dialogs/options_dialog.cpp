@@ -46,7 +46,7 @@ void FrmConfiguratie::Load() {
   std::string content;
   if (t_.os.files.Exists(logo) && t_.os.files.ReadAll(logo, content)) info = content;
   (*this)("TxtInfo").text = info;
-  (*this)("CmdScherm", 1).enabled = t_.os.desktop.ScreenSaverActive();
+  (*this)("CmdScherm", 1).enabled = t_.os.displaySettings.ScreenSaverActive();
   (*this)("CmdScherm", 2).enabled = t_.options.Frequenties != 0;
   Control& user = (*this)("LblGebruiker");
   user.caption = " *" + t_.PaddedText(129) + t_.paths.UserName + " (" + t_.paths.GroupName + ") * ";

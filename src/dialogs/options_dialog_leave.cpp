@@ -9,6 +9,7 @@
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
 #include "desktop/display_change.h"
+#include "desktop/display_menu.h"
 #include "desktop/display_modes.h"
 #include "desktop/pictures.h"
 #include "desktop/recovery_file.h"
@@ -158,7 +159,7 @@ void FrmConfiguratie::CmdScherm_Click(int index) {
     t_.os.shell.Execute("Open", "rundll32.exe", std::string("shell32.dll,Control_RunDLL desk.cpl"), std::string(),
                         kShowNormal);
   } else if (index == 1) {
-    t_.os.desktop.StartScreenSaver();
+    StartScreenSaver(t_);
   } else if (index == 2) {
     ChooseRefreshRateInDialog(t_);
   }

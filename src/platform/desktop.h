@@ -17,11 +17,6 @@ class Desktop {
   // SPIF_UPDATEINIFILE): the desktop shows the picture file; an empty path
   // removes the wallpaper. False when the system refused.
   virtual bool SetWallpaper(const std::string& path) = 0;
-  // Whether a screen saver is switched on (SPI_GETSCREENSAVEACTIVE).
-  virtual bool ScreenSaverActive() = 0;
-  // Starts the screen saver now (WM_SYSCOMMAND SC_SCREENSAVE to the
-  // program's window).
-  virtual void StartScreenSaver() = 0;
 };
 
 }  // namespace tovrek

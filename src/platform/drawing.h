@@ -2,6 +2,7 @@
 // Everything here is in pixels.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,10 @@ class Canvas {
   virtual void DrawEdge(const PixelRect& rect, int edgeCode, int flags) = 0;
   // Shows the buffer on the screen now.
   virtual void Refresh() = 0;
+  // Grows with every change to the buffer (each drawing, clearing, new
+  // background or growth of the buffer), so that a painting can tell
+  // whether the buffer still holds it.
+  virtual uint64_t Changes() const = 0;
 };
 
 // Where icons and pictures come from.

@@ -43,6 +43,9 @@ class Windows {
   // SetWindowPos(window, HWND_TOPMOST or HWND_NOTOPMOST, 0, 0, 0, 0,
   // SWP_NOMOVE | SWP_NOSIZE).
   virtual void SetZOrder(WindowRef window, ZOrder order) = 0;
+  // GetAncestor(window, GA_ROOT): the top-level window a child belongs to;
+  // a top-level window is its own.
+  virtual WindowRef TopLevelOf(WindowRef window) = 0;
   virtual bool IsShown(WindowRef window) = 0;  // IsWindowVisible
   virtual WindowRef ForegroundWindow() = 0;
   // The facts of `window`; false when it is gone.

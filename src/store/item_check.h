@@ -23,8 +23,10 @@ bool SlotFails(Tovrek& t, int slot);
 // Checks every item (CheckItems) and, when some fail, shows them in the
 // saved-items dialog's check mode, repeating after a visit to the editor.
 void CheckAllItems(Tovrek& t);
-// The check asked for by the user (the command menu): a check that finds
-// nothing says so (text 995).
+
+// The check asked for from the command menu: CheckAllItems with
+// CheckRequested set during the call, so that a check that finds nothing
+// says so.
 void CheckAllItemsAsked(Tovrek& t);
 
 }  // namespace tovrek

@@ -23,16 +23,12 @@ class FakeDesktop : public Desktop {
     wallpaper = path;
     return true;
   }
-  bool ScreenSaverActive() override { return screenSaverActive; }
-  void StartScreenSaver() override { ++screenSaverStarts; }
 
   bool hasProgman = true;
   // SetWallpaper calls in order; the wallpaper shown.
   std::vector<std::string> wallpapers;
   std::string wallpaper;
   bool refuseWallpaper = false;
-  bool screenSaverActive = false;
-  int screenSaverStarts = 0;
   DesktopIcons icons = DesktopIcons::Shown;
   std::vector<DesktopIcons> requests;
 };

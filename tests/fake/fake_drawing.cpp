@@ -33,23 +33,28 @@ class FakeGraphics::CountedIcon : public FakeIcon {
 };
 
 void FakeCanvas::SetBackground(std::unique_ptr<Picture> picture) {
+  ++changes_;
   calls.push_back("Background " + (picture ? PathOf(*picture) : std::string("none")));
   background_ = std::move(picture);
 }
 
 void FakeCanvas::DrawPicture(const Picture& picture, int x, int y) {
+  ++changes_;
   calls.push_back("Picture " + PathOf(picture) + " " + At(x, y));
 }
 
 void FakeCanvas::DrawPictureStretched(const Picture& picture, int x, int y, int width, int height) {
+  ++changes_;
   calls.push_back("PictureStretched " + PathOf(picture) + " " + At(x, y) + " " + Size(width, height));
 }
 
 void FakeCanvas::DrawIcon(const Icon& icon, int x, int y, int width, int height) {
+  ++changes_;
   calls.push_back("Icon " + NameOf(icon) + " " + At(x, y) + " " + Size(width, height));
 }
 
 void FakeCanvas::DrawEdge(const PixelRect& r, int edgeCode, int flags) {
+  ++changes_;
   calls.push_back("Edge " + At(r.left, r.top) + "," + At(r.right, r.bottom) + " " + std::to_string(edgeCode) + " " +
                   std::to_string(flags));
 }

@@ -39,7 +39,10 @@ class FakePicture : public Picture {
 //   "Refresh"                        "Background <path>" / "Background none"
 class FakeCanvas : public Canvas {
  public:
-  void Clear() override { calls.push_back("Clear"); }
+  void Clear() override {
+    calls.push_back("Clear");
+    ++changes_;
+  }
   void SetBackground(std::unique_ptr<Picture> picture) override;
   bool HasBackground() const override { return background_ != nullptr; }
   void DrawPicture(const Picture& picture, int x, int y) override;
@@ -47,6 +50,8 @@ class FakeCanvas : public Canvas {
   void DrawIcon(const Icon& icon, int x, int y, int width, int height) override;
   void DrawEdge(const PixelRect& rect, int edgeCode, int flags) override;
   void Refresh() override { calls.push_back("Refresh"); }
+  // Every logged call but a refresh changes the buffer.
+  uint64_t Changes() const override { return changes_; }
 
   // The log lines that begin with `prefix`, in order.
   std::vector<std::string> Only(const std::string& prefix) const;
@@ -54,6 +59,7 @@ class FakeCanvas : public Canvas {
 
  private:
   std::unique_ptr<Picture> background_;
+  uint64_t changes_ = 0;
 };
 
 class FakeGraphics : public Graphics {

@@ -254,7 +254,7 @@ void FakeClock::Advance(int milliseconds) {
 // --- input -------------------------------------------------------------------
 
 int16_t FakeInput::AsyncKeyState(int virtualKey) {
-  keyReads.push_back(virtualKey);
+  ++keyReads;
   auto it = held_.find(virtualKey);
   return it != held_.end() && it->second ? static_cast<int16_t>(-32767) : static_cast<int16_t>(0);
 }

@@ -155,7 +155,7 @@ class FakeInput : public Input {
   void Hold(int virtualKey, bool held = true) { held_[virtualKey] = held; }
   CursorRef screenPointer = 0;  // the pointer shown over the program's windows; 0 the default
   Point cursor;
-  std::vector<int> keyReads;  // every AsyncKeyState call's key, in order (the benchmarks count them)
+  long keyReads = 0;  // AsyncKeyState calls so far (the benchmarks count them)
   std::vector<Point> cursorMoves;  // SetCursorPos calls, in order
   std::vector<int> mouseEvents;    // SendMouseEvent flags, in order
   std::vector<std::pair<int, KeyMove>> keyEvents;  // SendKeyEvent calls, in order
@@ -177,6 +177,10 @@ class FakeWindows : public Windows {
   std::vector<TopLevelWindow> topLevel{{"Tovrek", "TovrekMain"}};
 
   void SetZOrder(WindowRef window, ZOrder order) override;
+  WindowRef TopLevelOf(WindowRef window) override {
+    auto found = topLevelOf.find(window);
+    return found == topLevelOf.end() ? window : found->second;
+  }
   bool IsShown(WindowRef window) override;
   WindowRef ForegroundWindow() override { return foreground; }
   bool Facts(WindowRef window, WindowFacts& facts) override;
@@ -194,6 +198,7 @@ class FakeWindows : public Windows {
 
   FakeBarWindows* bars = nullptr;              // the bar's windows answer for themselves
   std::set<WindowRef> shown;                   // other windows that are visible
+  std::map<WindowRef, WindowRef> topLevelOf;   // child windows and the top-level window they lie in
   WindowRef foreground = 0;
   std::map<WindowRef, uint32_t> threads;       // a window not listed belongs to thread 1
   std::map<WindowRef, uint32_t> extendedStyles;

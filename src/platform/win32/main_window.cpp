@@ -63,8 +63,17 @@ LRESULT OnDestroy(HWND window) {
 // The screen size the program keeps follows a change of the display mode,
 // its own or another program's.
 LRESULT OnDisplayChange(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (Tovrek* program = ProgramOf(window)) ScreenSizeChanged(*program);
+  if (Tovrek* program = ProgramOf(window)) {
+    ScreenSizeChanged(*program);
+    program->keptPainting.Forget();
+  }
   return ::DefWindowProcA(window, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
+// The bar's kept image holds the old colours: its next show paints afresh.
+LRESULT OnSysColorChange(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (Tovrek* program = ProgramOf(window)) program->keptPainting.Forget();
+  return ::DefWindowProcA(window, WM_SYSCOLORCHANGE, wParam, lParam);
 }
 
 // The tray icon's mouse messages: lParam is the mouse message.
@@ -87,6 +96,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ENDSESSION: return OnEndSession(window, wParam);
     case WM_CLOSE: return OnClose(window);
     case WM_DISPLAYCHANGE: return OnDisplayChange(window, wParam, lParam);
+    case WM_SYSCOLORCHANGE: return OnSysColorChange(window, wParam, lParam);
     case WM_DESTROY: return OnDestroy(window);
     case WM_NCDESTROY: return OnNcDestroy(window, wParam, lParam);
     case kTrayMessage: return OnTrayMessage(window, lParam);

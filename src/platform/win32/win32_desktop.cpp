@@ -18,11 +18,4 @@ bool Win32Desktop::SetWallpaper(const std::string& path) {
   return ::SystemParametersInfoA(SPI_SETDESKWALLPAPER, 1, &copy[0], SPIF_SENDCHANGE | SPIF_UPDATEINIFILE) != 0;
 }
 
-bool Win32Desktop::ScreenSaverActive() {
-  BOOL active = FALSE;
-  return ::SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0) && active;
-}
-
-void Win32Desktop::StartScreenSaver() { ::SendMessageA(window_, WM_SYSCOMMAND, SC_SCREENSAVE, 0); }
-
 }  // namespace tovrek

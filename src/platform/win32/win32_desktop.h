@@ -1,4 +1,4 @@
-// The desktop icons window.
+// The desktop icons window and the wallpaper.
 #pragma once
 
 #include <windows.h>
@@ -9,18 +9,12 @@ namespace tovrek {
 
 class Win32Desktop : public Desktop {
  public:
-  // `window` receives the screen-saver command.
-  explicit Win32Desktop(HWND window) : window_(window) {}
+  Win32Desktop() = default;
   Win32Desktop(const Win32Desktop&) = delete;
   Win32Desktop& operator=(const Win32Desktop&) = delete;
 
   bool ShowIcons(DesktopIcons state) override;
   bool SetWallpaper(const std::string& path) override;
-  bool ScreenSaverActive() override;
-  void StartScreenSaver() override;
-
- private:
-  HWND window_;
 };
 
 }  // namespace tovrek

@@ -118,6 +118,7 @@ void Win32Canvas::Resize(int width, int height) {
     FillWithBackground(copy.Get(), all, backColour_);
     if (bitmap_) ::BitBlt(copy.Get(), 0, 0, width_, height_, Dc(), 0, 0, SRCCOPY);
   }
+  ++changes_;
   HGDIOBJ previous = ::SelectObject(Dc(), bigger.Get());
   if (!originalBitmap_) originalBitmap_ = previous;
   bitmap_ = std::move(bigger);
@@ -132,11 +133,15 @@ void Win32Canvas::FillBack(int left, int top, int right, int bottom) {
 
 void Win32Canvas::Clear() {
   if (!dc_) return;
+  ++changes_;
   FillBack(0, 0, width_, height_);
   if (background_) DrawPicture(*background_, 0, 0);
 }
 
-void Win32Canvas::SetBackground(std::unique_ptr<Picture> picture) { background_ = std::move(picture); }
+void Win32Canvas::SetBackground(std::unique_ptr<Picture> picture) {
+  ++changes_;
+  background_ = std::move(picture);
+}
 
 void Win32Canvas::DrawPicture(const Picture& picture, int x, int y) {
   DrawPictureStretched(picture, x, y, picture.Width(), picture.Height());
@@ -144,16 +149,19 @@ void Win32Canvas::DrawPicture(const Picture& picture, int x, int y) {
 
 void Win32Canvas::DrawPictureStretched(const Picture& picture, int x, int y, int width, int height) {
   const auto* real = dynamic_cast<const Win32Picture*>(&picture);
+  ++changes_;
   if (dc_ && real) real->Render(Dc(), x, y, width, height);
 }
 
 void Win32Canvas::DrawIcon(const Icon& icon, int x, int y, int width, int height) {
   const auto* real = dynamic_cast<const Win32Icon*>(&icon);
+  ++changes_;
   if (dc_ && real && real->Handle()) ::DrawIconEx(Dc(), x, y, real->Handle(), width, height, 0, nullptr, DI_NORMAL);
 }
 
 void Win32Canvas::DrawEdge(const PixelRect& rect, int edgeCode, int flags) {
   if (!dc_) return;
+  ++changes_;
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::DrawEdge(Dc(), &r, static_cast<UINT>(edgeCode), static_cast<UINT>(flags));
 }

@@ -90,6 +90,7 @@ class Win32Canvas : public Canvas {
   void DrawIcon(const Icon& icon, int x, int y, int width, int height) override;
   void DrawEdge(const PixelRect& rect, int edgeCode, int flags) override;
   void Refresh() override;
+  uint64_t Changes() const override { return changes_; }
 
   // The window's new client size; the buffer grows to hold it.
   void Resize(int width, int height);
@@ -108,6 +109,7 @@ class Win32Canvas : public Canvas {
   int width_ = 0;
   int height_ = 0;
   std::unique_ptr<Picture> background_;
+  uint64_t changes_ = 0;
 };
 
 class Win32Graphics : public Graphics {

@@ -179,6 +179,15 @@ void HostedControl::PushCaption() {
 }
 
 void HostedControl::PushText() {
+  if (model_.kind == ControlKind::PictureBox) {
+    // A picture box's text and value name what its painter shows: a change
+    // paints it again.
+    const std::string shows = model_.text + "," + std::to_string(model_.value);
+    if (shown_.known && shows == shown_.text) return;
+    ::InvalidateRect(window_, nullptr, TRUE);
+    shown_.text = shows;
+    return;
+  }
   const bool typed = model_.kind == ControlKind::TextBox || (model_.kind == ControlKind::ComboBox && model_.editable);
   if (!typed) return;
   if (model_.kind == ControlKind::TextBox && shown_.known && model_.locked != shown_.locked) {

@@ -185,7 +185,9 @@ void FormWindow::ApplyFocusRequest() {
   Control* wanted = form_.TakeFocusRequest();
   if (!wanted) return;
   const HWND target = ControlWindow(*wanted);
-  if (target && ::IsWindowVisible(target) && ::IsWindowEnabled(target)) ::SetFocus(target);
+  if (!target || !::IsWindowVisible(target) || !::IsWindowEnabled(target)) return;
+  ::SetFocus(target);
+  if (wanted->kind == ControlKind::TextBox && wanted->selectOnFocus) ::SendMessageA(target, EM_SETSEL, 0, -1);
 }
 
 // Back to the control that had the focus when the form was last active, or

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/win32/win32_menu_painter.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -159,14 +160,6 @@ void OwnerToFront(HWND owner) {
   ::SetFocus(owner);
 }
 
-std::wstring Wide(const std::string& s) {
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, &w[0], n);
-  w.resize(static_cast<size_t>(n - 1));
-  return w;
-}
 
 }  // namespace
 
@@ -245,7 +238,7 @@ ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std:
   HWND owner = AsWindow(ownerRef);
   ComPtr<IShellFolder> desktop;
   if (FAILED(::SHGetDesktopFolder(desktop.Put()))) return ShellMenuChoice::Nothing;
-  std::wstring wide = Wide(path);
+  std::wstring wide = WideText(path);
   if (wide.empty()) return ShellMenuChoice::Nothing;
   LPITEMIDLIST pidl = nullptr;
   if (FAILED(desktop->ParseDisplayName(owner, nullptr, &wide[0], nullptr, &pidl, nullptr)) || !pidl)

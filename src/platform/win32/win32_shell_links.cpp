@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -19,16 +20,6 @@ constexpr DWORD kResolveUpdate = 4;
 // INFOTIPSIZE (1024).
 constexpr int kLinkPath = MAX_PATH;
 constexpr int kLinkArguments = 1024;
-
-// IPersistFile takes the path as a wide string, from the ANSI code page.
-std::wstring WidePath(const std::string& path) {
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], n);
-  wide.resize(static_cast<size_t>(n - 1));
-  return wide;
-}
 
 }  // namespace
 
@@ -46,7 +37,7 @@ bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link)
 
   ComPtr<IPersistFile> file;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
-  const std::wstring wide = WidePath(linkFile);
+  const std::wstring wide = WideText(linkFile);
   if (wide.empty()) return false;
   return SUCCEEDED(file->Save(wide.c_str(), FALSE));
 }
@@ -59,7 +50,7 @@ bool Win32ShellLinks::Read(const std::string& linkFile, ShellLink& link) {
     return false;
   ComPtr<IPersistFile> file;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
-  const std::wstring wide = WidePath(linkFile);
+  const std::wstring wide = WideText(linkFile);
   if (wide.empty() || FAILED(file->Load(wide.c_str(), STGM_READ))) return false;
   char path[kLinkPath + 1] = {};
   WIN32_FIND_DATAA found{};

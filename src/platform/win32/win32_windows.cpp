@@ -47,6 +47,11 @@ SetLayeredWindowAttributesFn LayeredAttributesFunction() {
 
 }  // namespace
 
+WindowRef Win32Windows::TopLevelOf(WindowRef window) {
+  HWND root = ::GetAncestor(reinterpret_cast<HWND>(window), GA_ROOT);
+  return root ? reinterpret_cast<WindowRef>(root) : window;
+}
+
 void Win32Windows::SetZOrder(WindowRef window, ZOrder order) {
   ::SetWindowPos(Hwnd(window), order == ZOrder::Topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE);

@@ -17,6 +17,7 @@ class Win32Windows : public Windows {
   void DestroyMainWindows() override;
 
   void SetZOrder(WindowRef window, ZOrder order) override;
+  WindowRef TopLevelOf(WindowRef window) override;
   bool IsShown(WindowRef window) override;
   WindowRef ForegroundWindow() override;
   bool Facts(WindowRef window, WindowFacts& facts) override;

@@ -16,6 +16,7 @@
 #include "platform/win32/win32_drop_targets.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_icon_preview.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_media.h"
 #include "platform/win32/win32_menus.h"
@@ -49,8 +50,8 @@ void InitControlClasses() {
 }
 
 // Draws what a form's picture box shows: its icon at (8, 8) in 32 x 32, or
-// its picture filling the box. Every icon and picture comes from
-// Win32Graphics.
+// its picture filling the box (every icon and picture from Win32Graphics),
+// or else the icon of the file its text names.
 void PaintPictureBox(Form& form, Control& box, HDC dc, const RECT& area) {
   if (const Icon* icon = form.PictureIcon(box)) {
     ::DrawIconEx(dc, area.left + 8, area.top + 8, static_cast<const Win32Icon*>(icon)->Handle(), 32, 32, 0, nullptr,
@@ -58,6 +59,9 @@ void PaintPictureBox(Form& form, Control& box, HDC dc, const RECT& area) {
   } else if (const Picture* picture = form.PicturePicture(box)) {
     static_cast<const Win32Picture*>(picture)->Render(dc, area.left, area.top, area.right - area.left,
                                                       area.bottom - area.top);
+  } else {
+    // The item editor's and the saved items' previews name an icon file.
+    PaintIconPreview(form, box, dc, area);
   }
 }
 
@@ -116,7 +120,7 @@ int RunProgram(HINSTANCE instance) {
   Win32BarWindows barWindows(instance, window);
   Win32Registry registry;
   Win32ShellLinks shellLinks(window);
-  Win32Desktop desktop(window);
+  Win32Desktop desktop;
   Win32Processes processes;
   Win32Random random;
   Win32DisplaySettings displaySettings(window);
