@@ -62,6 +62,19 @@ TEST_F(Editor, LoadingShowsTheSlotWithItsNumberInThreeDigits) {
   EXPECT_TRUE(focus->selectOnFocus);
 }
 
+// Entering any field the user types in (a click, Tab or its label) selects
+// its whole text, so that typing replaces it; the slot number is read-only.
+TEST_F(Editor, EveryTypedFieldIsEnteredWithItsWholeTextSelected) {
+  FrmItemsWijzigen& e = Open(1);
+  int boxes = 0;
+  for (const auto& c : e.Controls()) {
+    if (c->kind != ControlKind::TextBox) continue;
+    ++boxes;
+    EXPECT_EQ(c->selectOnFocus, !c->locked) << c->name;
+  }
+  EXPECT_EQ(boxes, 10);
+}
+
 TEST_F(Editor, LeavingAnItemWhoseProgramWasErasedEmptiesTheSlotAndKeepsACopy) {
   Open(2);
   Type("TxtProgramma", "");

@@ -68,7 +68,7 @@ struct Control {
   bool multiLine = false;  // text boxes: wraps, takes Enter, vertical scroll bar
   bool password = false;   // text boxes: shows a mask for each character
   bool locked = false;     // text boxes: read-only
-  bool selectOnFocus = false;  // text boxes: a focus request selects the whole text
+  bool selectOnFocus = false;  // text boxes: entering the box (a focus request, Tab, a click) selects the whole text
   bool editable = false;   // combo boxes: a text can be typed besides the list
   int smallChange = 1;     // scroll bars: one arrow click
   int largeChange = 1;     // scroll bars: one click beside the thumb
