@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/item_menu.h"
+#include "bar/tray_icon.h"
 #include "dialogs/item_editor.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/item_editor_form.h"
@@ -73,6 +74,25 @@ TEST_F(Editor, EveryTypedFieldIsEnteredWithItsWholeTextSelected) {
     EXPECT_EQ(c->selectOnFocus, !c->locked) << c->name;
   }
   EXPECT_EQ(boxes, 10);
+}
+
+// The explanation button shows the tray icon's active picture of the
+// chosen pair; no other control of the editor is given an icon.
+TEST_F(Editor, TheExplanationButtonShowsTheActiveTrayPicture) {
+  const struct {
+    uint8_t trayIcoon;
+    const char* picture;
+  } cases[] = {{0, "tray 0"}, {1, "tray 4"}, {2, "tray 5"}, {5, "tray 1"}};
+  for (const auto& c : cases) {
+    t->options.TrayIcoon = c.trayIcoon;
+    SetTrayPictures(*t);
+    FrmItemsWijzigen& e = Open(1);
+    const auto* icon = static_cast<const FakeIcon*>(e.PictureIcon(e("CmdTip")));
+    ASSERT_NE(icon, nullptr) << int(c.trayIcoon);
+    EXPECT_EQ(icon->name, c.picture) << int(c.trayIcoon);
+    EXPECT_EQ(e.PictureIcon(e("CmdBewaar")), nullptr);
+    EXPECT_EQ(e.PictureIcon(e("PicPictogram")), nullptr);
+  }
 }
 
 TEST_F(Editor, LeavingAnItemWhoseProgramWasErasedEmptiesTheSlotAndKeepsACopy) {
