@@ -78,6 +78,9 @@ struct Control {
   int listIndex = -1;
   ListSelect selectMode = ListSelect::Single;
   std::vector<bool> selected;  // multi-select list boxes: one flag per entry
+  // List boxes: a horizontal scroll bar as wide as the entry with the most
+  // characters (the first such), followed by one blank, in the form's font.
+  bool scrollsSideways = false;
 
   // Events; the form wires them to its handler methods.
   std::function<void()> onClick;

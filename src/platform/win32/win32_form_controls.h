@@ -54,6 +54,7 @@ class HostedControl {
   void PushCaption();
   void PushText();
   bool PushList();  // true when the entries were replaced
+  void PushHorizontalExtent();
   void PushSelection(bool listReplaced);
   void PushValue();
   void PushGeometry(const FormMetrics& metrics);
