@@ -105,6 +105,9 @@ class Form {
   int height;
   int screenLeft = -1;  // twips on the screen; -1 centres the form
   int screenTop = -1;
+  // A DrawEdge edge code (1, 2, 4, 5, 6, 8, 9, 10) drawn around the client
+  // area; 0 for none.
+  int frameEdge = 0;
 
   // Controls are only ever added (a host that shows the form keeps pointers
   // to them); one added while the form is shown appears at the next update.

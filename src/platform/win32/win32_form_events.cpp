@@ -59,6 +59,19 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM w, LPAR
   return self ? self->Handle(window, message, w, l) : ::DefWindowProcA(window, message, w, l);
 }
 
+// The form's frame around its client area, when it asks for one.
+LRESULT FormWindow::OnPaint(HWND window) {
+  PAINTSTRUCT paint{};
+  const HDC dc = ::BeginPaint(window, &paint);
+  if (dc && form_.frameEdge != 0) {
+    RECT area{};
+    ::GetClientRect(window, &area);
+    ::DrawEdge(dc, &area, static_cast<UINT>(form_.frameEdge), BF_RECT);
+  }
+  ::EndPaint(window, &paint);
+  return 0;
+}
+
 LRESULT FormWindow::OnContextMenu() {
   BeginEvent();
   form_.ContextMenu();
@@ -76,6 +89,7 @@ LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_ACTIVATE: return OnActivate(w, l);
     case WM_CLOSE: return OnClose();
     case WM_CONTEXTMENU: return OnContextMenu();
+    case WM_PAINT: return OnPaint(window);
     case WM_NEXTDLGCTL: return OnNextControl(w, l);
     case WM_NCDESTROY: return OnNcDestroy(window, w, l);
     default: return ::DefWindowProcA(window, message, w, l);

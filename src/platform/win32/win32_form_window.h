@@ -99,6 +99,7 @@ class FormWindow {
   LRESULT OnNextControl(WPARAM w, LPARAM l);
   LRESULT OnNcDestroy(HWND window, WPARAM w, LPARAM l);
   LRESULT OnContextMenu();
+  LRESULT OnPaint(HWND window);
 
   // The steps around every handler.
   void BeginEvent();
