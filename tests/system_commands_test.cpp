@@ -209,6 +209,8 @@ TEST_F(SystemCommands, TheRefreshRateDialogComesToTheTopOnItsFirstActivationOnly
   EXPECT_EQ(t->bar.LastFrontWindow, 500u);
   FrmFrequentie dialog(*t);
   EXPECT_EQ(dialog.frameEdge, 9);
+  for (const char* name : {"CmbFrequenties", "CmdOK", "CmdAnnuleer", "CmdHelp"})
+    EXPECT_TRUE(dialog(name).formPointer) << name;
 }
 
 }  // namespace

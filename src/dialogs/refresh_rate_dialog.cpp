@@ -52,6 +52,7 @@ FrmFrequentie::FrmFrequentie(Tovrek& t) : Form("FrmFrequentie", t.Text(983), kFo
   help.caption = "?";
   help.toolTip = t.PaddedText(228);
   help.onClick = [this] { CmdHelp_Click(); };
+  for (Control* c : {&rates, &ok, &cancel, &help}) c->formPointer = true;
 }
 
 // The rates on each activation; the one set now is selected, else the

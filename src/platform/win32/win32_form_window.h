@@ -100,6 +100,7 @@ class FormWindow {
   LRESULT OnNcDestroy(HWND window, WPARAM w, LPARAM l);
   LRESULT OnContextMenu();
   LRESULT OnPaint(HWND window);
+  bool OnSetCursor(HWND over, int hitTest);
 
   // The steps around every handler.
   void BeginEvent();
