@@ -352,7 +352,9 @@ TEST_F(FileBrowser, EditingInNotepadWaitsAndReloads) {
   r.mode = browse_mode::Music;
   r.start = "C:\\Music\\old.m3u";
   RunBrowse(r, [&](FrmBladeren& b) {
+    fake.windows.foreground = 600;  // the browser
     Press(b, "CmdBewerken", 0);
+    EXPECT_TRUE(fake.log.Contains("SetZOrder 600 notopmost")) << "the browser stays above Notepad";
     ASSERT_EQ(fake.shell.executed.size(), 1u);
     EXPECT_EQ(fake.shell.executed[0].file, "Notepad.exe");
     EXPECT_EQ(fake.shell.executed[0].parameters.value_or(""), "\"C:\\Music\\old.m3u\"");

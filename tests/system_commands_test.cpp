@@ -191,5 +191,27 @@ TEST_F(SystemCommands, TheRefreshRateDialogOffersTheRatesAndSavesTheChoice) {
   EXPECT_EQ(t->options.Frequenties, 85);
 }
 
+// Only the first activation brings the dialog to the top and gives it the
+// program's pointer; coming back to it later changes neither.
+TEST_F(SystemCommands, TheRefreshRateDialogComesToTheTopOnItsFirstActivationOnly) {
+  t->display.RefreshRates = {60};
+  t->bar.CustomCursor = 77;
+  fake.windows.shown.insert(500);
+  fake.windows.foreground = 500;
+  fake.forms.scripts["FrmFrequentie"] = [&](Form& f) {
+    f.Activate();  // back from another window
+    static_cast<FrmFrequentie&>(f).CmdAnnuleer_Click();
+  };
+  fake.log.calls.clear();
+  ChooseRefreshRateInDialog(*t);
+  EXPECT_EQ(fake.log.Count("SetZOrder 500 topmost"), 1);
+  EXPECT_EQ(fake.log.Count("SetClassCursor 500 77"), 1);
+  EXPECT_EQ(t->bar.LastFrontWindow, 500u);
+  FrmFrequentie dialog(*t);
+  EXPECT_EQ(dialog.frameEdge, 9);
+  for (const char* name : {"CmbFrequenties", "CmdOK", "CmdAnnuleer", "CmdHelp"})
+    EXPECT_TRUE(dialog(name).formPointer) << name;
+}
+
 }  // namespace
 }  // namespace tovrek

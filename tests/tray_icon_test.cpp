@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BusyCase{"Dragging", [](Tovrek& tv) { tv.bar.Dragging = true; }},
                       BusyCase{"SlotMode", [](Tovrek& tv) { tv.bar.SlotMode = slot_mode::Dialog; }},
                       BusyCase{"CommandMenuAsked", [](Tovrek& tv) { tv.poll.CommandMenuRequest = true; }},
+                      BusyCase{"Pasting", [](Tovrek& tv) { tv.drop.PasteState = paste_state::Pasting; }},
+                      BusyCase{"PasteFoundTheBarFull", [](Tovrek& tv) { tv.drop.PasteState = paste_state::BarWasFull; }},
                       BusyCase{"Ending", [](Tovrek& tv) { tv.core.Ending = true; }}),
     [](const ::testing::TestParamInfo<BusyCase>& p) { return std::string(p.param.name); });
 

@@ -14,7 +14,8 @@ namespace {
 
 bool Busy(const Tovrek& t) {
   const BarState& b = t.bar;
-  return b.BarShown || b.Dragging || b.SlotMode != slot_mode::Off || DialogOpen(t) || t.poll.CommandMenuRequest;
+  return b.BarShown || b.Dragging || b.SlotMode != slot_mode::Off || DialogOpen(t) || t.poll.CommandMenuRequest ||
+         t.drop.PasteState != paste_state::Off;
 }
 
 // The primary click: the bar inactive comes back, the bar active goes off.

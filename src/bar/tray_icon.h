@@ -42,7 +42,8 @@ enum class TrayClick { None, Primary, Secondary };
 TrayClick TrayClickOf(const Tovrek& t, int mouseMessage);
 
 // A mouse message of the tray icon. While the program is busy (the bar
-// shown, a drag, the bar edited, a dialog open, the command menu asked for)
+// shown, a drag, the bar edited, a dialog open, the command menu asked for,
+// an item being pasted or put in)
 // only a secondary click counts: with a modal dialog up it brings that
 // dialog to the front again. Otherwise a click with Shift, Ctrl or Alt held
 // shuts down, restarts or logs off Windows; a primary click switches the

@@ -104,8 +104,12 @@ void FrmBladeren::CmdBewerken_Click(int index) {
     const std::string playlist = editState_ == 1 && !editedPlaylist_.empty() ? editedPlaylist_ : Selection();
     // Quoted, so that a name with blanks reaches Notepad as one file. The
     // children running before it are noted, so that the wait is for Notepad.
+    // The browser, the foreground window at its button's click, leaves the
+    // top of the windows to Notepad.
     if (editState_ == 1) NoteChildrenBeforeLaunch(t_);
+    const WindowRef browser = t_.os.windows.ForegroundWindow();
     t_.os.shell.Execute("Open", "Notepad.exe", "\"" + playlist + "\"", std::string(), kShowNormal);
+    if (browser != 0) t_.os.windows.SetZOrder(browser, ZOrder::NotTopmost);
     if (editState_ == 1) {
       const uint8_t before = t_.launch.BarInactive;
       t_.launch.BarInactive = 1;

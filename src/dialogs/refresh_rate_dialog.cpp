@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/help_pages.h"
+#include "bar/bar_show.h"
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -25,10 +26,12 @@ constexpr int kGap = 120;
 constexpr int kFormWidth = kMargin + 2 * kButtonWidth + kGap + kGap + kHelpWidth + kMargin;
 constexpr int kButtonsTop = kMargin + kRowHeight + 2 * kGap;
 constexpr int kFormHeight = kButtonsTop + kButtonHeight + kMargin;
+constexpr int kFrameEdge = 9;  // raised outer, sunken inner edge
 
 }  // namespace
 
 FrmFrequentie::FrmFrequentie(Tovrek& t) : Form("FrmFrequentie", t.Text(983), kFormWidth, kFormHeight), t_(t) {
+  frameEdge = kFrameEdge;
   Control& rates = Add(ControlKind::ComboBox, "CmbFrequenties", {kMargin, kMargin, kComboWidth, kRowHeight});
   SetFocus(rates);
   Control& hertz =
@@ -49,11 +52,21 @@ FrmFrequentie::FrmFrequentie(Tovrek& t) : Form("FrmFrequentie", t.Text(983), kFo
   help.caption = "?";
   help.toolTip = t.PaddedText(228);
   help.onClick = [this] { CmdHelp_Click(); };
+  for (Control* c : {&rates, &ok, &cancel, &help}) c->formPointer = true;
 }
 
 // The rates on each activation; the one set now is selected, else the
-// first.
+// first. The first activation also puts the dialog on top (it is the
+// foreground window then) with the program's pointer.
 void FrmFrequentie::Activate() {
+  if (!activated_) {
+    activated_ = true;
+    const WindowRef window = t_.os.windows.ForegroundWindow();
+    if (window != 0) {
+      BringToFront(t_, window, front_mode::Topmost);
+      SetPointer(t_, window);
+    }
+  }
   Control& rates = (*this)("CmbFrequenties");
   rates.list.clear();
   rates.listIndex = t_.display.RefreshRates.empty() ? -1 : 0;

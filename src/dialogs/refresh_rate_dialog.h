@@ -25,6 +25,7 @@ class FrmFrequentie : public Form {
 
  private:
   Tovrek& t_;
+  bool activated_ = false;
 };
 
 // Shows the dialog modally; true when it was closed with OK, `rate` then

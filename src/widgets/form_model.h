@@ -70,6 +70,7 @@ struct Control {
   bool locked = false;     // text boxes: read-only
   bool selectOnFocus = false;  // text boxes: entering the box (a focus request, Tab, a click) selects the whole text
   bool editable = false;   // combo boxes: a text can be typed besides the list
+  bool formPointer = false;  // the pointer over it is the form window's class cursor, not its own
   int smallChange = 1;     // scroll bars: one arrow click
   int largeChange = 1;     // scroll bars: one click beside the thumb
   // Entries of a combo or list box, or the captions of a tab strip's tabs;
@@ -105,6 +106,9 @@ class Form {
   int height;
   int screenLeft = -1;  // twips on the screen; -1 centres the form
   int screenTop = -1;
+  // A DrawEdge edge code (1, 2, 4, 5, 6, 8, 9, 10) drawn around the client
+  // area; 0 for none.
+  int frameEdge = 0;
 
   // Controls are only ever added (a host that shows the form keeps pointers
   // to them); one added while the form is shown appears at the next update.

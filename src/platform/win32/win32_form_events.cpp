@@ -59,6 +59,31 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM w, LPAR
   return self ? self->Handle(window, message, w, l) : ::DefWindowProcA(window, message, w, l);
 }
 
+// Over a control that takes the form's pointer, the form window's class
+// cursor (the program's pointer once it was set on the form).
+bool FormWindow::OnSetCursor(HWND over, int hitTest) {
+  if (hitTest != HTCLIENT || over == Window()) return false;
+  HostedControl* c = Find(ControlOf(Window(), over));
+  if (!c || !c->Model().formPointer) return false;
+  const auto cursor = reinterpret_cast<HCURSOR>(::GetClassLongPtrA(Window(), GCLP_HCURSOR));
+  if (!cursor) return false;
+  ::SetCursor(cursor);
+  return true;
+}
+
+// The form's frame around its client area, when it asks for one.
+LRESULT FormWindow::OnPaint(HWND window) {
+  PAINTSTRUCT paint{};
+  const HDC dc = ::BeginPaint(window, &paint);
+  if (dc && form_.frameEdge != 0) {
+    RECT area{};
+    ::GetClientRect(window, &area);
+    ::DrawEdge(dc, &area, static_cast<UINT>(form_.frameEdge), BF_RECT);
+  }
+  ::EndPaint(window, &paint);
+  return 0;
+}
+
 LRESULT FormWindow::OnContextMenu() {
   BeginEvent();
   form_.ContextMenu();
@@ -76,6 +101,10 @@ LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_ACTIVATE: return OnActivate(w, l);
     case WM_CLOSE: return OnClose();
     case WM_CONTEXTMENU: return OnContextMenu();
+    case WM_PAINT: return OnPaint(window);
+    case WM_SETCURSOR:
+      if (OnSetCursor(reinterpret_cast<HWND>(w), LOWORD(l))) return TRUE;
+      return ::DefWindowProcA(window, message, w, l);
     case WM_NEXTDLGCTL: return OnNextControl(w, l);
     case WM_NCDESTROY: return OnNcDestroy(window, w, l);
     default: return ::DefWindowProcA(window, message, w, l);

@@ -99,6 +99,8 @@ class FormWindow {
   LRESULT OnNextControl(WPARAM w, LPARAM l);
   LRESULT OnNcDestroy(HWND window, WPARAM w, LPARAM l);
   LRESULT OnContextMenu();
+  LRESULT OnPaint(HWND window);
+  bool OnSetCursor(HWND over, int hitTest);
 
   // The steps around every handler.
   void BeginEvent();
