@@ -139,6 +139,7 @@ void FrmBladeren::BuildEditor() {
   label.visible = false;
   Control& list = Add(ControlKind::ListBox, "LijstMuziek", {kEditorLeft, 435, kEditorWidth, kEditorListHeight});
   list.selectMode = ListSelect::Extended;
+  list.scrollsSideways = true;
   list.visible = false;
   list.onClick = [this] { LijstMuziek_Click(); };
   struct Def {

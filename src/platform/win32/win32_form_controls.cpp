@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_form_tooltips.h"
+#include "platform/win32/win32_handles.h"
 
 namespace tovrek {
 
@@ -32,6 +34,7 @@ DWORD ListBoxStyle(const Control& c) {
   DWORD style = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
   if (c.selectMode == ListSelect::Simple) style |= LBS_MULTIPLESEL;
   if (c.selectMode == ListSelect::Extended) style |= LBS_EXTENDEDSEL;
+  if (c.scrollsSideways) style |= WS_HSCROLL;
   return style;
 }
 
@@ -151,6 +154,16 @@ void HostedControl::Push(bool shown, bool usable, const FormMetrics& metrics, Fo
   shown_.known = true;
 }
 
+void HostedControl::PushButtonIcon(const Icon* icon) {
+  if (!window_ || icon == shownIcon_) return;
+  const LONG style = ::GetWindowLongA(window_, GWL_STYLE);
+  ::SetWindowLongA(window_, GWL_STYLE, icon ? style | BS_ICON : style & ~static_cast<LONG>(BS_ICON));
+  const HICON handle = icon ? static_cast<const Win32Icon*>(icon)->Handle() : nullptr;
+  Send(window_, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(handle));
+  ::InvalidateRect(window_, nullptr, TRUE);
+  shownIcon_ = icon;
+}
+
 void HostedControl::PushGeometry(const FormMetrics& metrics) {
   if (model_.bounds != shown_.bounds) {
     const RECT r = WindowRectOf(model_, metrics);
@@ -202,6 +215,25 @@ void HostedControl::PushText() {
   shown_.text = model_.text;
 }
 
+// LB_SETHORIZONTALEXTENT: the width of the entry with the most characters
+// and a blank, measured in the control's font.
+void HostedControl::PushHorizontalExtent() {
+  const std::string* longest = nullptr;
+  for (const auto& entry : model_.list)
+    if (!longest || entry.size() > longest->size()) longest = &entry;
+  int width = 0;
+  WindowDC dc(window_);
+  if (longest && dc) {
+    const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(Send(window_, WM_GETFONT));
+    const HGDIOBJ old = font ? ::SelectObject(dc.Get(), font) : nullptr;
+    const std::string text = *longest + " ";
+    SIZE size{};
+    if (::GetTextExtentPoint32A(dc.Get(), text.c_str(), static_cast<int>(text.size()), &size)) width = size.cx;
+    if (old) ::SelectObject(dc.Get(), old);
+  }
+  Send(window_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width));
+}
+
 bool HostedControl::PushList() {
   const ControlKind kind = model_.kind;
   if (kind != ControlKind::ComboBox && kind != ControlKind::ListBox && kind != ControlKind::TabStrip) return false;
@@ -213,6 +245,7 @@ bool HostedControl::PushList() {
   } else if (kind == ControlKind::ListBox) {
     Send(window_, LB_RESETCONTENT);
     for (const auto& entry : model_.list) Send(window_, LB_ADDSTRING, 0, TextParam(entry));
+    if (model_.scrollsSideways) PushHorizontalExtent();
   } else {
     Send(window_, TCM_DELETEALLITEMS);
     for (size_t i = 0; i < model_.list.size(); ++i) {
