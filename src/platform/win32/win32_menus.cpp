@@ -166,6 +166,10 @@ Win32Menus::Win32Menus() {
   }
   font_.Reset(::CreateFontIndirectA(&metrics.lfMenuFont));
   metrics.lfMenuFont.lfWeight = FW_BOLD;
+  // Smoothed, the bold face at the menu's size looks no heavier than the
+  // plain one under Wine (which draws the plain one crisp): a default
+  // entry is drawn crisp, so that it shows bold.
+  metrics.lfMenuFont.lfQuality = NONANTIALIASED_QUALITY;
   boldFont_.Reset(::CreateFontIndirectA(&metrics.lfMenuFont));
 }
 
