@@ -686,6 +686,14 @@ menu_count() { menu_rects | grep -c . || true; }
 # Waits until N menus are on show.
 menus_on_show() { [[ $(menu_count) == "$1" ]]; }
 wait_menus() { wait_until "${2:-5}" menus_on_show "$1"; }
+# Ctrl+Alt+Shift+H with the pointer at X Y, and the command menu on show.
+open_command_menu() {
+  move "$1" "$2"
+  sleep 0.3
+  hold_key ctrl+alt+shift+h 300
+  wait_menus 1 || fail "Ctrl+Alt+Shift+H opened no menu (menus: $(menu_rects | tr '\n' ' '))"
+  sleep 0.3
+}
 # Popup entries are MENU_ROW pixels high (16-pixel icons), separators 6,
 # inside a 3-pixel frame.
 MENU_ROW=19

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/item_menu.h"
+#include "bar/tray_icon.h"
 #include "dialogs/item_editor.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/item_editor_form.h"
@@ -60,6 +61,38 @@ TEST_F(Editor, LoadingShowsTheSlotWithItsNumberInThreeDigits) {
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(focus->name, "TxtProgramma");
   EXPECT_TRUE(focus->selectOnFocus);
+}
+
+// Entering any field the user types in (a click, Tab or its label) selects
+// its whole text, so that typing replaces it; the slot number is read-only.
+TEST_F(Editor, EveryTypedFieldIsEnteredWithItsWholeTextSelected) {
+  FrmItemsWijzigen& e = Open(1);
+  int boxes = 0;
+  for (const auto& c : e.Controls()) {
+    if (c->kind != ControlKind::TextBox) continue;
+    ++boxes;
+    EXPECT_EQ(c->selectOnFocus, !c->locked) << c->name;
+  }
+  EXPECT_EQ(boxes, 10);
+}
+
+// The explanation button shows the tray icon's active picture of the
+// chosen pair; no other control of the editor is given an icon.
+TEST_F(Editor, TheExplanationButtonShowsTheActiveTrayPicture) {
+  const struct {
+    uint8_t trayIcoon;
+    const char* picture;
+  } cases[] = {{0, "tray 0"}, {1, "tray 4"}, {2, "tray 5"}, {5, "tray 1"}};
+  for (const auto& c : cases) {
+    t->options.TrayIcoon = c.trayIcoon;
+    SetTrayPictures(*t);
+    FrmItemsWijzigen& e = Open(1);
+    const auto* icon = static_cast<const FakeIcon*>(e.PictureIcon(e("CmdTip")));
+    ASSERT_NE(icon, nullptr) << int(c.trayIcoon);
+    EXPECT_EQ(icon->name, c.picture) << int(c.trayIcoon);
+    EXPECT_EQ(e.PictureIcon(e("CmdBewaar")), nullptr);
+    EXPECT_EQ(e.PictureIcon(e("PicPictogram")), nullptr);
+  }
 }
 
 TEST_F(Editor, LeavingAnItemWhoseProgramWasErasedEmptiesTheSlotAndKeepsACopy) {

@@ -22,13 +22,6 @@ newest_menu() {
     [[ " $* " == *" $m "* ]] || { echo "$m"; return; }
   done < <(menu_rects)
 }
-open_command_menu() {
-  move "$1" "$2"
-  sleep 0.3
-  hold_key ctrl+alt+shift+h 300
-  wait_menus 1 || fail "Ctrl+Alt+Shift+H opened no menu (menus: $(menu_rects | tr '\n' ' '))"
-  sleep 0.3
-}
 option_line() { sed -n "${1}p" "$options" | tr -d '\r'; }
 
 [[ $(option_line 38) == 0 ]] || fail "line 38 of the options file is [$(option_line 38)] before the test"

@@ -149,6 +149,10 @@ void FrmItemsWijzigen::CmdExplorer_Click() {
 
 void FrmItemsWijzigen::CmdHelp_Click() { ShowHelp(t_, "001", ""); }
 
+const Icon* FrmItemsWijzigen::PictureIcon(const Control& box) const {
+  return box.name == "CmdTip" ? t_.os.graphics.TrayPicture(t_.tray.active) : nullptr;
+}
+
 void FrmItemsWijzigen::CmdTip_Click() {
   Control& frame = (*this)("FrmUitleg");
   frame.visible = !frame.visible;

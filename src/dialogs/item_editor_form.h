@@ -32,6 +32,8 @@ class FrmItemsWijzigen : public Form {
   void Activate() override;
   // The item menu, carried out by the dialog itself.
   void ContextMenu() override;
+  // The explanation button shows the tray icon's active picture.
+  const Icon* PictureIcon(const Control& box) const override;
 
   void LoadItemIntoEditor();
   void StoreEditorIntoItem();

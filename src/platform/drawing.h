@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/shell.h"
+
 namespace tovrek {
 
 // DrawEdge edge codes, with Windows' values. The appearance choices offer
@@ -97,6 +99,8 @@ class Graphics {
   virtual const Icon* PlaylistIcon() = 0;
   // The program's own icon (the active tray icon): shared.
   virtual const Icon* ProgramIcon() = 0;
+  // One of the tray icon's pictures, at the size of a small icon: shared.
+  virtual const Icon* TrayPicture(TrayImage image) = 0;
   // ExtractIconExA(file, -1, null, null, 0): how many icons the file holds;
   // 0 for none or a file that cannot be read.
   virtual int IconCount(const std::string& file) = 0;

@@ -68,7 +68,7 @@ struct Control {
   bool multiLine = false;  // text boxes: wraps, takes Enter, vertical scroll bar
   bool password = false;   // text boxes: shows a mask for each character
   bool locked = false;     // text boxes: read-only
-  bool selectOnFocus = false;  // text boxes: a focus request selects the whole text
+  bool selectOnFocus = false;  // text boxes: entering the box (a focus request, Tab, a click) selects the whole text
   bool editable = false;   // combo boxes: a text can be typed besides the list
   int smallChange = 1;     // scroll bars: one arrow click
   int largeChange = 1;     // scroll bars: one click beside the thumb
@@ -151,7 +151,8 @@ class Form {
   virtual void Activate() {}
   // What a picture box shows: an icon drawn 32 x 32 at (8, 8), or else a
   // picture filling the box; null for neither. The host draws it whenever
-  // the box is painted; a new caption of the box repaints it.
+  // the box is painted; a new caption of the box repaints it. A command
+  // button shows the icon it is given here in place of its caption.
   virtual const Icon* PictureIcon(const Control& box) const {
     (void)box;
     return nullptr;

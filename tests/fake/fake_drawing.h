@@ -70,6 +70,12 @@ class FakeGraphics : public Graphics {
   std::unique_ptr<Icon> FileKindIcon(const std::string& name, IconSize size) override;
   const Icon* PlaylistIcon() override { return &playlist_; }
   const Icon* ProgramIcon() override { return &program_; }
+  // "tray 0" for the program's picture, "tray 1" to "tray 10" for sets A and B.
+  const Icon* TrayPicture(TrayImage image) override {
+    std::unique_ptr<FakeIcon>& icon = trayPictures_[static_cast<size_t>(image) % 11];
+    if (!icon) icon = std::make_unique<FakeIcon>("tray " + std::to_string(static_cast<int>(image)));
+    return icon.get();
+  }
   std::unique_ptr<Picture> LoadPicture(const std::string& path) override;
   int IconCount(const std::string& file) override;
   // Writes "BM" + the picture's source path through `files`.
@@ -97,6 +103,7 @@ class FakeGraphics : public Graphics {
   std::shared_ptr<int> live_ = std::make_shared<int>(0);
   FakeIcon playlist_;
   FakeIcon program_;
+  std::unique_ptr<FakeIcon> trayPictures_[11];
 };
 
 }  // namespace tovrek

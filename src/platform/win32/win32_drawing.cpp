@@ -8,6 +8,7 @@
 #include "platform/win32/lazy_library.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_bmp_file.h"
+#include "platform/win32/win32_tray_resources.h"
 
 namespace tovrek {
 
@@ -181,8 +182,24 @@ void Win32Canvas::PaintTo(HDC dc, const RECT& area) const {
 // --- icons and pictures ------------------------------------------------------
 
 Win32Graphics::Win32Graphics(HINSTANCE instance)
-    : playlist_(SharedIcon(instance, IDI_PLAYLIST, IDI_APPLICATION), Win32Icon::Ownership::Shared),
+    : instance_(instance),
+      playlist_(SharedIcon(instance, IDI_PLAYLIST, IDI_APPLICATION), Win32Icon::Ownership::Shared),
       program_(SharedIcon(instance, IDI_TOVREK, IDI_APPLICATION), Win32Icon::Ownership::Shared) {}
+
+// Loaded at the first use and kept for the program's life.
+const Icon* Win32Graphics::TrayPicture(TrayImage image) {
+  const size_t n = static_cast<size_t>(image);
+  if (n >= sizeof trayPictures_ / sizeof trayPictures_[0]) return nullptr;
+  std::unique_ptr<Win32Icon>& icon = trayPictures_[n];
+  if (!icon) {
+    const HICON handle = static_cast<HICON>(::LoadImageA(instance_, MAKEINTRESOURCEA(TrayResourceOf(image)), IMAGE_ICON,
+                                                         ::GetSystemMetrics(SM_CXSMICON),
+                                                         ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    if (!handle) return nullptr;
+    icon = std::make_unique<Win32Icon>(handle, Win32Icon::Ownership::Owned);
+  }
+  return icon.get();
+}
 
 std::unique_ptr<Icon> Win32Graphics::ExtractIconFrom(const std::string& file, int index, IconSize size) {
   HICON largeHandle = nullptr;

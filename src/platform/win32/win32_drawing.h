@@ -120,13 +120,16 @@ class Win32Graphics : public Graphics {
   std::unique_ptr<Icon> FileKindIcon(const std::string& name, IconSize size) override;
   const Icon* PlaylistIcon() override { return &playlist_; }
   const Icon* ProgramIcon() override { return &program_; }
+  const Icon* TrayPicture(TrayImage image) override;
   std::unique_ptr<Picture> LoadPicture(const std::string& path) override;
   int IconCount(const std::string& file) override;
   bool SaveAsBmp(const Picture& picture, const std::string& path) override;
 
  private:
+  HINSTANCE instance_;
   Win32Icon playlist_;
   Win32Icon program_;
+  std::unique_ptr<Win32Icon> trayPictures_[11];
 };
 
 }  // namespace tovrek

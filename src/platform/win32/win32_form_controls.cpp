@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_form_tooltips.h"
 #include "platform/win32/win32_handles.h"
 
@@ -151,6 +152,16 @@ void HostedControl::Push(bool shown, bool usable, const FormMetrics& metrics, Fo
     shown_.visible = shown;
   }
   shown_.known = true;
+}
+
+void HostedControl::PushButtonIcon(const Icon* icon) {
+  if (!window_ || icon == shownIcon_) return;
+  const LONG style = ::GetWindowLongA(window_, GWL_STYLE);
+  ::SetWindowLongA(window_, GWL_STYLE, icon ? style | BS_ICON : style & ~static_cast<LONG>(BS_ICON));
+  const HICON handle = icon ? static_cast<const Win32Icon*>(icon)->Handle() : nullptr;
+  Send(window_, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(handle));
+  ::InvalidateRect(window_, nullptr, TRUE);
+  shownIcon_ = icon;
 }
 
 void HostedControl::PushGeometry(const FormMetrics& metrics) {

@@ -36,6 +36,9 @@ class HostedControl {
   // Model to window. `shown` and `usable` are the control's state as the
   // user sees it, with its containers.
   void Push(bool shown, bool usable, const FormMetrics& metrics, FormToolTips& tips);
+  // Command buttons: the icon the button shows in place of its caption, or
+  // null for the caption.
+  void PushButtonIcon(const Icon* icon);
   // Window to model, for what the user can change.
   void Pull();
 
@@ -56,6 +59,8 @@ class HostedControl {
   void PushValue();
   void PushGeometry(const FormMetrics& metrics);
   void PullSelection();
+
+  const Icon* shownIcon_ = nullptr;
 
   // What the window shows.
   struct Shown {

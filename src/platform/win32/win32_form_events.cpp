@@ -232,8 +232,24 @@ bool FormWindow::KeyDown(MSG& msg) {
   return false;
 }
 
+// A click into a text box that selects its text on entry, while another
+// control has the focus: the box takes the focus with its whole text
+// selected, and the click goes no further (it would put the caret at the
+// pointer instead). A click into the box that has the focus places the
+// caret as usual.
+bool FormWindow::EnterByClick(const MSG& msg) {
+  HostedControl* c = Find(msg.hwnd);
+  if (!c || pushing_ || ::GetFocus() == msg.hwnd || !::IsWindowEnabled(msg.hwnd)) return false;
+  const Control& m = c->Model();
+  if (m.kind != ControlKind::TextBox || !m.selectOnFocus) return false;
+  ::SetFocus(msg.hwnd);
+  ::SendMessageA(msg.hwnd, EM_SETSEL, 0, -1);
+  return true;
+}
+
 bool FormWindow::PreTranslate(MSG& msg) {
   if (!Owns(msg.hwnd)) return false;
+  if (msg.message == WM_LBUTTONDOWN && EnterByClick(msg)) return true;
   if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && KeyDown(msg)) return true;
   if (!IsOpen()) return true;  // the key's handler closed the form
   return ::IsDialogMessageA(Window(), &msg) != FALSE;

@@ -106,8 +106,10 @@ void FormWindow::Push() {
   pushing_ = true;
   AddNewControls();
   PushForm();
-  for (const auto& c : controls_)
+  for (const auto& c : controls_) {
     c->Push(form_.ShownToUser(c->Model()), form_.UsableByUser(c->Model()), shared_.metrics, tips_);
+    if (c->Model().kind == ControlKind::CommandButton) c->PushButtonIcon(form_.PictureIcon(c->Model()));
+  }
   UpdateOptionTabStops();
   pushing_ = false;
   if (::IsWindowVisible(Window())) ApplyFocusRequest();

@@ -79,7 +79,8 @@ class FormWindow {
   void RequestClose();
   void Destroy();
   // Keyboard handling for a message bound for this form: the control's
-  // key event, then Tab, Enter, Escape and arrows. True when handled.
+  // key event, then Tab, Enter, Escape and arrows; and a click that enters
+  // a text box which selects its text on entry. True when handled.
   bool PreTranslate(MSG& msg);
   HWND ControlWindow(const Control& c) const;
 
@@ -105,6 +106,7 @@ class FormWindow {
   void Raise(HostedControl& c, Event event);
   void PressKeyButton(int command);  // Enter (IDOK) and Escape (IDCANCEL)
   bool KeyDown(MSG& msg);
+  bool EnterByClick(const MSG& msg);
 
   void Pull();
   void AddNewControls();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/win32/win32_menu_keyboard.h"
 #include "platform/win32/win32_menu_painter.h"
 #include "platform/win32/win32_wide_text.h"
 
@@ -153,14 +154,6 @@ class TrackingScope {
   TrackingScope& operator=(const TrackingScope&) = delete;
 };
 
-// As Windows asks of a popup menu: the owner in front, so that keys and a
-// click elsewhere reach the menu.
-void OwnerToFront(HWND owner) {
-  ::SetForegroundWindow(owner);
-  ::SetFocus(owner);
-}
-
-
 }  // namespace
 
 Win32Menus::Win32Menus() {
@@ -217,7 +210,9 @@ uint32_t Win32Menus::Track(const MenuTrack& track, MenuSink& sink) {
   UINT result = 0;
   {
     TrackingScope scope(owner, &sink, nullptr, this);
-    OwnerToFront(owner);
+    // As Windows asks of a popup menu: the program in front, so that keys
+    // and a click elsewhere reach the menu.
+    MenuKeyboardHolder keys(owner);
     // The command comes back as the result: a posted WM_COMMAND would
     // arrive after the subclass is gone.
     UINT flags = TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON;
@@ -272,7 +267,7 @@ ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std:
   UINT command = 0;
   {
     TrackingScope scope(owner, nullptr, menu2.Get(), this);
-    OwnerToFront(owner);
+    MenuKeyboardHolder keys(owner);
     // The clicks that closed the menu before must not close this one.
     MSG pending{};
     while (::PeekMessageA(&pending, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {

@@ -8,6 +8,7 @@
 #include "core/text_helpers.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/resource_ids.h"
+#include "platform/win32/win32_tray_resources.h"
 
 namespace tovrek {
 
@@ -29,13 +30,6 @@ DWORD ShellMajorVersion() {
 
 const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
 const char* OrNull(const std::optional<std::string>& s) { return s ? s->c_str() : nullptr; }
-
-// The resource of each picture: the program's icon, then sets A and B.
-int ResourceOf(TrayImage image) {
-  const int n = static_cast<int>(image);
-  if (n == 0) return IDI_TOVREK;
-  return n <= 5 ? IDI_TRAY_A1 + n - 1 : IDI_TRAY_B1 + n - 6;
-}
 
 }  // namespace
 
@@ -67,7 +61,7 @@ bool Win32Shell::Notify(DWORD message, const std::string& tip) {
 HICON Win32Shell::IconOf(TrayImage image) {
   UniqueIcon& icon = icons_[static_cast<size_t>(image)];
   if (!icon)
-    icon.Reset(static_cast<HICON>(::LoadImageA(instance_, MAKEINTRESOURCEA(ResourceOf(image)), IMAGE_ICON,
+    icon.Reset(static_cast<HICON>(::LoadImageA(instance_, MAKEINTRESOURCEA(TrayResourceOf(image)), IMAGE_ICON,
                                                ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
                                                LR_DEFAULTCOLOR)));
   return icon.Get();
