@@ -15,12 +15,8 @@ start_menu_at_rest
 
 # Opens the command menu at X Y; ROOT is its rectangle, CM_B and CM_H its
 # border and entry height.
-open_command_menu() {
-  move "$1" "$2"
-  sleep 0.3
-  key ctrl+alt+shift+h
-  wait_menus 1 || fail "the command menu did not open"
-  sleep 0.3
+open_root_at() {
+  open_command_menu "$1" "$2"
   ROOT=$(menu_rects)
   command_menu_geometry "$ROOT"
 }
@@ -33,7 +29,7 @@ other_menu() {
 }
 
 # --- Options > Tovrek ----------------------------------------------------------
-open_command_menu 300 200
+open_root_at 300 200
 IFS=, read -r l t r _ <<<"$ROOT"
 # Options is the second entry, with no separator above it.
 click $(((l + r) / 2)) $((t + CM_B + CM_H + CM_H / 2))
@@ -49,7 +45,7 @@ click_button "$dialog" Cancel
 wait_no_window "$dialog" 10
 
 # --- Bars > bar 1 > its item -----------------------------------------------------
-open_command_menu 300 150
+open_root_at 300 150
 IFS=, read -r l t r b <<<"$ROOT"
 # Bars is the entry above the separator above Exit.
 click $(((l + r) / 2)) $((b - CM_B - CM_H - 6 - CM_H / 2))
