@@ -387,5 +387,21 @@ TEST_F(FileBrowser, TransparencyFrameAndSoundSwitch) {
   EXPECT_TRUE(fake.files.Exists(t->options.OptionsFile));
 }
 
+// The browser comes forward when it opens; with Focus1 on it is not made
+// topmost.
+TEST_F(FileBrowser, ComesToTheFrontWhenItOpens) {
+  fake.forms.shownWindow = 301;
+  fake.windows.shown.insert(301);
+  t->options.Focus1 = 1;
+  fake.log.calls.clear();
+  BrowseRequest r;
+  r.mode = "1";
+  r.start = "C:\\Apps\\";
+  RunBrowse(r, [](FrmBladeren&) {});
+  EXPECT_FALSE(fake.log.Contains("SetZOrder 301 topmost"));
+  EXPECT_TRUE(fake.log.Contains("SetForegroundWindow 301"));
+  EXPECT_EQ(t->bar.LastFrontWindow, 301u);
+}
+
 }  // namespace
 }  // namespace tovrek

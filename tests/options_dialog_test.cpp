@@ -320,5 +320,17 @@ TEST_F(OptionsDialog, ShutDownButtonsLeaveThroughLeaveWindows) {
   EXPECT_TRUE(fake.system.ended);
 }
 
+// The dialog comes forward when it opens: topmost with Focus1 0.
+TEST_F(OptionsDialog, ComesToTheFrontWhenItOpens) {
+  fake.forms.shownWindow = 300;
+  fake.windows.shown.insert(300);
+  t->options.Focus1 = 0;
+  fake.log.calls.clear();
+  Open([&](FrmConfiguratie& d, int) { Press(d, "CmdAnnuleer"); });
+  EXPECT_TRUE(fake.log.Contains("SetZOrder 300 topmost"));
+  EXPECT_TRUE(fake.log.Contains("SetForegroundWindow 300"));
+  EXPECT_EQ(t->bar.LastFrontWindow, 300u);
+}
+
 }  // namespace
 }  // namespace tovrek

@@ -5,6 +5,7 @@
 #include "actions/help_pages.h"
 #include "bar/bar_geometry.h"
 #include "bar/bar_painting.h"
+#include "bar/bar_show.h"
 #include "bar/transparency.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -48,6 +49,9 @@ void FrmBladeren::Load() {
 }
 
 void FrmBladeren::Activate() {
+  // The first activation may bring the bar up first; later ones only
+  // bring the dialog forward.
+  BringToFront(t_, t_.os.forms.WindowOf(*this), activations_ == 0 ? t_.options.Focus1 : 2);
   if (activations_++ > 0) return;
   // A music browser showing playlists opens with the editor on the chosen
   // playlist.

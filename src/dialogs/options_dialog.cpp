@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/help_pages.h"
+#include "bar/bar_show.h"
 #include "actions/shortcut_files.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -58,6 +59,9 @@ void FrmConfiguratie::Load() {
 
 void FrmConfiguratie::Activate() {
   UpdateDisplayTab(0);
+  // The first activation may bring the bar up first; later ones only
+  // bring the dialog forward.
+  BringToFront(t_, t_.os.forms.WindowOf(*this), activations_ == 0 ? t_.options.Focus1 : 2);
   if (activations_++ > 0) return;
   UnloadForms(t_, UnloadWhich::StartLogo);
   SetFocus((*this)("CmdAnnuleer"));

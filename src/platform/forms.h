@@ -1,6 +1,8 @@
 // Showing forms of the forms model.
 #pragma once
 
+#include "platform/window_ref.h"
+
 namespace tovrek {
 
 class Form;
@@ -14,6 +16,8 @@ class Forms {
   virtual void Close(Form& form) = 0;
   // Pushes changed model values to the real controls of a shown form.
   virtual void Refresh(Form& form) = 0;
+  // The window of a shown form; 0 when it is not shown.
+  virtual WindowRef WindowOf(const Form& form) const = 0;
 };
 
 }  // namespace tovrek

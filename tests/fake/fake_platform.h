@@ -333,6 +333,9 @@ class FakeForms : public Forms {
   void Show(Form& form) override;
   void Close(Form& form) override;
   void Refresh(Form& form) override { (void)form; }
+  // A shown form has the window shownWindow, so that moves to the front can be seen.
+  WindowRef WindowOf(const Form& form) const override { (void)form; return shownWindow; }
+  WindowRef shownWindow = 0;
   // What the user does while a form is shown modally, by form name; a form
   // without a script is closed through its close box.
   std::map<std::string, std::function<void(Form&)>> scripts;

@@ -33,6 +33,7 @@ class Win32Forms : public Forms {
   // the window then goes once the handler returns.
   void Close(Form& form) override;
   void Refresh(Form& form) override;
+  WindowRef WindowOf(const Form& form) const override { return reinterpret_cast<WindowRef>(FormHandle(form)); }
 
   // For the program's own message loop: Tab, Enter, Escape and the key
   // events of modeless forms. True when the message was handled.
