@@ -19,7 +19,10 @@ Control& Button(Form& f, const std::string& name, int index, Bounds b, const std
 
 }  // namespace
 
-FrmBladeren::FrmBladeren(Tovrek& t) : Form("FrmBladeren", "", kFormWidth, kFormHeight), t_(t) { Build(); }
+FrmBladeren::FrmBladeren(Tovrek& t) : Form("FrmBladeren", "", kFormWidth, kFormHeight), t_(t) {
+  frameEdge = kDialogFrame;
+  Build();
+}
 
 void FrmBladeren::Build() {
   const bool loaded = !t_.language.File().empty();

@@ -42,6 +42,7 @@ const CheckSetting* CheckByName(const std::string& name, int index) {
 
 FrmConfiguratie::FrmConfiguratie(Tovrek& t)
     : Form("FrmConfiguratie", t.Text(601), kFormWidth, kFormHeight), t_(t), slotCountAtOpen_(t.items.SlotCount()) {
+  frameEdge = kDialogFrame;
   screenTop = (t.core.ScreenHeight * t.core.TwipsPerPixel - 6750) / 2;
   screenLeft = (t.core.ScreenWidth * t.core.TwipsPerPixel - kFormWidth) / 2;
   Control& tabs = Add(ControlKind::TabStrip, "TabCtl", {120, kTabTop, kFormWidth - 240, kTabHeight});

@@ -26,12 +26,11 @@ constexpr int kGap = 120;
 constexpr int kFormWidth = kMargin + 2 * kButtonWidth + kGap + kGap + kHelpWidth + kMargin;
 constexpr int kButtonsTop = kMargin + kRowHeight + 2 * kGap;
 constexpr int kFormHeight = kButtonsTop + kButtonHeight + kMargin;
-constexpr int kFrameEdge = 9;  // raised outer, sunken inner edge
 
 }  // namespace
 
 FrmFrequentie::FrmFrequentie(Tovrek& t) : Form("FrmFrequentie", t.Text(983), kFormWidth, kFormHeight), t_(t) {
-  frameEdge = kFrameEdge;
+  frameEdge = kDialogFrame;
   Control& rates = Add(ControlKind::ComboBox, "CmbFrequenties", {kMargin, kMargin, kComboWidth, kRowHeight});
   SetFocus(rates);
   Control& hertz =

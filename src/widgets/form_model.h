@@ -109,6 +109,9 @@ class Form {
   // A DrawEdge edge code (1, 2, 4, 5, 6, 8, 9, 10) drawn around the client
   // area; 0 for none.
   int frameEdge = 0;
+  // The edge the program's dialogs draw round their client area: raised
+  // outer, sunken inner.
+  static constexpr int kDialogFrame = 9;
 
   // Controls are only ever added (a host that shows the form keeps pointers
   // to them); one added while the form is shown appears at the next update.
