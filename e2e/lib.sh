@@ -602,6 +602,35 @@ start_menu() {
   wait_until 20 test -s "$MENU_FOLDER/Games.bak" || fail "Games was not read: no Games.bak"
 }
 
+# Launches of echo_args.exe go to $APP_DIR/echo.log, whose Unix path this
+# keeps in LAUNCH_RECORD.
+record_launches() {
+  export TOVREK_ECHO_FILE
+  TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
+  LAUNCH_RECORD=$APP_DIR/echo.log
+}
+
+# Starts Tovrek on a menu whose bar 1 holds one folder item, Docs, for
+# FOLDER and clicks that button (click_first_button), which opens its menu.
+open_folder_item_menu() {
+  write_menu < <(item_line Docs "$(win_path "$1")")
+  start_menu
+  click_first_button
+}
+
+# From the middle of the screen, calls bar 1 up at the top edge and clicks
+# its first button. BAR_RECT keeps the bar's "left top right bottom".
+click_first_button() {
+  move 512 384
+  sleep 0.5
+  move 100 0
+  wait_until 5 bar_shown || fail "bar 1 did not come up"
+  BAR_RECT=$(window_rect '^FrmTovrek$')
+  local left top
+  read -r left top _ _ <<<"$BAR_RECT"
+  click $((left + 22)) $((top + 22))
+}
+
 # --- bars on the screen (bar scenarios) ----------------------------------------
 
 # The colours of the icons that colour_item makes, as "r,g,b".

@@ -6,9 +6,8 @@ source "$(dirname "$0")/../lib.sh"
 
 use_language_module
 echo_exe="$APP_WIN\\e2e-helpers\\echo_args.exe"
-export TOVREK_ECHO_FILE
-TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
-record=$APP_DIR/echo.log
+record_launches
+record=$LAUNCH_RECORD
 write_menu < <(
   item_line First "$echo_exe" first "$APP_WIN" 1
   item_line Second "$echo_exe" second "$APP_WIN" 1

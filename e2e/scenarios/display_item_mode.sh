@@ -13,12 +13,7 @@ start_menu
 before=$(display_mode) || fail "the display mode cannot be read"
 log "mode before: $before"
 [[ $before == 1024x768x* ]] || fail "the desktop starts in $before, not 1024 x 768"
-move 512 384
-sleep 0.5
-move 100 0
-wait_until 5 bar_shown || fail "bar 1 did not come up"
-read -r l t _ _ <<<"$(window_rect '^FrmTovrek$')"
-click $((l + 22)) $((t + 22))
+click_first_button
 wait_until 10 test -e "$started" || fail "the item's program did not start"
 wait_until 10 display_mode_is 800x600x32 || fail "the mode is $(display_mode) while the item runs, not 800x600x32"
 assert_file_content "$APP_DIR/Scrntmp.tvk" $'1024\r\n'"${before#1024x768x}"$'\r\n'

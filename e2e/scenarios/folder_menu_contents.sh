@@ -14,9 +14,8 @@ printf 'not a shortcut' >"$docs/bad.lnk"
 printf 'x\r\n' >"$docs/notes.txt"
 printf 'x\r\n' >"$docs/song.mp3"
 chmod 000 "$APP_DIR/Locked"
-export TOVREK_ECHO_FILE
-TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
-record=$APP_DIR/echo.log
+record_launches
+record=$LAUNCH_RECORD
 write_menu 63=20 < <(
   item_line Docs "$(win_path "$docs")" 'exe;lnk;'
   item_line Locked "$(win_path "$APP_DIR/Locked")"

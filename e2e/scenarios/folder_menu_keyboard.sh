@@ -10,16 +10,10 @@ mkdir -p "$docs/sub"
 cp "$APP_DIR/e2e-helpers/echo_args.exe" "$docs/sub/inner.exe"
 cp "$APP_DIR/e2e-helpers/echo_args.exe" "$docs/sub/R&D.exe"
 cp "$APP_DIR/e2e-helpers/echo_args.exe" "$docs/zeta.exe"
-export TOVREK_ECHO_FILE
-TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
-record=$APP_DIR/echo.log
-write_menu < <(item_line Docs "$(win_path "$docs")")
-start_menu
-
-move 100 0
-wait_until 5 bar_shown || fail "bar 1 did not come up"
-read -r l t r b <<<"$(window_rect '^FrmTovrek$')"
-click $((l + 22)) $((t + 22))
+record_launches
+record=$LAUNCH_RECORD
+open_folder_item_menu "$docs"
+read -r l t r b <<<"$BAR_RECT"
 wait_menus 1 || fail "a click on the folder button opened no menu"
 # Down to the top entry, past the separator to "sub", Right into its cascade.
 key Down Down

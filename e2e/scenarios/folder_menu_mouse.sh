@@ -11,16 +11,10 @@ mkdir -p "$docs/sub"
 cp "$APP_DIR/e2e-helpers/echo_args.exe" "$docs/sub/inner.exe"
 cp "$APP_DIR/e2e-helpers/echo_args.exe" "$docs/beta.exe"
 printf 'x\r\n' >"$docs/Alpha.txt"
-export TOVREK_ECHO_FILE
-TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
-record=$APP_DIR/echo.log
-write_menu < <(item_line Docs "$(win_path "$docs")")
-start_menu
-
-move 100 0
-wait_until 5 bar_shown || fail "bar 1 did not come up"
-read -r l t r b <<<"$(window_rect '^FrmTovrek$')"
-click $((l + 22)) $((t + 22))
+record_launches
+record=$LAUNCH_RECORD
+open_folder_item_menu "$docs"
+read -r l t r b <<<"$BAR_RECT"
 menu_up() { [[ -n "$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768"')" ]]; }
 wait_until 5 menu_up || fail "no menu after a click on the folder button"
 menus=$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" { print $5 }')

@@ -8,16 +8,10 @@ use_language_module
 docs="$APP_DIR/Docs"
 mkdir -p "$docs"
 cp "$APP_DIR/e2e-helpers/echo_args.exe" "$docs/tool.exe"
-export TOVREK_ECHO_FILE
-TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
-record=$APP_DIR/echo.log
-write_menu < <(item_line Docs "$(win_path "$docs")")
-start_menu
-
-move 100 0
-wait_until 5 bar_shown || fail "bar 1 did not come up"
-read -r l t r b <<<"$(window_rect '^FrmTovrek$')"
-click $((l + 22)) $((t + 22))
+record_launches
+record=$LAUNCH_RECORD
+open_folder_item_menu "$docs"
+read -r l t r b <<<"$BAR_RECT"
 wait_menus 1 || fail "no menu after a click on the folder button"
 IFS=, read -r ml mt mr mb <<<"$(menu_rects)"
 y=$(menu_entry_y "$mt" 3)

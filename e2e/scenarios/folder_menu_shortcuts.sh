@@ -10,9 +10,8 @@ docs="$APP_DIR/Docs"
 target="$APP_DIR/Target"
 mkdir -p "$docs" "$target" "$APP_DIR/Gone"
 cp "$APP_DIR/e2e-helpers/echo_args.exe" "$target/there.exe"
-export TOVREK_ECHO_FILE
-TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
-record=$APP_DIR/echo.log
+record_launches
+record=$LAUNCH_RECORD
 write_menu < <(item_line Docs "$(win_path "$docs")")
 start_menu
 # The shortcuts are made inside the running session (the folder is listed

@@ -19,12 +19,7 @@ start_menu
 
 prompt=$(module_text 701)
 open_prompt() {
-  move 512 384
-  sleep 0.5
-  move 100 0
-  wait_until 5 bar_shown || fail "bar 1 did not come up"
-  read -r l t _ _ <<<"$(window_rect '^FrmTovrek$')"
-  click $((l + 22)) $((t + 22))
+  click_first_button
   wait_until 10 window_exists "^ ?${prompt}" || { list_windows | grep top | head -20; fail "no prompt"; }
 }
 

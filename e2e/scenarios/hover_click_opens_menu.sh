@@ -9,9 +9,8 @@ docs="$APP_DIR/Docs"
 mkdir -p "$docs"
 printf 'x\r\n' >"$docs/a.txt"
 echo_exe="$APP_WIN\\e2e-helpers\\echo_args.exe"
-export TOVREK_ECHO_FILE
-TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
-record=$APP_DIR/echo.log
+record_launches
+record=$LAUNCH_RECORD
 write_menu 61=1 62=0 < <(
   item_line Program "$echo_exe" one "$APP_WIN" 1
   item_line Docs "$(win_path "$docs")"

@@ -6,9 +6,8 @@ source "$(dirname "$0")/../lib.sh"
 
 use_language_module
 echo_exe="$APP_WIN\\e2e-helpers\\echo_args.exe"
-export TOVREK_ECHO_FILE
-TOVREK_ECHO_FILE=$(win_path "$APP_DIR/echo.log")
-record=$APP_DIR/echo.log
+record_launches
+record=$LAUNCH_RECORD
 # Field 10 of an item line is Gebruiker: 1 switches to the menu in Parameters.
 write_menu < <(printf 'To Other><%s><Anna/Other><><0><><1><0><0><1><0><0><0><0><><        \r\n' "$echo_exe")
 printf '10\r\n' >"$MENU_FOLDER/Other.cfg"
