@@ -93,6 +93,21 @@ TEST_F(SavedItems, DeletingEntriesSavesOnlyTheRestAndCancelAsksFirst) {
   EXPECT_TRUE(dialog.IsUnloaded());
 }
 
+// A saved-items file that reads but cannot be written: Save says so, naming
+// the file, and the dialog keeps its change.
+TEST_F(SavedItems, ASaveThatCannotWriteSaysSoAndKeepsTheChange) {
+  fake.PutFile(kDropSavedItems, Lines(1, 3));
+  fake.files.readOnly = {kDropSavedItems};
+  FrmBackupItems dialog(*t, SavedItemsMode::Normal);
+  dialog.Load();
+  dialog("CmbTitels").listIndex = 1;
+  dialog.CmdWis_Click();
+  dialog.CmdBewaar_Click();
+  EXPECT_EQ(BoxesWith(t->Text(168)), 1);
+  EXPECT_TRUE(dialog("CmdBewaar").enabled);
+  EXPECT_EQ(fake.FileContent(kDropSavedItems), Lines(1, 3));
+}
+
 struct SearchCase {
   PathSearch found;
   bool passesWithAutoCheck1Off;
@@ -168,6 +183,27 @@ TEST_F(SavedItems, SavingTheCheckClearsTheSlotsAndKeepsThemInTheSavedItems) {
   ASSERT_EQ(SavedLines().size(), 1u);
   EXPECT_EQ(SavedLines()[0].substr(0, 6), "Gone><");
   EXPECT_EQ(BoxesWith(t->Text(994)), 1);
+}
+
+// The check's Save clears slots only once their copies are in the saved
+// items: a saved-items file that cannot be written keeps every item.
+TEST_F(SavedItems, TheChecksSaveKeepsTheItemsWhenTheirCopiesCannotBeKept) {
+  Put(1, "Gone", false);
+  SaveItems(*t, 0);
+  fake.PutFile(kDropSavedItems, Lines(1, 1));
+  fake.files.readOnly = {kDropSavedItems};
+  fake.forms.scripts["FrmBackupItems"] = [](Form& form) {
+    auto& d = static_cast<FrmBackupItems&>(form);
+    d.CmdWis_Click();
+    d.CmdBewaar_Click();
+    d.CmdAnnuleer_Click();
+  };
+  fake.boxes.answers = {BoxAnswer::Ok, BoxAnswer::No};
+  CheckAllItems(*t);
+  EXPECT_EQ(BoxesWith(t->Text(168)), 1);
+  EXPECT_EQ(t->items[1].Tooltip, "Gone");
+  EXPECT_EQ(SplitLines(fake.FileContent(kDropItemsFile))[0].substr(0, 6), "Gone><");
+  EXPECT_EQ(fake.FileContent(kDropSavedItems), Lines(1, 1));
 }
 
 TEST_F(SavedItems, ANothingMissingResultIsToldOnlyWhenTheCheckWasAskedFor) {

@@ -5,6 +5,7 @@
 #include "actions/help_pages.h"
 #include "bar/bar_geometry.h"
 #include "bar/drop_on_bar.h"
+#include "core/error_box.h"
 #include "core/paths.h"
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"
@@ -268,7 +269,8 @@ void FrmBackupItems::CmdWisAlles_Click() {
 // items file is written without them.
 void FrmBackupItems::CmdBewaar_Click() {
   if (mode_ == SavedItemsMode::Check) {
-    AppendSavedLines(t_, deleted_);
+    // Cleared slots leave the items file only once their copies are kept.
+    if (!AppendSavedLines(t_, deleted_)) return ReportUnwritten();
     deleted_.clear();
     SaveItems(t_, 0);
     saved_ = true;
@@ -278,10 +280,13 @@ void FrmBackupItems::CmdBewaar_Click() {
     std::vector<std::string> kept;
     for (const std::string& l : lines_)
       if (!Trim(l).empty()) kept.push_back(l);
-    t_.os.files.WriteAll(t_.paths.SavedItemsFile, JoinLines(kept));
+    if (!t_.os.files.WriteAll(t_.paths.SavedItemsFile, JoinLines(kept))) return ReportUnwritten();
   }
   (*this)("CmdBewaar").enabled = false;
 }
+
+// Save stays enabled: the changes are still only in the dialog.
+void FrmBackupItems::ReportUnwritten() { ShowErrorBox(t_, t_.Text(168) + t_.paths.SavedItemsFile); }
 
 void FrmBackupItems::CmdAnnuleer_Click() {
   if ((*this)("CmdBewaar").enabled &&

@@ -46,6 +46,8 @@ class FrmBackupItems : public Form {
   int SelectedLine() const;
   void RemoveEntry(int line);
   void ShowBarOf(int slot);
+  // Says that the saved-items file could not be written.
+  void ReportUnwritten();
 
   Tovrek& t_;
   SavedItemsMode mode_;

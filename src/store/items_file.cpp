@@ -171,25 +171,22 @@ void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots) {
 
 // The file is held to its newest lines as it grows, in the same pass as
 // the append, so it never passes the limit the saved-items dialog keeps.
-void AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
+bool AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
   Files& files = t.os.files;
   const std::string& path = t.paths.SavedItemsFile;
   std::string content;
-  if (files.Exists(path) && !ReadTextFile(files, path, content)) return;  // never lose what it holds
+  if (files.Exists(path) && !ReadTextFile(files, path, content)) return false;  // never lose what it holds
   std::vector<std::string> stored = SplitLines(content);
   const size_t before = stored.size();
   for (const std::string& line : lines) {
     if (line.empty()) continue;
     if (std::find(stored.begin(), stored.end(), line) == stored.end()) stored.push_back(line);
   }
-  if (stored.size() == before) return;
-  if (stored.size() > kSavedItemsLimit) {
-    files.WriteAll(path, JoinLines(KeepNewestSavedLines(stored)));
-    return;
-  }
+  if (stored.size() == before) return true;
+  if (stored.size() > kSavedItemsLimit) return files.WriteAll(path, JoinLines(KeepNewestSavedLines(stored)));
   if (!content.empty() && content.back() != '\n' && content.back() != '\r') content += "\r\n";
   for (size_t k = before; k < stored.size(); ++k) content += stored[k] + "\r\n";
-  files.WriteAll(path, content);
+  return files.WriteAll(path, content);
 }
 
 std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& lines) {

@@ -30,8 +30,9 @@ void SaveItems(Tovrek& t, int mode);
 // Appends the items of these slots to the saved-items file, each line only
 // when the file does not hold it yet; the file is read and written once.
 void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots);
-// Appends item lines to the saved-items file in the same way.
-void AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines);
+// Appends item lines to the saved-items file in the same way. False when
+// the file could not be read or written: the lines are not kept.
+bool AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines);
 
 // The saved-items file is held to this many lines: past it, the oldest 99
 // go and the non-blank lines from line 100 on stay.
