@@ -12,7 +12,8 @@ start_menu_at_rest
 
 move 300 200
 key ctrl+alt+shift+h
-wait_until 5 test -n "$(newest_menu)" || fail "the command menu did not open"
+menu_open() { [[ -n $(newest_menu) ]]; }
+wait_until 5 menu_open || fail "the command menu did not open"
 hover 350 239  # Options
 IFS=, read -r l t _ _ <<<"$(newest_menu)"
 hover $((l + 40)) $((t + 12))

@@ -35,7 +35,8 @@ type_into() {
 tab=$(children_of "$dialog" | awk -F'\t' 'tolower($4) == "systabcontrol32" && !done { print $3; done = 1 }')
 IFS=, read -r tl tt _ _ <<<"$tab"
 click $((tl + 80)) $((tt + 10))  # the second tab, "Bar"
-wait_until 5 test -n "$(box 12)" || fail "the second tab shows no number boxes"
+second_tab_shown() { [[ -n $(box 12) ]]; }
+wait_until 5 second_tab_shown || fail "the second tab shows no number boxes"
 
 type_into 5 200  # TxtHoek, the corner gap
 type_into 7 0    # TxtFocus: 0 becomes 1
@@ -45,7 +46,8 @@ type_into 9 3    # TxtScheidingRuimte: above 0 becomes 0
   fail "the boxes show [$(box_text 5)] [$(box_text 7)] [$(box_text 8)] [$(box_text 9)]"
 
 click_button "$dialog" Save
-wait_until 10 test "$(cksum <"$options_file")" != "$before" || fail "Save wrote nothing"
+options_written() { [[ $(cksum <"$options_file") != "$before" ]]; }
+wait_until 10 options_written || fail "Save wrote nothing"
 line() { sed -n "${1}p" "$options_file" | tr -d '\r ' ; }
 [[ $(line 5) == 200 && $(line 21) == 1 && $(line 32) == 25 && $(line 33) == 0 ]] ||
   fail "lines 5, 21, 32, 33 hold [$(line 5)] [$(line 21)] [$(line 32)] [$(line 33)]"

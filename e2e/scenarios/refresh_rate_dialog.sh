@@ -38,6 +38,7 @@ for p in $inside; do IFS=, read -r r g b <<<"$p"; ((r < 130 && g < 130 && b < 13
 ((dark)) || fail "the refresh-rate dialog has no frame: [$inside] inside its right border"
 click_button "^${caption}\$" "$(module_text 703 | tr -d '&')"
 wait_no_window "^${caption}\$" 10
-wait_until 5 test "$(option_line 41)" == 60 || fail "Frequenties is [$(option_line 41)] after OK, not 60"
+rate_is_60() { [[ $(option_line 41) == 60 ]]; }
+wait_until 5 rate_is_60 || fail "Frequenties is [$(option_line 41)] after OK, not 60"
 tovrek_running || fail "Tovrek ended"
 pass

@@ -31,7 +31,8 @@ stretched=$(module_text 716 | tr -d '&')
 # Cancel after a layout and a preview.
 open_chooser
 click_control "$chooser" Button "$stretched"
-wait_until 5 test "$(desktop_value WallpaperStyle)" == 2 || fail "the stretched layout was not applied"
+stretched() { [[ $(desktop_value WallpaperStyle) == 2 ]]; }
+wait_until 5 stretched || fail "the stretched layout was not applied"
 click_list_item "$chooser" sea.jpg
 wait_until 5 test -f "$preview" || fail "no preview file after a click on sea.jpg"
 is_bmp "$preview" || fail "the preview file is no bitmap"

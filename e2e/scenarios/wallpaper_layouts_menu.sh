@@ -10,7 +10,8 @@ start_menu_at_rest
 pair() { echo "$(desktop_value WallpaperStyle)/$(desktop_value TileWallpaper)"; }
 
 pick_wallpaper_entry 58  # stretched
-wait_until 5 test "$(pair)" == 2/0 || fail "stretched wrote [$(pair)]"
+pair_is() { [[ $(pair) == "$1" ]]; }
+wait_until 5 pair_is 2/0 || fail "stretched wrote [$(pair)]"
 pick_wallpaper_entry 38  # tiled
-wait_until 5 test "$(pair)" == 0/1 || fail "tiled wrote [$(pair)]"
+wait_until 5 pair_is 0/1 || fail "tiled wrote [$(pair)]"
 pass
