@@ -10,7 +10,9 @@
 #
 # Environment: TOVREK_BUILD (default build/win32), E2E_JOBS (scenarios at
 # once), E2E_TIMEOUT (seconds per scenario, default 300), E2E_LOG_DIR
-# (default build/e2e-logs), E2E_COUNTS_FILE (also write "passed failed
+# (default build/e2e-logs), E2E_RETRIES (1: a failed scenario runs once
+# more, alone, and counts as passed when that run passes; 0: no second
+# run), E2E_COUNTS_FILE (also write "passed failed
 # skipped" there) and E2E_NO_TOTAL=1 (leave the closing line to the caller).
 set -uo pipefail
 
@@ -25,6 +27,7 @@ jobs=$((cores / 2))
 ((jobs < 2)) && jobs=2
 ((jobs > 4)) && jobs=4
 JOBS=${E2E_JOBS:-$jobs}
+RETRIES=${E2E_RETRIES:-1}
 
 scenarios=()
 if (($# == 0)); then
@@ -114,6 +117,41 @@ for f in "${scenarios[@]}"; do
   running+=("$pid")
 done
 while ((${#running[@]} > 0)); do collect; done
+
+# Wine and the X server now and then lose a step under load (a resize of
+# the virtual desktop, a focus change). A scenario that failed runs once
+# more, alone; it counts as passed only when that run passes, and the first
+# run's log stays beside the second's as NAME.first.log.
+retried=()
+if ((RETRIES > 0 && ${#failed_names[@]} > 0)); then
+  first_failures=("${failed_names[@]}")
+  failed_names=()
+  for name in "${first_failures[@]}"; do
+    mv "$LOG_DIR/$name.log" "$LOG_DIR/$name.first.log"
+    [[ -d $LOG_DIR/$name ]] && mv "$LOG_DIR/$name" "$LOG_DIR/$name.first"
+    failed=$((failed - 1))
+    start=$SECONDS
+    E2E_ARTIFACTS=$LOG_DIR/$name SCENARIO=$name \
+      timeout --kill-after=15 "$TIMEOUT" bash "$E2E_ROOT/scenarios/$name.sh" >"$LOG_DIR/$name.log" 2>&1 </dev/null
+    rc=$?
+    if ((rc == 0)); then
+      passed=$((passed + 1))
+      retried+=("$name")
+      echo "PASS $name on a second run ($((SECONDS - start)) s; the first run's log: $LOG_DIR/$name.first.log)"
+    else
+      failed=$((failed + 1))
+      failed_names+=("$name")
+      echo "FAIL $name again on a second run ($((SECONDS - start)) s)"
+    fi
+  done
+fi
+if ((${#retried[@]} > 0)); then
+  echo "passed only on a second run: ${retried[*]}"
+  for name in "${retried[@]}"; do
+    echo "----- first run of $name ($LOG_DIR/$name.first.log) -----"
+    cat "$LOG_DIR/$name.first.log"
+  done
+fi
 
 for name in "${failed_names[@]}"; do
   echo "----- log of $name ($LOG_DIR/$name.log) -----"

@@ -6,6 +6,7 @@
 #include "dialogs/file_browser.h"
 #include "dialogs/number_boxes.h"
 #include "dialogs/options_dialog.h"
+#include "fake/fake_drawing.h"
 #include "fixture.h"
 #include "store/item_line.h"
 #include "store/options_file.h"
@@ -330,6 +331,50 @@ TEST_F(OptionsDialog, ComesToTheFrontWhenItOpens) {
   EXPECT_TRUE(fake.log.Contains("SetZOrder 300 topmost"));
   EXPECT_TRUE(fake.log.Contains("SetForegroundWindow 300"));
   EXPECT_EQ(t->bar.LastFrontWindow, 300u);
+}
+
+// The information tab: texts 14 to 16 and the built-in picture, or
+// Logo.ini's text and Logo.sys at its own size, centred 30 twips low in
+// the built-in picture's place; a Logo.sys that is no picture keeps the
+// built-in one. The tray picture follows the tray box.
+TEST_F(OptionsDialog, InformationTabAndTrayPicture) {
+  const std::string logoText = std::string(kUserFolder) + "\\Logo.ini";
+  const std::string logoPicture = std::string(kUserFolder) + "\\Logo.sys";
+  Open([&](FrmConfiguratie& d, int) {
+    EXPECT_EQ(d("TxtInfo").text, t->Text(14) + "\r\n" + t->Text(15) + "\r\n\r\n" + t->Text(16));
+    EXPECT_FALSE(d.ShowsOwnLogo());
+    EXPECT_EQ(d.PictureIcon(d("ImgFotoLogo")), fake.graphics.ProgramIcon());
+    EXPECT_EQ(static_cast<const FakeIcon*>(d.PictureIcon(d("ImgTray")))->name, "tray 0");
+    Type(d, "TxtTrayIcoon", "1");  // the first set's disabled picture
+    EXPECT_EQ(static_cast<const FakeIcon*>(d.PictureIcon(d("ImgTray")))->name, "tray 4");
+    Type(d, "TxtTrayIcoon", "9");  // shown as 4: the mouse icon
+    EXPECT_EQ(static_cast<const FakeIcon*>(d.PictureIcon(d("ImgTray")))->name, "tray 3");
+    Press(d, "CmdAnnuleer");
+  });
+
+  fake.PutFile(logoText, "Our own launcher\r\nfor the office");
+  fake.PutFile(logoPicture, "not a picture");
+  Open([&](FrmConfiguratie& d, int) {
+    EXPECT_EQ(d("TxtInfo").text, "Our own launcher\r\nfor the office");
+    EXPECT_FALSE(d.ShowsOwnLogo());
+    EXPECT_EQ(d.PictureIcon(d("ImgFotoLogo")), fake.graphics.ProgramIcon());
+    d.Unload();
+  });
+
+  fake.graphics.pictures[logoPicture] = {100, 60};
+  Bounds place;
+  Open([&](FrmConfiguratie& d, int) {
+    ASSERT_TRUE(d.ShowsOwnLogo());
+    EXPECT_EQ(d.PictureIcon(d("ImgFotoLogo")), nullptr);
+    ASSERT_NE(d.PicturePicture(d("ImgFotoLogo")), nullptr);
+    place = d("ImgFotoLogo").bounds;
+    d.Unload();
+  });
+  const Bounds builtIn = FrmConfiguratie(*t)("ImgFotoLogo").bounds;
+  EXPECT_EQ(place.width, 1500);
+  EXPECT_EQ(place.height, 900);
+  EXPECT_EQ(place.left + place.width / 2, builtIn.left + builtIn.width / 2);
+  EXPECT_EQ(place.top + place.height / 2, builtIn.top + builtIn.height / 2 + 30);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "dialogs/file_browser.h"
 #include "dialogs/number_boxes.h"
 #include "dialogs/options_settings.h"
+#include "platform/drawing.h"
+#include "platform/shell.h"
 #include "store/options_file.h"
 #include "store/options_repack.h"
 
@@ -20,6 +22,8 @@ namespace tovrek {
 namespace {
 
 constexpr const char* kLogoText = "Logo.ini";
+constexpr const char* kLogoPicture = "Logo.sys";
+constexpr int kLogoDrop = 30;  // twips the logo sits below the centre of its place
 constexpr int kTabCount = 5;
 
 const char* const kHelpAnchors[kTabCount] = {"#001", "#006", "#009", "#010", "#013"};
@@ -47,6 +51,7 @@ void FrmConfiguratie::Load() {
   std::string content;
   if (t_.os.files.Exists(logo) && t_.os.files.ReadAll(logo, content)) info = content;
   (*this)("TxtInfo").text = info;
+  LoadLogoPicture();
   (*this)("CmdScherm", 1).enabled = t_.os.displaySettings.ScreenSaverActive();
   (*this)("CmdScherm", 2).enabled = t_.options.Frequenties != 0;
   Control& user = (*this)("LblGebruiker");
@@ -78,7 +83,7 @@ void FrmConfiguratie::FillOptionsControls() {
     (*this)(nb.name).text = std::to_string(value);
     (*this)("HScroll", i).value = std::clamp(value, nb.minimum, nb.maximum);
   }
-  trayPicture_ = o.TrayIcoon;
+  ShowTrayPicture(o.TrayIcoon);
   FillStartupControls();
   UpdateDependents();
   --loading_;
@@ -121,6 +126,44 @@ void FrmConfiguratie::RenewProgramTips() {
   }
 }
 
+// A picture box repaints when its caption changes.
+void FrmConfiguratie::ShowTrayPicture(int value) {
+  trayPicture_ = value;
+  (*this)("ImgTray").caption = std::to_string(value);
+}
+
+// Logo.sys in the user's folder, any picture the loader reads, takes the
+// built-in picture's place at its own size, centred in the place the
+// built-in one has. A file that is not a picture keeps the built-in one.
+void FrmConfiguratie::LoadLogoPicture() {
+  const std::string path = JoinPath(t_.paths.UserFolder, kLogoPicture);
+  logo_ = t_.os.files.Exists(path) ? t_.os.graphics.LoadPicture(path) : nullptr;
+  Control& box = (*this)("ImgFotoLogo");
+  if (!logo_) return;
+  const Bounds place = box.bounds;
+  const int twips = t_.core.TwipsPerPixel > 0 ? t_.core.TwipsPerPixel : 15;
+  box.bounds.width = logo_->Width() * twips;
+  box.bounds.height = logo_->Height() * twips;
+  box.bounds.left = place.left + (place.width - box.bounds.width) / 2;
+  box.bounds.top = place.top + (place.height - box.bounds.height) / 2 + kLogoDrop;
+  box.caption = "Logo.sys";
+}
+
+// The tray picture beside the tabs: the bar window's icon for 0, else the
+// four other pictures of the first set (disabled, down, drag, mouse).
+const Icon* FrmConfiguratie::PictureIcon(const Control& box) const {
+  if (box.name == "ImgFotoLogo") return logo_ ? nullptr : t_.os.graphics.ProgramIcon();
+  if (box.name != "ImgTray") return nullptr;
+  static constexpr TrayImage kPictures[] = {TrayImage::Program, TrayImage::A4, TrayImage::A5, TrayImage::A2,
+                                            TrayImage::A3};
+  const int n = std::clamp(trayPicture_, 0, 4);
+  return t_.os.graphics.TrayPicture(kPictures[n]);
+}
+
+const Picture* FrmConfiguratie::PicturePicture(const Control& box) const {
+  return box.name == "ImgFotoLogo" ? logo_.get() : nullptr;
+}
+
 void FrmConfiguratie::Changed() { (*this)("CmdOpslaan").enabled = true; }
 
 void FrmConfiguratie::ShowTab(int tab) {
@@ -141,7 +184,7 @@ void FrmConfiguratie::NumberBox_Change(int index) {
   const NumberBoxValue v = CorrectNumberBox(nb, box.text);
   if (box.text != v.text) box.text = v.text;
   if (v.movesScroll) (*this)("HScroll", index).value = v.value;
-  if (index == NumberBoxIndex("TxtTrayIcoon")) trayPicture_ = v.value;
+  if (index == NumberBoxIndex("TxtTrayIcoon")) ShowTrayPicture(v.value);
   Changed();
 }
 

@@ -3,6 +3,7 @@
 // hand off to the other dialogs.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "widgets/form_model.h"
@@ -65,6 +66,10 @@ class FrmConfiguratie : public Form {
   int NextPictureKind() const { return nextPicture_; }
   int NextEndMode() const { return nextEndMode_; }
   int TrayPicture() const { return trayPicture_; }  // the icon ImgTray shows, 0..4
+  bool ShowsOwnLogo() const { return logo_ != nullptr; }  // Logo.sys in place of the built-in picture
+
+  const Icon* PictureIcon(const Control& box) const override;
+  const Picture* PicturePicture(const Control& box) const override;
 
  private:
   void BuildTab1();
@@ -82,6 +87,8 @@ class FrmConfiguratie : public Form {
   bool ReadyToLeave();
   void Leave(OptionsNext next);
   void FillStartupControls();
+  void ShowTrayPicture(int value);
+  void LoadLogoPicture();
   bool Loading() const { return loading_ > 0; }
 
   Tovrek& t_;
@@ -89,6 +96,7 @@ class FrmConfiguratie : public Form {
   int slotCountAtOpen_;
   int activations_ = 0;
   int trayPicture_ = 0;
+  std::unique_ptr<Picture> logo_;
   OptionsNext next_ = OptionsNext::Nothing;
   int nextPicture_ = 0;
   int nextEndMode_ = 0;

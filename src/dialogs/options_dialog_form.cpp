@@ -189,7 +189,7 @@ void FrmConfiguratie::BuildTab5() {
 
 void FrmConfiguratie::BuildButtons() {
   Add(ControlKind::Label, "LblGebruiker", {120, 150, kFormWidth - 900, kRow});
-  Add(ControlKind::PictureBox, "ImgTray", {kFormWidth - 660, 30, 480, 420});
+  Add(ControlKind::PictureBox, "ImgTray", {kFormWidth - 600, 0, 480, 480});
   Add(ControlKind::Label, "LblWaarheen", {120, kButtonsTop - 300, kFormWidth - 240, kRow}).caption = t_.PaddedText(647);
   struct Def {
     const char* name;

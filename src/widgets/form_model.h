@@ -156,10 +156,11 @@ class Form {
   // each time it becomes active coming from another form (not from a
   // message box).
   virtual void Activate() {}
-  // What a picture box shows: an icon drawn 32 x 32 at (8, 8), or else a
-  // picture filling the box; null for neither. The host draws it whenever
-  // the box is painted; a new caption of the box repaints it. A command
-  // button shows the icon it is given here in place of its caption.
+  // What a picture box shows: an icon drawn 32 x 32 at (8, 8) (centred in a
+  // box under 48 pixels), or else a picture filling the box; null for
+  // neither. The host draws it whenever the box is painted; a new caption
+  // of the box repaints it. A command button shows the icon it is given
+  // here in place of its caption.
   virtual const Icon* PictureIcon(const Control& box) const {
     (void)box;
     return nullptr;

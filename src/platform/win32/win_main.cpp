@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "core/startup.h"
 #include "core/startup_trace.h"
 #include "core/tovrek.h"
@@ -49,13 +51,15 @@ void InitControlClasses() {
   if (!::InitCommonControlsEx(&controls)) ::InitCommonControls();
 }
 
-// Draws what a form's picture box shows: its icon at (8, 8) in 32 x 32, or
+// Draws what a form's picture box shows: its icon at (8, 8) in 32 x 32
+// (centred in a box too small for that margin), or
 // its picture filling the box (every icon and picture from Win32Graphics),
 // or else the icon of the file its text names.
 void PaintPictureBox(Form& form, Control& box, HDC dc, const RECT& area) {
   if (const Icon* icon = form.PictureIcon(box)) {
-    ::DrawIconEx(dc, area.left + 8, area.top + 8, static_cast<const Win32Icon*>(icon)->Handle(), 32, 32, 0, nullptr,
-                 DI_NORMAL);
+    const auto at = [](LONG from, LONG to) { return to - from >= 48 ? from + 8 : from + std::max(0L, (to - from - 32) / 2); };
+    ::DrawIconEx(dc, at(area.left, area.right), at(area.top, area.bottom), static_cast<const Win32Icon*>(icon)->Handle(),
+                 32, 32, 0, nullptr, DI_NORMAL);
   } else if (const Picture* picture = form.PicturePicture(box)) {
     static_cast<const Win32Picture*>(picture)->Render(dc, area.left, area.top, area.right - area.left,
                                                       area.bottom - area.top);
