@@ -240,9 +240,11 @@ TEST_F(OptionsDialog, ChoosingTheProgramRunBeforeShutDown) {
       fake.forms.scripts["FrmBladeren"] = [&](Form& form) {
         auto& b = static_cast<FrmBladeren&>(form);
         EXPECT_EQ(b.caption, t->Text(242));
+        EXPECT_EQ(fake.windows.disabled, std::set<WindowRef>{fake.barWindows.Ref(BarWindow::FrmTovrek)});
         s.act(b);
       };
       Press(d, "CmdProgHerstart", 1);
+      EXPECT_TRUE(fake.windows.disabled.empty());
       EXPECT_EQ(t->options.ProgHerstart[1], s.program);
       EXPECT_EQ(d("CmdProgHerstart", 1).toolTip, *s.program ? " " + std::string(s.program) + " " : t->PaddedText(694));
     }

@@ -68,9 +68,11 @@ TEST_F(Pictures, SetUpPerKind) {
       EXPECT_TRUE(b("CmdGeenAchtergrond").visible) << c.kind;
       EXPECT_EQ(b("CmdGeenAchtergrond").enabled, c.noneEnabled) << c.kind;
       EXPECT_EQ(b.pattern, c.pattern) << c.kind;
+      EXPECT_EQ(fake.windows.disabled.count(fake.barWindows.Ref(BarWindow::FrmTovrek)), 1u) << c.kind;
       b.QueryClose();
     });
     EXPECT_EQ(t->pictures.PictureKind, 0);
+    EXPECT_TRUE(fake.windows.disabled.empty()) << c.kind;
   }
   t->pictures.SpacerForItem = true;
   Choose(kSpacerIcon, [&](FrmBladeren& b) { EXPECT_EQ(b.caption, t->Text(314)); });

@@ -189,7 +189,7 @@ void ChoosePicture(Tovrek& t, int kind) {
   if (!b.SelectedFile().empty()) b("CmdOK").enabled = true;
   if (barKinds && !t.os.barWindows.IsVisible(BarWindow::FrmTovrek)) PreviewBar(t);
 
-  RunBrowser(t, b);
+  RunBrowser(t, b, BarWhileBrowsing::Disabled);
   AfterClose(t, b, kind);
   if (!p.SpacerForItem) SaveOptions(t);
   UnloadForms(t, UnloadWhich::AllDialogs);

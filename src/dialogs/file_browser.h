@@ -152,12 +152,18 @@ class FrmBladeren : public Form {
 };
 
 // What a caller asks of the browser outside the picture modes.
+// Whether the bar takes input while the browser is open: the picture and
+// shut-down program choosers disable it, so that a click on it cannot
+// launch or drag while a choice for it is under way.
+enum class BarWhileBrowsing { Left, Disabled };
+
 struct BrowseRequest {
   std::string mode;         // browse_mode
   std::string start;        // the starting selection: a file or a folder
   std::string pattern;      // "" takes the mode's own pattern
   std::string caption;      // "" keeps the mode's own caption
   int startIconIndex = 0;
+  BarWhileBrowsing bar = BarWhileBrowsing::Left;
 };
 
 struct BrowseAnswer {
@@ -174,7 +180,7 @@ void SetUpBrowser(Tovrek& t, FrmBladeren& b, const BrowseRequest& request);
 // Shows a set-up browser modally, with the poll timer off and the bar
 // refusing drops, and forgets it afterwards. The poll timer is switched on
 // again only when it was on before.
-void RunBrowser(Tovrek& t, FrmBladeren& b);
+void RunBrowser(Tovrek& t, FrmBladeren& b, BarWhileBrowsing bar = BarWhileBrowsing::Left);
 BrowseAnswer Browse(Tovrek& t, const BrowseRequest& request);
 
 // Whether a path names a playlist (".qpl" or ".m3u").

@@ -97,7 +97,30 @@ void SetUpBrowser(Tovrek& t, FrmBladeren& b, const BrowseRequest& r) {
   if (mode == browse_mode::Folder) b("CmdOK").enabled = true;
 }
 
-void RunBrowser(Tovrek& t, FrmBladeren& b) {
+namespace {
+
+// The bar window disabled for as long as it lives, when asked.
+class DisabledBar {
+ public:
+  DisabledBar(Tovrek& t, BarWhileBrowsing how)
+      : t_(t), window_(how == BarWhileBrowsing::Disabled ? t.os.barWindows.Ref(BarWindow::FrmTovrek) : 0) {
+    if (window_ != 0) t_.os.windows.Enable(window_, false);
+  }
+  ~DisabledBar() {
+    if (window_ != 0) t_.os.windows.Enable(window_, true);
+  }
+  DisabledBar(const DisabledBar&) = delete;
+  DisabledBar& operator=(const DisabledBar&) = delete;
+
+ private:
+  Tovrek& t_;
+  WindowRef window_;
+};
+
+}  // namespace
+
+void RunBrowser(Tovrek& t, FrmBladeren& b, BarWhileBrowsing bar) {
+  const DisabledBar disabled(t, bar);
   const bool pollWasOn = t.os.timers.IsOn(TimerId::Poll);
   StopPollTimer(t);
   const int dropMode = t.bar.OLEDropMode;
@@ -112,7 +135,7 @@ void RunBrowser(Tovrek& t, FrmBladeren& b) {
 BrowseAnswer Browse(Tovrek& t, const BrowseRequest& request) {
   FrmBladeren b(t);
   SetUpBrowser(t, b, request);
-  RunBrowser(t, b);
+  RunBrowser(t, b, request.bar);
   BrowseAnswer a;
   a.chosen = b.End() == BrowseEnd::Ok;
   a.noProgram = b.End() == BrowseEnd::NoProgram;

@@ -254,6 +254,7 @@ void FrmConfiguratie::CmdProgHerstart_Click(int k) {
   BrowseRequest r;
   r.mode = browse_mode::ShutDownProgram;
   r.start = program;
+  r.bar = BarWhileBrowsing::Disabled;
   const BrowseAnswer a = Browse(t_, r);
   if (a.noProgram)
     program.clear();

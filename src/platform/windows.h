@@ -65,6 +65,8 @@ class Windows {
   // SetLayeredWindowAttributes(window, 0, alpha, LWA_ALPHA); false where
   // the system has no layered windows.
   virtual bool SetLayeredAlpha(WindowRef window, uint8_t alpha) = 0;
+  // EnableWindow: a disabled window takes no mouse or keyboard input.
+  virtual void Enable(WindowRef window, bool enabled) = 0;
   // SetClassLongA(window, GCL_HCURSOR, cursor).
   virtual void SetClassCursor(WindowRef window, CursorRef cursor) = 0;
   // GetClassLongA(window, GCL_HCURSOR): the class's cursor now.

@@ -321,6 +321,14 @@ bool FakeWindows::SetLayeredAlpha(WindowRef window, uint8_t value) {
   return true;
 }
 
+void FakeWindows::Enable(WindowRef window, bool enabled) {
+  log_.Add("EnableWindow " + std::to_string(window) + (enabled ? " 1" : " 0"));
+  if (enabled)
+    disabled.erase(window);
+  else
+    disabled.insert(window);
+}
+
 void FakeWindows::SetClassCursor(WindowRef window, CursorRef cursor) {
   log_.Add("SetClassCursor " + std::to_string(window) + " " + std::to_string(cursor));
   classCursors[window] = cursor;

@@ -191,6 +191,7 @@ class FakeWindows : public Windows {
   uint32_t ExtendedStyle(WindowRef window) override;
   void SetExtendedStyle(WindowRef window, uint32_t style) override;
   bool SetLayeredAlpha(WindowRef window, uint8_t alpha) override;
+  void Enable(WindowRef window, bool enabled) override;
   void SetClassCursor(WindowRef window, CursorRef cursor) override;
   CursorRef ClassCursor(WindowRef window) override;
   CursorRef LoadCursorFile(const std::string& path) override;
@@ -206,6 +207,7 @@ class FakeWindows : public Windows {
   int factsAsked = 0;
   std::map<WindowRef, int> alpha;              // the last layered alpha of each window
   bool layeredWindows = true;                  // false: a system without SetLayeredWindowAttributes
+  std::set<WindowRef> disabled;                // windows disabled by Enable(false)
   std::map<WindowRef, CursorRef> classCursors; // set by SetClassCursor; 0 for a class never set
   std::map<std::string, CursorRef> cursorFiles;  // files that load as a cursor, and the cursor they give
   std::vector<CursorRef> destroyedCursors;

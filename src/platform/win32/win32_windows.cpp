@@ -128,6 +128,8 @@ bool Win32Windows::SetLayeredAlpha(WindowRef window, uint8_t alpha) {
   return setAttributes(Hwnd(window), 0, alpha, kLayeredAlpha) != FALSE;
 }
 
+void Win32Windows::Enable(WindowRef window, bool enabled) { ::EnableWindow(Hwnd(window), enabled ? TRUE : FALSE); }
+
 void Win32Windows::SetClassCursor(WindowRef window, CursorRef cursor) {
   ::SetClassLongPtrA(Hwnd(window), GCLP_HCURSOR, static_cast<LONG_PTR>(cursor));
 }

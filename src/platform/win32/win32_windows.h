@@ -29,6 +29,7 @@ class Win32Windows : public Windows {
   void SetExtendedStyle(WindowRef window, uint32_t style) override;
   // Looked up in user32 at run time: Windows 95, 98, ME and NT 4 lack it.
   bool SetLayeredAlpha(WindowRef window, uint8_t alpha) override;
+  void Enable(WindowRef window, bool enabled) override;
   void SetClassCursor(WindowRef window, CursorRef cursor) override;
   CursorRef ClassCursor(WindowRef window) override;
   CursorRef LoadCursorFile(const std::string& path) override;
