@@ -10,6 +10,12 @@ target_compile_options(Tovrek PRIVATE ${TOVREK_WARNINGS})
 target_link_libraries(Tovrek PRIVATE tovrek_logic
   comctl32 shell32 ole32 uuid winmm advapi32 gdi32 user32 kernel32)
 target_link_options(Tovrek PRIVATE -static -static-libgcc -static-libstdc++ -mwindows)
+# Sections that start on page boundaries in the file let the loader map the
+# program's code from the file (shared, and resident only where it runs)
+# instead of reading the whole image into private memory; the shipped
+# program carries no debug information (the static runtime brings its own).
+target_compile_options(Tovrek PRIVATE -ffunction-sections -fdata-sections -Os)
+target_link_options(Tovrek PRIVATE -Wl,--file-alignment,4096 -Wl,--gc-sections $<$<CONFIG:Release>:-s>)
 set_target_properties(Tovrek PROPERTIES OUTPUT_NAME Tovrek RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_custom_command(TARGET Tovrek POST_BUILD

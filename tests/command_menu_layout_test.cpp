@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "command_menu_fixture.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(CommandMenuLayoutTest, TicksAndStatesFollowTheSettings) {
       {"Focus1 0 is ticked", [&] { o.Focus1 = 0; }, 10, 2, true, true},
       {"32-pixel menu icons", [&] { o.Menus0 = 32; }, 10, 14, true, true},
       {"standard cursor", [&] { o.WindowsStandaardCursor = 1; o.Muiswijzer = "C:\\a.cur"; }, 3, 10, true, false},
-      {"no mixer", [&] { t->core.MixerPresent = false; }, 9, 0, false, false},
+      {"no mixer", [&] { KnowMixer(*t, false); }, 9, 0, false, false},
       {"media entries start disabled", [] {}, 9, 4, false, false},
       {"choose music is enabled", [] {}, 9, 2, false, true},
       {"CD entries start disabled", [] {}, 9, 19, false, false},
@@ -134,7 +135,7 @@ TEST_F(CommandMenuLayoutTest, TicksAndStatesFollowTheSettings) {
     EXPECT_EQ(EntryAt(c.top, c.offset).enabled, c.enabled) << c.what;
     o = saved;
     t->core.OsKind = 3;
-    t->core.MixerPresent = true;
+    KnowMixer(*t, true);
     fake.registry.explorerPolicies.clear();
     fake.registry.policyKeyExists = true;
   }

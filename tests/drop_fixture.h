@@ -8,6 +8,7 @@
 
 #include "core/text_helpers.h"
 #include "fixture.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -22,7 +23,7 @@ class DropFixture : public TovrekFixture {
     t->language.SetFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu");
     t->core.AppFolder = kAppFolder;
     t->core.TwipsPerPixel = 15;
-    t->core.MixerPresent = true;
+    KnowMixer(*t, true);
     MenuPaths& p = t->paths;
     p.UserName = "Guest";
     p.GroupName = "Main";

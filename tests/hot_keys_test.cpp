@@ -7,6 +7,7 @@
 #include "bar/hot_keys.h"
 #include "bar/system_hot_keys.h"
 #include "nav_fixture.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 namespace {
@@ -197,7 +198,7 @@ TEST_F(HotKeys, WhileLockedUAndLWorkWithThePointerAtAnEdge) {
 
 TEST_F(HotKeys, Muisklik3SwitchesEveryKeyOff) {
   t->options.Muisklik3 = 1;
-  t->core.MixerPresent = true;
+  KnowMixer(*t, true);
   PutNamed(21, "r");
   PutWithHotKey(12, "x", "      AX");
   fake.barWindows.windowAtPoint = 555;
@@ -236,7 +237,7 @@ TEST_F(HotKeys, MediaKeysNeedAMixerAndWinOverTheOtherKeys) {
     int key;
     int pauseMs;
   };
-  t->core.MixerPresent = true;
+  KnowMixer(*t, true);
   for (const Case c : {Case{vk::Left, 200}, Case{vk::Right, 200}, Case{'P', 200}, Case{'S', 200}, Case{vk::Up, 200},
                        Case{vk::Down, 200}, Case{kF10, 200}, Case{kF12, 0}}) {
     SCOPED_TRACE(c.key);
@@ -247,7 +248,7 @@ TEST_F(HotKeys, MediaKeysNeedAMixerAndWinOverTheOtherKeys) {
     EXPECT_LT(fake.clock.nowMs - before, 100 + c.pauseMs);
     EXPECT_FALSE(fake.log.Contains("SetZOrder"));  // the media key was the one handled
   }
-  t->core.MixerPresent = false;
+  KnowMixer(*t, false);
   HoldOnly({vk::Control, vk::Menu, vk::Shift, vk::Right, '9'});
   Tick();
   EXPECT_TRUE(fake.log.Contains("SetZOrder 555 topmost"));
@@ -276,7 +277,7 @@ TEST_F(HotKeys, DTogglesTheDesktopIconsOnceAndSavesTheSetting) {
 TEST_F(HotKeys, LockModeRefusesDropsWithOrWithoutAMixer) {
   for (bool mixer : {false, true}) {
     SCOPED_TRACE(mixer);
-    t->core.MixerPresent = mixer;
+    KnowMixer(*t, mixer);
     t->bar.Locked = true;
     t->bar.OLEDropMode = 1;  // a dialog that closed switched them on
     Tick();
@@ -288,7 +289,7 @@ TEST_F(HotKeys, LockModeRefusesDropsWithOrWithoutAMixer) {
 }
 
 TEST_F(HotKeys, ADialogThatRefusesDropsKeepsThemRefused) {
-  t->core.MixerPresent = true;
+  KnowMixer(*t, true);
   t->bar.OLEDropMode = 0;  // the dialog's own setting while it is open
   fake.clock.Stop(TimerId::Poll);
   Tick();

@@ -7,6 +7,7 @@
 
 #include "actions/launch.h"
 #include "fixture.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -48,7 +49,7 @@ class LaunchFixture : public TovrekFixture {
     t->language.SetFile(kTestModule);
     t->core.AppFolder = kAppFolder;
     t->core.OsKind = 3;
-    t->core.MixerPresent = true;
+    KnowMixer(*t, true);
     t->core.TwipsPerPixel = 15;
     t->core.ScreenWidth = 1024;
     t->core.ScreenHeight = 768;

@@ -11,6 +11,7 @@
 #include "core/tovrek.h"
 #include "fixture.h"
 #include "store/options_file.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -140,7 +141,7 @@ class MediaFixture : public TovrekFixture {
     t->core.AppFolder = kAppFolder;
     t->core.ScreenWidth = 1024;
     t->core.TwipsPerPixel = 15;
-    t->core.MixerPresent = true;
+    KnowMixer(*t, true);
     t->core.CdDrive = "D:\\";
     t->core.CdDriveList = {"D:\\"};
     t->paths.UserFolder = kMediaUserFolder;

@@ -8,6 +8,7 @@
 #include "bar/menu_switch.h"
 #include "core/tovrek.h"
 #include "menu_fixture.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(MenuSwitchTest, APlaylistSoundIsOfferedAsItsTracksAndNothingChosenCancels
 
 TEST_F(MenuSwitchTest, WithoutAMixerTheSoundIsSkippedAndTheSwitchHappens) {
   t->items[1].Geluid = "C:\\Music\\list.qpl";
-  t->core.MixerPresent = false;
+  KnowMixer(*t, false);
   VerwisselMenu(*t, "Anna/Games");
   EXPECT_TRUE(fake.menus.tracks.empty());
   EXPECT_EQ(t->paths.UserName, "Anna");

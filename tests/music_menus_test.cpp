@@ -7,6 +7,7 @@
 #include "media/play_media.h"
 #include "media/sequence.h"
 #include "media_fixture.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(MusicMenus, TheItemMusicSubmenuOnItsSound) {
   EXPECT_EQ(Picture(UpdateItemMusicMenu(*t)), "eeeeeee");
   t->music.CdActive = false;
   EXPECT_EQ(Picture(UpdateItemMusicMenu(*t)), "ee-----");
-  t->core.MixerPresent = false;
+  KnowMixer(*t, false);
   EXPECT_FALSE(ItemMusicMenuEnabled(*t));
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/mixer.h"
 #include "core/startup.h"
 #include "fixture.h"
+#include "store/item_line.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
@@ -153,6 +155,23 @@ TEST(StartUp, RerunWithoutHandOffFileLeavesTheClipboardEmpty) {
   EXPECT_FALSE(f.t->core.Ending);
   EXPECT_FALSE(f.t->core.HandOffRead);
   EXPECT_EQ(f.t->items[ItemTable::ClipSlot].Tooltip, "");
+}
+
+// The sound system loads with the mixer: not at start, but at the first
+// question, and only once.
+TEST(StartUp, TheMixerOpensWhenFirstAskedFor) {
+  TovrekFixture f;
+  f.fake.system.commandLine = "Anna/Games";
+  Item item = ClearedItem();
+  item.Tooltip = "App";
+  item.Programma = "C:\\Apps\\app.exe";
+  f.fake.PutFile("C:\\Tovrek\\Anna (Tovrek)\\Games.ini", ItemLine(item) + "\r\n");
+  FormLoad(*f.t);
+  ASSERT_EQ(f.t->items.TableEmpty, 0);
+  EXPECT_EQ(f.fake.media.mixerOpens, 0);
+  EXPECT_TRUE(HasMixer(*f.t));
+  EXPECT_TRUE(HasMixer(*f.t));
+  EXPECT_EQ(f.fake.media.mixerOpens, 1);
 }
 
 TEST(StartUp, CtrlHeldSkipsTheStartupLaunch) {

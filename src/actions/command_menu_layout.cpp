@@ -7,6 +7,7 @@
 #include "media/cd_audio.h"
 #include "media/media_command.h"
 #include "media/music_menus.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -243,7 +244,7 @@ CommandMenuLayout BuildCommandSkeleton(Tovrek& t, const CommandMenuFacts& f) {
     static constexpr int16_t kStyles[] = {654, 655, 673, 674, 675};
     b.Add(t.Text(kStyles[style - 1]), T[8], o.Animatie == style, On(o.AnimatieAan));
   }
-  T[9] = b.Add(t.Text(906), 0, false, t.core.MixerPresent);
+  T[9] = b.Add(t.Text(906), 0, false, HasMixer(t));
   AddMusicCascade(t, f, b, l, T[9]);
   T[10] = b.Add(t.Text(988));
   AddQuickOptions(t, b, T[10]);

@@ -10,6 +10,7 @@
 #include "core/tovrek.h"
 #include "media/media_command.h"
 #include "media/music_menus.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -104,7 +105,7 @@ void ApplyStates(Tovrek& t) {
     Disable(menu, {item_entry::Launch, item_entry::PasteOver, item_entry::Properties});
     if (barEmpty) Disable(menu, {item_entry::EmptyBar, item_entry::SaveBar});
   }
-  if (!item.Geluid.empty() && t.core.MixerPresent) {
+  if (!item.Geluid.empty() && HasMixer(t)) {
     menu.SetEnabled(ComponentOf(item_entry::Music), true);
     menu.SetChecked(ComponentOf(item_entry::Mute), MuteOn(t));
   }
@@ -150,7 +151,7 @@ void InitItemMenuCascade(Tovrek& t, int parent) {
     menu.SetChecked(ComponentOf(entry), marks.entries[static_cast<size_t>(k)].checked);
   }
   for (int e : {item_entry::VolumeUp, item_entry::VolumeDown, item_entry::Mute})
-    menu.SetEnabled(ComponentOf(e), t.core.MixerPresent);
+    menu.SetEnabled(ComponentOf(e), HasMixer(t));
   for (int e : {item_entry::Eject, item_entry::CloseDoor}) menu.SetEnabled(ComponentOf(e), !t.core.CdDriveList.empty());
 }
 

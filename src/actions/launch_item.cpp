@@ -17,6 +17,7 @@
 #include "desktop/recovery_file.h"
 #include "media/play_media.h"
 #include "media/start_sequence.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -77,7 +78,7 @@ void HideBar(Tovrek& t) {
 }
 
 void PlaySound(Tovrek& t, const std::string& geluid) {
-  if (geluid.empty() || !t.core.MixerPresent) return;
+  if (geluid.empty() || !HasMixer(t)) return;
   if (EndsWithNoCase(geluid, ".qpl") || EndsWithNoCase(geluid, ".m3u"))
     StartSequence(t, geluid);
   else

@@ -11,6 +11,7 @@
 #include "media/start_sequence.h"
 #include "store/item_check.h"
 #include "store/start_data.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -62,7 +63,7 @@ void VerwisselMenu(Tovrek& t, const std::string& WelkMenu) {
   t.core.TrayRefresh = true;
   const int request = t.bar.MenuSwitchRequest;
   const std::string sound = t.items[t.CurrentItem].Geluid;
-  if (!sound.empty() && t.core.MixerPresent) {
+  if (!sound.empty() && HasMixer(t)) {
     if (EndsWithNoCase(sound, ".qpl") || EndsWithNoCase(sound, ".m3u")) {
       if (PlayPlaylist(t, sound) == SoundOutcome::Cancelled) return;
     } else {

@@ -11,6 +11,7 @@
 #include "media/reset_sequence.h"
 #include "store/desktop_icons.h"
 #include "store/options_file.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -94,7 +95,7 @@ bool DialogOpen(const Tovrek& t) {
 void SystemHotKeys(Tovrek& t) {
   if (t.options.Muisklik3 != 0) return;
   if (!KeyHeld(t.os.input, vk::Control) || !KeyHeld(t.os.input, vk::Menu) || !KeyHeld(t.os.input, vk::Shift)) return;
-  if (t.core.MixerPresent && MediaKeys(t)) return;
+  if (HasMixer(t) && MediaKeys(t)) return;
   if (KeyHeld(t.os.input, '9')) return PlaceWindowUnderPointer(t, ZOrder::Topmost);
   if (KeyHeld(t.os.input, '0')) return PlaceWindowUnderPointer(t, ZOrder::NotTopmost);
   if (KeyHeld(t.os.input, 'D')) return ToggleDesktopIcons(t);
@@ -115,6 +116,7 @@ void TimerHotkey(Tovrek& t) {
   // edges; locked, the way out must work everywhere.
   if (t.bar.Locked) MatchLockKeys(t);
   KeepDropsWithLock(t);
+  // Nothing has played while the mixer was never asked (PlayMedia asks).
   if (t.core.MixerPresent && !t.os.timers.IsOn(TimerId::Playlist)) ResetSequence(t);
   ClearRightClickEntry(t);
 }

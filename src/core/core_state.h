@@ -12,7 +12,8 @@ struct CoreState {
   std::string AppFolder;
   std::string StartupFolder;  // with trailing "\"
   std::string WindowsFolder;
-  bool MixerPresent = false;
+  bool MixerAsked = false;    // the mixer was opened, or tried (core/mixer.h)
+  bool MixerPresent = false;  // and there is one
   std::vector<std::string> CdDriveList;  // "E:\", in letter order
   std::string CdDrive;
   int TwipsPerPixel = 15;

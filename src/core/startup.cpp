@@ -163,11 +163,8 @@ void FormLoad(Tovrek& t) {
   t.core.AtStart = false;
   if (t.core.Ending) return;
   TraceStartup("options and items read");
-  // Opening the mixer loads the whole sound system; nothing before this
-  // point asks whether there is one, so the items are read without waiting
-  // for it. The item editor, the item check and the launches below do ask.
-  t.core.MixerPresent = t.os.media.OpenMixer();
-  TraceStartup("sound mixer");
+  // The sound mixer is opened when something first asks for it
+  // (core/mixer.h): the item editor, a sound, a menu with sound entries.
 
   if (t.items.TableEmpty == 1) {
     t.CurrentItem = 1;

@@ -8,6 +8,7 @@
 #include "desktop/display_modes.h"
 #include "store/items_file.h"
 #include "store/saved_items.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -28,7 +29,7 @@ void FrmItemsWijzigen::Load() {
   t_.bar.DialogUsed = dialog_used::Dialog;
   SetCaptions();
   BarNames = t_.options.BarName;
-  if (!t_.core.MixerPresent)
+  if (!HasMixer(t_))
     for (const char* n : {"LblGeluid", "TxtGeluid", "CmdGeluid"}) (*this)(n).enabled = false;
   LoadItemIntoEditor();
   (*this)("FrmUitleg").visible = t_.items.TableEmpty == 1;

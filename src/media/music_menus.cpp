@@ -12,6 +12,7 @@
 #include "media/media_status.h"
 #include "media/sequence.h"
 #include "store/options_file.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -140,7 +141,7 @@ TransportMarks UpdateItemMusicMenu(Tovrek& t) {
   return marks;
 }
 
-bool ItemMusicMenuEnabled(Tovrek& t) { return !t.items[t.CurrentItem].Geluid.empty() && t.core.MixerPresent; }
+bool ItemMusicMenuEnabled(Tovrek& t) { return !t.items[t.CurrentItem].Geluid.empty() && HasMixer(t); }
 
 // A playlist or a CD track chosen is played as a sequence, which Play and
 // Random play start; a single file plays once.

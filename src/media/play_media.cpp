@@ -5,6 +5,7 @@
 #include "core/tovrek.h"
 #include "media/cd_audio.h"
 #include "media/media_names.h"
+#include "core/mixer.h"
 
 namespace tovrek {
 
@@ -28,6 +29,7 @@ int16_t TrackOfName(const std::string& lowerName) {
 }  // namespace
 
 void PlayMedia(Tovrek& t, const std::string& name, MissingFile missing) {
+  HasMixer(t);  // the sound system loads now in any case; the hot-key tick reads the answer
   const std::string lower = Lower(name);
   if (IsCdTrack(lower)) {
     int16_t track = TrackOfName(lower);

@@ -234,7 +234,10 @@ class FakeMedia : public Media {
  public:
   explicit FakeMedia(CallLog& log) : log_(log) {}
   MciReply SendString(const std::string& command) override;
-  bool OpenMixer() override { return mixerPresent; }
+  bool OpenMixer() override {
+    ++mixerOpens;
+    return mixerPresent;
+  }
   bool SpeakersLine(uint32_t& lineId) override;
   bool LineControl(uint32_t lineId, MixerControl kind, uint32_t& controlId) override;
   bool GetControlValue(uint32_t controlId, uint32_t& value) override;
@@ -245,6 +248,7 @@ class FakeMedia : public Media {
   // on `replies`. Lets a test play a device whose answers change.
   std::function<std::optional<MciReply>(const std::string&)> responder;
   bool mixerPresent = true;
+  int mixerOpens = 0;
   // The speakers line's controls: volume (0 to 65535) and mute (0/1). A
   // control that is missing, or a mixer that refuses, fails its calls.
   bool speakersLine = true;
