@@ -1,10 +1,23 @@
 #include "platform/win32/win32_media.h"
 
 #include "core/text_helpers.h"
+#include "platform/win32/lazy_library.h"
 
 namespace tovrek {
 
 namespace {
+
+// winmm, and the sound system under it, load with the first MCI command or
+// the mixer, not at start.
+LazyLibrary& Winmm() {
+  static LazyLibrary library("winmm.dll");
+  return library;
+}
+
+template <typename Function>
+Function WinmmFunction(const char* name) {
+  return Winmm().Get<Function>(name);
+}
 
 // One channel, one unsigned value: what a volume or a mute control holds.
 MIXERCONTROLDETAILS OneValue(uint32_t controlId, MIXERCONTROLDETAILS_UNSIGNED& value) {
@@ -20,18 +33,26 @@ MIXERCONTROLDETAILS OneValue(uint32_t controlId, MIXERCONTROLDETAILS_UNSIGNED& v
 
 }  // namespace
 
+void CloseMixer(HMIXER mixer) {
+  static const auto close = WinmmFunction<decltype(&::mixerClose)>("mixerClose");
+  if (close) close(mixer);
+}
+
 // Replies are short ("playing", "01:02:03:04", a track count); 256
 // characters hold any of them. The command itself goes whole.
 MciReply Win32Media::SendString(const std::string& command) {
   char reply[256] = {};
-  const MCIERROR error = ::mciSendStringA(command.c_str(), reply, sizeof reply, nullptr);
+  static const auto send = WinmmFunction<decltype(&::mciSendStringA)>("mciSendStringA");
+  if (!send) return {static_cast<int>(MCIERR_DEVICE_NOT_INSTALLED), std::string()};
+  const MCIERROR error = send(command.c_str(), reply, sizeof reply, nullptr);
   return {static_cast<int>(error), CutAtNul(std::string(reply, sizeof reply))};
 }
 
 bool Win32Media::OpenMixer() {
   if (mixer_) return true;
   HMIXER mixer = nullptr;
-  if (::mixerOpen(&mixer, 0, 0, 0, MIXER_OBJECTF_MIXER) != MMSYSERR_NOERROR) return false;
+  static const auto open = WinmmFunction<decltype(&::mixerOpen)>("mixerOpen");
+  if (!open || open(&mixer, 0, 0, 0, MIXER_OBJECTF_MIXER) != MMSYSERR_NOERROR) return false;
   mixer_.Reset(mixer);
   return mixer_.Valid();
 }
@@ -41,8 +62,8 @@ bool Win32Media::SpeakersLine(uint32_t& lineId) {
   MIXERLINEA line{};
   line.cbStruct = sizeof line;
   line.dwComponentType = MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
-  if (::mixerGetLineInfoA(Object(), &line, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_COMPONENTTYPE) !=
-      MMSYSERR_NOERROR)
+  static const auto info = WinmmFunction<decltype(&::mixerGetLineInfoA)>("mixerGetLineInfoA");
+  if (!info || info(Object(), &line, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_COMPONENTTYPE) != MMSYSERR_NOERROR)
     return false;
   lineId = line.dwLineID;
   return true;
@@ -60,8 +81,9 @@ bool Win32Media::LineControl(uint32_t lineId, MixerControl kind, uint32_t& contr
   controls.cControls = 1;
   controls.cbmxctrl = sizeof control;
   controls.pamxctrl = &control;
-  if (::mixerGetLineControlsA(Object(), &controls, MIXER_OBJECTF_HMIXER | MIXER_GETLINECONTROLSF_ONEBYTYPE) !=
-      MMSYSERR_NOERROR)
+  static const auto lineControls = WinmmFunction<decltype(&::mixerGetLineControlsA)>("mixerGetLineControlsA");
+  if (!lineControls ||
+      lineControls(Object(), &controls, MIXER_OBJECTF_HMIXER | MIXER_GETLINECONTROLSF_ONEBYTYPE) != MMSYSERR_NOERROR)
     return false;
   controlId = control.dwControlID;
   return true;
@@ -71,8 +93,8 @@ bool Win32Media::GetControlValue(uint32_t controlId, uint32_t& value) {
   if (!mixer_) return false;
   MIXERCONTROLDETAILS_UNSIGNED one{};
   MIXERCONTROLDETAILS details = OneValue(controlId, one);
-  if (::mixerGetControlDetailsA(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE) !=
-      MMSYSERR_NOERROR)
+  static const auto get = WinmmFunction<decltype(&::mixerGetControlDetailsA)>("mixerGetControlDetailsA");
+  if (!get || get(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE) != MMSYSERR_NOERROR)
     return false;
   value = one.dwValue;
   return true;
@@ -83,8 +105,8 @@ bool Win32Media::SetControlValue(uint32_t controlId, uint32_t value) {
   MIXERCONTROLDETAILS_UNSIGNED one{};
   one.dwValue = value;
   MIXERCONTROLDETAILS details = OneValue(controlId, one);
-  return ::mixerSetControlDetails(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE) ==
-         MMSYSERR_NOERROR;
+  static const auto set = WinmmFunction<decltype(&::mixerSetControlDetails)>("mixerSetControlDetails");
+  return set && set(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE) == MMSYSERR_NOERROR;
 }
 
 }  // namespace tovrek

@@ -9,7 +9,9 @@
 
 namespace tovrek {
 
-using UniqueMixer = UniqueResource<NullHandleTraits<HMIXER, ::mixerClose>>;
+// mixerClose through the library loaded with the mixer.
+void CloseMixer(HMIXER mixer);
+using UniqueMixer = UniqueResource<NullHandleTraits<HMIXER, CloseMixer>>;
 
 class Win32Media : public Media {
  public:
