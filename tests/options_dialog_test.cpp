@@ -282,6 +282,7 @@ TEST_F(OptionsDialog, AStartupShortcutShowsItsArguments) {
 TEST_F(OptionsDialog, TheDisplayTabOffersTheListedModes) {
   fake.system.screen = {15, 800, 600, 16};
   t->display.ModeList = {{640, 480, 16, 60, 0}, {800, 600, 16, 60, 0}, {1024, 768, 32, 60, 0}, {720, 400, 8, 60, 0}};
+  t->display.ModesListed = true;
   Open([&](FrmConfiguratie& d, int) {
     EXPECT_TRUE(d("ModeOptie", 0).enabled);
     EXPECT_TRUE(d("ModeOptie", 1).enabled);

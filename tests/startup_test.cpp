@@ -2,6 +2,7 @@
 
 #include "core/mixer.h"
 #include "core/startup.h"
+#include "desktop/display_modes.h"
 #include "fixture.h"
 #include "store/item_line.h"
 #include "widgets/form_model.h"
@@ -157,10 +158,11 @@ TEST(StartUp, RerunWithoutHandOffFileLeavesTheClipboardEmpty) {
   EXPECT_EQ(f.t->items[ItemTable::ClipSlot].Tooltip, "");
 }
 
-// The sound system loads with the mixer: not at start, but at the first
-// question, and only once.
-TEST(StartUp, TheMixerOpensWhenFirstAskedFor) {
+// The sound system loads with the mixer, and the adapter's modes are
+// listed: not at start, but at the first question, and only once.
+TEST(StartUp, TheMixerAndTheDisplayModesWaitUntilAskedFor) {
   TovrekFixture f;
+  f.fake.displaySettings.modes = {{640, 480, 16, 60, 0}, {800, 600, 32, 60, 0}};
   f.fake.system.commandLine = "Anna/Games";
   Item item = ClearedItem();
   item.Tooltip = "App";
@@ -172,6 +174,10 @@ TEST(StartUp, TheMixerOpensWhenFirstAskedFor) {
   EXPECT_TRUE(HasMixer(*f.t));
   EXPECT_TRUE(HasMixer(*f.t));
   EXPECT_EQ(f.fake.media.mixerOpens, 1);
+  EXPECT_FALSE(f.t->display.ModesListed);
+  EXPECT_EQ(ModeList(*f.t).size(), 2u);
+  f.fake.displaySettings.modes.clear();
+  EXPECT_EQ(ModeList(*f.t).size(), 2u);  // listed once
 }
 
 TEST(StartUp, CtrlHeldSkipsTheStartupLaunch) {

@@ -168,6 +168,7 @@ TEST_F(SystemCommands, DiallingTakesDialFlagsAndHangingUpEveryConnection) {
 
 TEST_F(SystemCommands, TheRefreshRateDialogOffersTheRatesAndSavesTheChoice) {
   t->display.RefreshRates = {60, 75, 85};
+  t->display.ModesListed = true;
   t->options.Frequenties = 75;
   std::vector<std::string> offered;
   int selected = -2;
@@ -195,6 +196,7 @@ TEST_F(SystemCommands, TheRefreshRateDialogOffersTheRatesAndSavesTheChoice) {
 // program's pointer; coming back to it later changes neither.
 TEST_F(SystemCommands, TheRefreshRateDialogComesToTheTopOnItsFirstActivationOnly) {
   t->display.RefreshRates = {60};
+  t->display.ModesListed = true;
   t->bar.CustomCursor = 77;
   fake.windows.shown.insert(500);
   fake.windows.foreground = 500;

@@ -88,7 +88,11 @@ void RepairMpegVideoEntry(Tovrek& t) {
 
 void FindCdDrives(Tovrek& t) {
   t.core.CdDriveList.clear();
+  // Only the letters that name a drive are asked for their kind: each
+  // question is a round trip to the system.
+  const uint32_t drives = t.os.system.LogicalDrives();
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if ((drives & (1u << (letter - 'A'))) == 0) continue;
     const std::string root = std::string(1, letter) + ":\\";
     if (t.os.system.DriveType(root) != drive::CdRom) continue;
     t.core.CdDriveList.push_back(root);
@@ -148,7 +152,8 @@ void FormLoad(Tovrek& t) {
   FindCdDrives(t);
   TraceStartup("CD drives");
   ReadScreen(t);
-  ListDisplayModes(t);
+  // The display modes are listed when first needed (EnsureDisplayModes),
+  // by the recovery below only when a switch was left undone.
   CheckDisplayRecoveryAtStart(t);
   t.core.UserSuffix = " (" + t.Text(999) + ")";
   TraceStartup("screen, display modes, recovery");

@@ -99,6 +99,7 @@ void ChangeDisplayMode(Tovrek& t, int width, int& depth, AfterDepthSwitch after)
   }
   QuickResText(t, width, depth);
 
+  EnsureDisplayModes(t);
   const int n = MatchingMode(t, width, depth);
   if (n < 0) return;
   DisplayMode mode = t.display.ModeList[static_cast<size_t>(n)];

@@ -47,6 +47,7 @@ std::string DisplayModeCaption(int index) {
 }
 
 DisplayMenuState UpdateDisplayMenu(Tovrek& t) {
+  EnsureDisplayModes(t);
   ReadScreenMetrics(t);
   const std::string current = ModeCaption(static_cast<uint32_t>(t.core.ScreenWidth),
                                           static_cast<uint32_t>(t.core.ScreenHeight),

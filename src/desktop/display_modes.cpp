@@ -33,10 +33,16 @@ int ListDisplayModes(Tovrek& t) {
       d.RefreshRates.push_back(hz);
     ++d.ModeCount;
   }
+  d.ModesListed = true;
   return d.ModeCount - 1;
 }
 
+void EnsureDisplayModes(Tovrek& t) {
+  if (!t.display.ModesListed) ListDisplayModes(t);
+}
+
 std::vector<ListedMode> ModeList(Tovrek& t) {
+  EnsureDisplayModes(t);
   std::vector<ListedMode> out;
   const auto& list = t.display.ModeList;
   for (size_t n = 0; n < list.size() && n < static_cast<size_t>(t.display.ModeCount); ++n)

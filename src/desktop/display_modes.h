@@ -17,6 +17,9 @@ inline constexpr int kModeDepths[] = {8, 16, 24, 32};
 // Reads ModeList, ModeCount and (NT family) RefreshRates once. Returns the
 // last valid mode number, ModeCount - 1.
 int ListDisplayModes(Tovrek& t);
+// Lists the modes when nothing has listed them yet: asking the adapter for
+// every mode takes a while, and only the display actions need the list.
+void EnsureDisplayModes(Tovrek& t);
 
 // A listed mode as the options dialog offers it.
 struct ListedMode {

@@ -13,6 +13,7 @@ struct DisplayState {
   // The modes in the order the adapter lists them (mode numbers 0, 1, ...).
   std::vector<DisplayMode> ModeList;
   int ModeCount = 0;
+  bool ModesListed = false;  // ModeList was read (EnsureDisplayModes)
   // NT family: the distinct refresh rates of ModeList in the order they
   // first appear, without 0 and 1 (the adapter's default). Empty on 9x.
   std::vector<int> RefreshRates;

@@ -117,6 +117,7 @@ void FrmConfiguratie::UpdateDisplayTab(int depth) {
   // Only what the adapter offers can be chosen.
   for (int i = 0; i < 6; ++i) (*this)("ModeOptie", i).enabled = false;
   for (int i = 0; i < 4; ++i) (*this)("OptBit", i).enabled = false;
+  EnsureDisplayModes(t_);
   for (const DisplayMode& listed : t_.display.ModeList) {
     const ModeSize m{static_cast<int>(listed.width), static_cast<int>(listed.bits)};
     const int bit = IndexOf(kDepths, 4, m.bits);

@@ -7,6 +7,7 @@
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "desktop/display_modes.h"
 #include "core/unload_forms.h"
 #include "store/options_file.h"
 
@@ -87,6 +88,7 @@ void FrmFrequentie::CmdAnnuleer_Click() {
 void FrmFrequentie::CmdHelp_Click() { ShowHelp(t_, "003", "#006"); }
 
 bool ChooseRefreshRate(Tovrek& t, int16_t& rate) {
+  EnsureDisplayModes(t);
   FrmFrequentie dialog(t);
   StopPollTimer(t);
   RegisterDialog(t, DialogKind::RefreshRate, &dialog);

@@ -43,6 +43,8 @@ class System {
   virtual std::string WindowsFolder() = 0;
   virtual std::string StartupFolder() = 0;   // the user's Windows start-up folder
   virtual int DriveType(const std::string& root) = 0;
+  // GetLogicalDrives: bit 0 for A: and so on, one for each drive there is.
+  virtual uint32_t LogicalDrives() = 0;
   virtual ScreenInfo Screen() = 0;
   // The screen's width and height in pixels alone, cheap enough for every
   // poll tick.

@@ -452,6 +452,13 @@ int FakeSystem::DriveType(const std::string& root) {
   return it == driveTypes.end() ? drive::NoRootDir : it->second;
 }
 
+uint32_t FakeSystem::LogicalDrives() {
+  uint32_t drives = 0;
+  for (const auto& [letter, type] : driveTypes)
+    if (letter >= 'A' && letter <= 'Z' && type != drive::NoRootDir) drives |= 1u << (letter - 'A');
+  return drives;
+}
+
 // --- forms -------------------------------------------------------------------
 
 void FakeForms::ShowModal(Form& form) {

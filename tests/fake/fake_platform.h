@@ -306,6 +306,7 @@ class FakeSystem : public System {
   std::string WindowsFolder() override { return windowsFolder; }
   std::string StartupFolder() override { return startupFolder; }
   int DriveType(const std::string& root) override;
+  uint32_t LogicalDrives() override;
   ScreenInfo Screen() override { return screen; }
   Point ScreenPixels() override { return {screen.width, screen.height}; }
   InstanceGuard ClaimInstanceGuard() override {

@@ -64,6 +64,8 @@ std::string Win32System::StartupFolder() {
 
 int Win32System::DriveType(const std::string& root) { return static_cast<int>(::GetDriveTypeA(root.c_str())); }
 
+uint32_t Win32System::LogicalDrives() { return static_cast<uint32_t>(::GetLogicalDrives()); }
+
 // Twips per pixel from the screen's logical resolution (15 at 96 dpi); the
 // colour depth is the main window's.
 ScreenInfo Win32System::Screen() {

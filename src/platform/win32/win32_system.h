@@ -23,6 +23,7 @@ class Win32System : public System {
   std::string WindowsFolder() override;
   std::string StartupFolder() override;
   int DriveType(const std::string& root) override;
+  uint32_t LogicalDrives() override;
   ScreenInfo Screen() override;
   Point ScreenPixels() override;
   // The guard is taken on the first call and held until the process ends;
