@@ -403,5 +403,24 @@ TEST_F(FileBrowser, ComesToTheFrontWhenItOpens) {
   EXPECT_EQ(t->bar.LastFrontWindow, 301u);
 }
 
+// Buttons and the playlist editor's list take the program's pointer, the
+// selection box the pen, check boxes and option buttons their marks; the
+// other boxes and lists keep their own.
+TEST_F(FileBrowser, ControlsTakeTheProgramsPointers) {
+  BrowseRequest r;
+  r.mode = browse_mode::Music;
+  r.start = "C:\\Music\\a.mp3";
+  RunBrowse(r, [&](FrmBladeren& b) {
+    EXPECT_EQ(b("CmdOK").pointer, Pointer::Program);
+    EXPECT_EQ(b("LijstMuziek").pointer, Pointer::Program);
+    EXPECT_EQ(b("TxtSelectie").pointer, Pointer::Pen);
+    EXPECT_EQ(b("ChkGeenGeluid").pointer, Pointer::Check);
+    EXPECT_EQ(b("OptFileKeuze", 0).pointer, Pointer::Option);
+    EXPECT_EQ(b("TxtTrans").pointer, Pointer::Own);
+    EXPECT_EQ(b("Directorylijst").pointer, Pointer::Own);
+    b.QueryClose();
+  });
+}
+
 }  // namespace
 }  // namespace tovrek

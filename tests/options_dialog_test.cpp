@@ -380,5 +380,35 @@ TEST_F(OptionsDialog, InformationTabAndTrayPicture) {
   EXPECT_EQ(place.top + place.height / 2, builtIn.top + builtIn.height / 2 + 30);
 }
 
+// The pointers the controls take at the first activation: the program's
+// on buttons and scroll bars (the cursor chosen in the options when there
+// is one), pen, check and option marks on text boxes, check boxes and
+// option buttons; the Windows pointer everywhere when it is asked for.
+TEST_F(OptionsDialog, ControlsTakeTheProgramsPointers) {
+  struct Case {
+    const char* name;
+    int windowsCursor;
+    CursorRef custom;
+    Pointer button, text, check, option;
+  } cases[] = {
+      {"own pointers", 0, 0, Pointer::Program, Pointer::Pen, Pointer::Check, Pointer::Option},
+      {"a chosen cursor", 0, 77, Pointer::FormClass, Pointer::Pen, Pointer::Check, Pointer::Option},
+      {"the Windows pointer", 1, 77, Pointer::Own, Pointer::Own, Pointer::Own, Pointer::Own},
+  };
+  for (const Case& c : cases) {
+    t->options.WindowsStandaardCursor = static_cast<uint8_t>(c.windowsCursor);
+    t->bar.CustomCursor = c.custom;
+    Open([&](FrmConfiguratie& d, int) {
+      EXPECT_EQ(d("CmdAnnuleer").pointer, c.button) << c.name;
+      EXPECT_EQ(d("HScroll", 4).pointer, c.button) << c.name;
+      EXPECT_EQ(d("TxtHoek").pointer, c.text) << c.name;
+      EXPECT_EQ(d("ChkReload").pointer, c.check) << c.name;
+      EXPECT_EQ(d("OptAnimatie", 2).pointer, c.option) << c.name;
+      EXPECT_EQ(d("TabCtl").pointer, Pointer::Own) << c.name;
+      Press(d, "CmdAnnuleer");
+    });
+  }
+}
+
 }  // namespace
 }  // namespace tovrek

@@ -202,6 +202,8 @@ TEST_F(SystemCommands, TheRefreshRateDialogComesToTheTopOnItsFirstActivationOnly
   fake.windows.foreground = 500;
   fake.forms.scripts["FrmFrequentie"] = [&](Form& f) {
     f.Activate();  // back from another window
+    for (const char* name : {"CmbFrequenties", "CmdOK", "CmdAnnuleer", "CmdHelp"})
+      EXPECT_EQ(f(name).pointer, Pointer::FormClass) << name;  // the cursor chosen in the options
     static_cast<FrmFrequentie&>(f).CmdAnnuleer_Click();
   };
   fake.log.calls.clear();
@@ -211,8 +213,6 @@ TEST_F(SystemCommands, TheRefreshRateDialogComesToTheTopOnItsFirstActivationOnly
   EXPECT_EQ(t->bar.LastFrontWindow, 500u);
   FrmFrequentie dialog(*t);
   EXPECT_EQ(dialog.frameEdge, 9);
-  for (const char* name : {"CmbFrequenties", "CmdOK", "CmdAnnuleer", "CmdHelp"})
-    EXPECT_TRUE(dialog(name).formPointer) << name;
 }
 
 }  // namespace

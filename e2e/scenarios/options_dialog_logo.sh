@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The options dialog's information tab shows Logo.ini's text and the
 # Logo.sys picture of the user's folder at its own size; the tray picture
-# beside the tabs shows the tray icon.
+# beside the tabs shows the tray icon. The pointer passes over a button and
+# a text box, which draw the program's pointers.
 source "$(dirname "$0")/../lib.sh"
 
 use_language_module
@@ -43,4 +44,16 @@ tray=$(children_of "$dialog" | awk -F'\t' 'tolower($4) == "static" && $2 == 1 {
 IFS=, read -r l t r b <<<"$tray"
 colours=$(convert "$shot" -crop "32x32+$l+$t" +repage -unique-colors -format '%w' info:)
 ((colours > 3)) || fail "the tray picture shows $colours colours: no icon"
+
+cancel=$(children_of "$dialog" | awk -F'\t' 'tolower($4) == "button" && $5 == "&Cancel" { print $3; exit }')
+[[ -n $cancel ]] || fail "no Cancel button"
+# shellcheck disable=SC2046
+move $(rect_centre "$cancel")
+sleep 0.3
+info=$(children_of "$dialog" | awk -F'\t' 'tolower($4) == "edit" && $2 == 1 { print $3; exit }')
+# shellcheck disable=SC2046
+move $(rect_centre "$info")
+sleep 0.3
+tovrek_running || fail "Tovrek ended with the pointer over the dialog"
+first_window "$dialog" >/dev/null || fail "the dialog went"
 pass

@@ -10,6 +10,7 @@
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "dialogs/dialog_pointers.h"
 #include "media/play_media.h"
 #include "store/options_file.h"
 
@@ -51,14 +52,29 @@ void FrmBladeren::Load() {
 void FrmBladeren::Activate() {
   // The first activation may bring the bar up first; later ones only
   // bring the dialog forward.
-  BringToFront(t_, t_.os.forms.WindowOf(*this), activations_ == 0 ? t_.options.Focus1 : 2);
+  const WindowRef window = t_.os.forms.WindowOf(*this);
+  BringToFront(t_, window, activations_ == 0 ? t_.options.Focus1 : 2);
   if (activations_++ > 0) return;
+  GivePointers(window);
   // A music browser showing playlists opens with the editor on the chosen
   // playlist.
   if ((okTag == browse_mode::Sound || okTag == browse_mode::Music) && pattern == kPlaylistPattern) {
     CmdSpeellijsten_Click();
     LocateFile(Selection());
   }
+}
+
+// Buttons and the playlist editor's list take the program's pointer; check
+// boxes, option buttons and the selection box the check, option and pen.
+void FrmBladeren::GivePointers(WindowRef window) {
+  const DialogPointers p = PointersFor(t_, window);
+  for (const auto& c : Controls()) {
+    const ControlKind kind = c->kind;
+    if (kind == ControlKind::CommandButton || kind == ControlKind::CheckBox || kind == ControlKind::OptionButton)
+      c->pointer = p.ForKind(kind);
+  }
+  (*this)("LijstMuziek").pointer = p.program;
+  (*this)("TxtSelectie").pointer = p.pen;
 }
 
 void FrmBladeren::QueryClose() { CancelDialog(); }

@@ -10,6 +10,7 @@
 
 #include "dialogs/browser_rules.h"
 #include "platform/drawing.h"
+#include "platform/window_ref.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
@@ -120,6 +121,7 @@ class FrmBladeren : public Form {
   void FillDrives();
   void FillFolders();
   void AfterFolderChange(bool driveChange);
+  void GivePointers(WindowRef window);
   void ClearPreview();
   void ShowEditor(bool shown);
   void LoadPlaylist(const std::string& path);

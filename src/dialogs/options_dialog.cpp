@@ -9,6 +9,7 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
+#include "dialogs/dialog_pointers.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/number_boxes.h"
 #include "dialogs/options_settings.h"
@@ -66,9 +67,14 @@ void FrmConfiguratie::Activate() {
   UpdateDisplayTab(0);
   // The first activation may bring the bar up first; later ones only
   // bring the dialog forward.
-  BringToFront(t_, t_.os.forms.WindowOf(*this), activations_ == 0 ? t_.options.Focus1 : 2);
+  const WindowRef window = t_.os.forms.WindowOf(*this);
+  BringToFront(t_, window, activations_ == 0 ? t_.options.Focus1 : 2);
   if (activations_++ > 0) return;
   UnloadForms(t_, UnloadWhich::StartLogo);
+  // The program's pointer on the buttons and scroll bars, a pen on the text
+  // boxes, check and option marks on the check boxes and option buttons.
+  const DialogPointers pointers = PointersFor(t_, window);
+  for (const auto& c : Controls()) c->pointer = pointers.ForKind(c->kind);
   SetFocus((*this)("CmdAnnuleer"));
 }
 

@@ -7,8 +7,9 @@
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
-#include "desktop/display_modes.h"
 #include "core/unload_forms.h"
+#include "desktop/display_modes.h"
+#include "dialogs/dialog_pointers.h"
 #include "store/options_file.h"
 
 namespace tovrek {
@@ -52,7 +53,6 @@ FrmFrequentie::FrmFrequentie(Tovrek& t) : Form("FrmFrequentie", t.Text(983), kFo
   help.caption = "?";
   help.toolTip = t.PaddedText(228);
   help.onClick = [this] { CmdHelp_Click(); };
-  for (Control* c : {&rates, &ok, &cancel, &help}) c->formPointer = true;
 }
 
 // The rates on each activation; the one set now is selected, else the
@@ -64,7 +64,8 @@ void FrmFrequentie::Activate() {
     const WindowRef window = t_.os.windows.ForegroundWindow();
     if (window != 0) {
       BringToFront(t_, window, front_mode::Topmost);
-      SetPointer(t_, window);
+      const Pointer program = PointersFor(t_, window).program;
+      for (const char* name : {"CmbFrequenties", "CmdOK", "CmdAnnuleer", "CmdHelp"}) (*this)(name).pointer = program;
     }
   }
   Control& rates = (*this)("CmbFrequenties");

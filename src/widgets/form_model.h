@@ -40,6 +40,11 @@ struct Bounds {
   bool operator!=(const Bounds& o) const { return !(*this == o); }
 };
 
+// The mouse pointer over a control: its own (the system's pointer for its
+// kind), the form window's class cursor, or one of the program's own
+// pointers.
+enum class Pointer { Own, FormClass, Program, Pen, Check, Option };
+
 // How many entries of a list box the user can select: one, several by
 // clicking each, or ranges with Shift and Ctrl.
 enum class ListSelect { Single, Simple, Extended };
@@ -70,7 +75,7 @@ struct Control {
   bool locked = false;     // text boxes: read-only
   bool selectOnFocus = false;  // text boxes: entering the box (a focus request, Tab, a click) selects the whole text
   bool editable = false;   // combo boxes: a text can be typed besides the list
-  bool formPointer = false;  // the pointer over it is the form window's class cursor, not its own
+  Pointer pointer = Pointer::Own;
   int smallChange = 1;     // scroll bars: one arrow click
   int largeChange = 1;     // scroll bars: one click beside the thumb
   // Entries of a combo or list box, or the captions of a tab strip's tabs;

@@ -40,7 +40,8 @@ Win32Forms::Win32Forms(HINSTANCE instance, HWND owner)
       owner_(owner),
       windowClass_(instance),
       font_(CreateMessageFont()),
-      metrics_(ReadScreenMetrics()) {}
+      metrics_(ReadScreenMetrics()),
+      pointers_(instance) {}
 
 Win32Forms::~Win32Forms() {
   modal_.clear();
@@ -49,7 +50,7 @@ Win32Forms::~Win32Forms() {
 }
 
 FormWindow::Shared Win32Forms::SharedParts() const {
-  return FormWindow::Shared{instance_, FontOrDefault(font_), metrics_, &painter_};
+  return FormWindow::Shared{instance_, FontOrDefault(font_), metrics_, &painter_, &pointers_};
 }
 
 FormWindow* Win32Forms::Find(const Form& form) const {

@@ -64,6 +64,7 @@ class Win32Forms : public Forms {
   UniqueGdiObject font_;
   FormMetrics metrics_;
   PicturePainter painter_;
+  Win32Pointers pointers_;
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
   std::vector<std::unique_ptr<FormWindow>> replaced_;  // gone, maybe still in a handler
   std::vector<FormWindow*> modal_;                      // modal shows, innermost last

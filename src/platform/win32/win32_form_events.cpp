@@ -59,13 +59,18 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM w, LPAR
   return self ? self->Handle(window, message, w, l) : ::DefWindowProcA(window, message, w, l);
 }
 
-// Over a control that takes the form's pointer, the form window's class
-// cursor (the program's pointer once it was set on the form).
+// Over a control with a pointer of its own choosing: the form window's
+// class cursor (the cursor chosen in the options, once it was set on the
+// form) or one of the program's pointers.
 bool FormWindow::OnSetCursor(HWND over, int hitTest) {
   if (hitTest != HTCLIENT || over == Window()) return false;
   HostedControl* c = Find(ControlOf(Window(), over));
-  if (!c || !c->Model().formPointer) return false;
-  const auto cursor = reinterpret_cast<HCURSOR>(::GetClassLongPtrA(Window(), GCLP_HCURSOR));
+  if (!c) return false;
+  const Pointer pointer = c->Model().pointer;
+  if (pointer == Pointer::Own) return false;
+  const HCURSOR cursor = pointer == Pointer::FormClass
+                             ? reinterpret_cast<HCURSOR>(::GetClassLongPtrA(Window(), GCLP_HCURSOR))
+                             : (shared_.pointers ? shared_.pointers->Cursor(pointer) : nullptr);
   if (!cursor) return false;
   ::SetCursor(cursor);
   return true;

@@ -16,6 +16,7 @@
 #include "platform/win32/win32_form_metrics.h"
 #include "platform/win32/win32_form_tooltips.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_pointers.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
@@ -49,6 +50,7 @@ class FormWindow {
     HFONT font;
     FormMetrics metrics;
     const PicturePainter* painter;
+    const Win32Pointers* pointers;
   };
 
   FormWindow(Form& form, Showing showing, const Shared& shared);
