@@ -271,11 +271,66 @@ TEST_F(Editor, TheProgramBrowserFillsTheFieldAndACancelledOneLeavesIt) {
   editor->CmdProgramma_Click();
   EXPECT_EQ(caption, t->Text(242));
   EXPECT_EQ(e("TxtProgramma").text, "C:\\Tools\\new.exe");
+  EXPECT_EQ(e("TxtWerkmap").text, "C:\\Tools");
+  EXPECT_EQ(e("TxtIcoon").text, "");  // the first icon: the program's own
   EXPECT_TRUE(e("CmdBewaar").enabled);
   EXPECT_EQ(t->bar.OLEDropMode, 1);
   fake.forms.scripts.erase("FrmBladeren");
+  e("TxtWerkmap").text.clear();
   editor->CmdWerkmap_Click();  // closed without a choice
   EXPECT_EQ(e("TxtWerkmap").text, "");
+}
+
+// Another icon of the program chosen in the browser becomes the item's
+// icon; a sound gives an item without an icon one: a playlist itself, any
+// other sound the program that opens it.
+TEST_F(Editor, BrowsedProgramsAndSoundsBringTheirIcons) {
+  fake.PutFile("C:\\Tools\\multi.exe", "");
+  fake.graphics.iconCounts["C:\\Tools\\multi.exe"] = 5;
+  for (const char* f : {"mix.qpl", "song.mp3", "odd.snd"}) fake.PutFile(std::string("C:\\Music\\") + f, "");
+  fake.shell.associations["C:\\Music\\song.mp3"] = "C:\\Player\\play.exe";
+  FrmItemsWijzigen& e = Open(1);
+  std::string pick;
+  int steps = 0;
+  fake.forms.scripts["FrmBladeren"] = [&](Form& form) {
+    auto& b = static_cast<FrmBladeren&>(form);
+    if (EndsWithNoCase(pick, ".qpl")) b("CmdSpeellijsten").onClick();  // the playlists
+    Control& list = b.FileList();
+    for (size_t i = 0; i < list.list.size(); ++i)
+      if (list.list[i] == pick) list.listIndex = static_cast<int>(i);
+    list.onClick();
+    if (steps > 0) {
+      b("HScrollScrollen").value = steps;
+      b("HScrollScrollen").onChange();
+    }
+    b("CmdOK").onClick();
+  };
+  pick = "multi.exe";
+  steps = 2;
+  e("TxtProgramma").text = "C:\\Tools\\";
+  editor->CmdProgramma_Click();
+  EXPECT_EQ(e("TxtIcoon").text, "C:\\Tools\\multi.exe");
+  EXPECT_EQ(e("TxtIndex").text, "2");
+
+  struct Case {
+    const char* sound;
+    const char* iconBefore;
+    const char* iconAfter;
+  } cases[] = {
+      {"mix.qpl", "", "C:\\Music\\mix.qpl"},
+      {"song.mp3", "", "C:\\Player\\play.exe"},
+      {"odd.snd", "", ""},  // nothing opens it
+      {"song.mp3", "C:\\Own.ico", "C:\\Own.ico"},
+  };
+  steps = 0;
+  for (const Case& c : cases) {
+    pick = c.sound;
+    e("TxtIcoon").text = c.iconBefore;
+    e("TxtGeluid").text = "C:\\Music\\";
+    editor->CmdGeluid_Click();
+    EXPECT_EQ(e("TxtGeluid").text, std::string("C:\\Music\\") + c.sound) << c.sound;
+    EXPECT_EQ(e("TxtIcoon").text, c.iconAfter) << c.sound << " " << c.iconBefore;
+  }
 }
 
 TEST_F(Editor, OpeningTheEditorShowsTheBarInSlotModeAndPutsItBackAfter) {

@@ -116,12 +116,45 @@ void FrmItemsWijzigen::Browse(const std::string& field, const std::string& mode)
   const BrowseAnswer answer = ::tovrek::Browse(t_, request);
   t_.bar.OLEDropMode = 1;
   if (answer.chosen) {
-    box.text = answer.selection;
-    if (box.onChange) box.onChange();
+    SetField(field, answer.selection);
     if (mode == browse_mode::Icon) (*this)("TxtIndex").text = std::to_string(answer.iconIndex);
+    if (mode == browse_mode::Program) TakeBrowsedProgram(answer);
+    if (mode == browse_mode::Sound) TakeBrowsedSound(answer.selection);
   }
   UpdatePreview();
   SetFocus(box);
+}
+
+void FrmItemsWijzigen::SetField(const std::string& field, const std::string& text) {
+  Control& box = (*this)(field);
+  box.text = text;
+  if (box.onChange) box.onChange();
+}
+
+// A program brings its folder as the working folder and, when an icon of
+// it other than the first was chosen in the browser, that icon.
+void FrmItemsWijzigen::TakeBrowsedProgram(const BrowseAnswer& answer) {
+  SetField("TxtWerkmap", answer.folder);
+  if (answer.iconIndex <= 0) return;
+  SetField("TxtIcoon", answer.selection);
+  (*this)("TxtIndex").text = std::to_string(answer.iconIndex);
+}
+
+// An item without an icon of its own takes one from its sound: a playlist
+// is its own icon, any other sound the program that opens it.
+void FrmItemsWijzigen::TakeBrowsedSound(const std::string& sound) {
+  if (!Trim((*this)("TxtIcoon").text).empty()) return;
+  std::string icon;
+  if (EndsWithNoCase(sound, ".qpl")) {
+    icon = sound;
+  } else {
+    constexpr int kFound = 33;  // FindExecutableA: 32 or less has failed
+    std::string program;
+    if (t_.os.shell.AssociatedProgram(sound, std::string(), program) >= kFound) icon = program;
+  }
+  if (icon.empty()) return;
+  SetField("TxtIcoon", icon);
+  (*this)("TxtIndex").text = "0";
 }
 
 void FrmItemsWijzigen::CmdProgramma_Click() { Browse("TxtProgramma", browse_mode::Program); }

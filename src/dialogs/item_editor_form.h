@@ -11,6 +11,7 @@
 namespace tovrek {
 
 class Tovrek;
+struct BrowseAnswer;
 
 // Results of ValidateItem; 10 is a check the user cancelled.
 namespace validation {
@@ -100,6 +101,9 @@ class FrmItemsWijzigen : public Form {
   // saving stopped).
   bool SettleUnsaved();
   void Browse(const std::string& field, const std::string& mode);
+  void SetField(const std::string& field, const std::string& text);
+  void TakeBrowsedProgram(const BrowseAnswer& answer);
+  void TakeBrowsedSound(const std::string& sound);
   void GapAt(int sourceSlot);
   bool FinishGap();
   void FinalPaste();
