@@ -20,12 +20,19 @@ declare -A colour=([0]=255,0,0 [1]=0,255,0 [2]=0,0,255)
 # The number of pictures the pass has used, read anew at each look.
 list_holds() { [[ $(grep -o '<' "$list" 2>/dev/null | wc -l) == "$1" ]]; }
 
+# The pass is written before the picture is converted: a start's wallpaper
+# is there once the file differs from the one before the start (each start
+# of a pass takes another picture).
+sum_of() { if [[ -f $1 ]]; then cksum <"$1"; else echo none; fi; }
+made_since_start() { is_bmp "$wallpaper" && [[ $(sum_of "$wallpaper") != "$before" ]]; }
+
 seen=()
 for start in 1 2 3; do
+  before=$(sum_of "$wallpaper")
   start_menu
   wait_until 10 list_holds "$start" || fail "start $start: Rndlist.tvk holds [$(cat "$list" 2>/dev/null)]"
   index=$(grep -o '<[0-9]*>' "$list" | tail -1 | tr -d '<>')
-  is_bmp "$wallpaper" || fail "start $start: Tvk-Wallpaper.bmp is no bitmap"
+  wait_until 10 made_since_start || fail "start $start (picture $index): no new Tvk-Wallpaper.bmp, or it is no bitmap"
   if [[ $index == 0 ]]; then cmp -s "$pics/a.bmp" "$wallpaper" || fail "the .bmp was not copied byte for byte"; fi
   [[ $(desktop_value Wallpaper) == "$(win_path "$wallpaper")" ]] || fail "start $start: the registry names [$(desktop_value Wallpaper)]"
   if [[ $start == 1 ]]; then

@@ -1,6 +1,7 @@
 #include "actions/build_popup.h"
 
 #include "actions/popup_events.h"
+#include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 
@@ -34,7 +35,7 @@ void FreshComponent(Tovrek& t) {
   cP.look.flat = t.options.Menus1 != 0;
   cP.look.systemColours = t.options.SystemMenuColours == 1;
   cP.twipsPerPixel = t.core.TwipsPerPixel;
-  cP.screenSize = t.os.system.ScreenPixels();
+  cP.screenSize = ScreenSize(t);
   cP.Clear();
 }
 

@@ -8,13 +8,9 @@ namespace {
 
 // 'X' black, 'o' white, anything else shows what lies beneath. Rows beyond
 // a drawing's last are clear.
-struct Drawing {
-  int hotX, hotY;
-  const char* rows[20];
-};
+using Rows = const char* const[20];
 
-// The program's arrow with its T beside the tip of the tail.
-constexpr Drawing kProgram{0, 0, {
+constexpr Rows kArrow = {
     "X",
     "XX",
     "XoX",
@@ -25,17 +21,17 @@ constexpr Drawing kProgram{0, 0, {
     "XooooooX",
     "XoooooooX",
     "XooooooooX",
-    "XoooooXXXXX XXXXXXXX",
-    "XooXooX     XooooooX",
-    "XoX XooX    XXXooXXX",
-    "XX  XooX      XooX",
-    "X    XooX     XooX",
-    "     XooX     XooX",
-    "      XX      XXXX",
-}};
+    "XoooooXXXXX",
+    "XooXooX",
+    "XoX XooX",
+    "XX  XooX",
+    "X    XooX",
+    "     XooX",
+    "      XX",
+};
 
 // A pencil, its point at the bottom left.
-constexpr Drawing kPen{0, 15, {
+constexpr Rows kPencil = {
     "              XX",
     "             XooX",
     "            XoooX",
@@ -52,68 +48,51 @@ constexpr Drawing kPen{0, 15, {
     "  XXXX",
     " XXX",
     "XX",
-}};
+};
 
-constexpr Drawing kCheck{0, 0, {
-    "X",
-    "XX",
-    "XoX",
-    "XooX",
-    "XoooX",
-    "XooooX",
-    "XoooooX",
-    "XooooooX",
-    "XoooooooX",
-    "XooooooooX         XX",
-    "XoooooXXXXX       XoX",
-    "XooXooX          XooX",
-    "XoX XooX    X   XooX",
-    "XX  XooX    XX XooX",
-    "X    XooX   XoXooX",
-    "     XooX    XooX",
-    "      XX      XX",
-}};
+// The marks beside the arrow's tail: the program's T, a check mark and an
+// option button.
+constexpr Rows kT = {"XXXXXXXX", "XooooooX", "XXXooXXX", "  XooX", "  XooX", "  XooX", "  XXXX"};
+constexpr Rows kTick = {"       XX", "      XoX", "     XooX", "    XooX", "X   XooX", "XX XooX", "XoXooX", " XooX", "  XX"};
+constexpr Rows kDot = {"  XXXX", " XooooX", "XooXXooX", "XoXXXXoX", "XoXXXXoX", "XooXXooX", " XooooX", "  XXXX"};
 
-constexpr Drawing kOption{0, 0, {
-    "X",
-    "XX",
-    "XoX",
-    "XooX",
-    "XoooX",
-    "XooooX",
-    "XoooooX",
-    "XooooooX",
-    "XoooooooX",
-    "XooooooooX",
-    "XoooooXXXXX   XXXX",
-    "XooXooX      XooooX",
-    "XoX XooX    XooXXooX",
-    "XX  XooX    XoXXXXoX",
-    "X    XooX   XoXXXXoX",
-    "     XooX   XooXXooX",
-    "      XX     XooooX",
-    "              XXXX",
-}};
+struct Drawing {
+  int hotX, hotY;
+  const Rows* picture;
+  const Rows* mark;  // null for none
+  int markX, markY;
+};
+
+constexpr Drawing kProgram{0, 0, &kArrow, &kT, 12, 10};
+constexpr Drawing kPen{0, 15, &kPencil, nullptr, 0, 0};
+constexpr Drawing kCheck{0, 0, &kArrow, &kTick, 12, 9};
+constexpr Drawing kOption{0, 0, &kArrow, &kDot, 12, 10};
+
+constexpr int kSize = 32;
+constexpr int kRowBytes = kSize / 8;
 
 // CreateCursor's planes: AND 1 keeps the screen, AND 0 with XOR 0 is
 // black, with XOR 1 white; rows of 32 pixels, the first pixel in the high bit.
+void Paint(const Rows& rows, int left, int top, BYTE* andPlane, BYTE* xorPlane) {
+  for (int y = 0; y < 20 && rows[y] && top + y < kSize; ++y) {
+    for (int x = 0; rows[y][x] && left + x < kSize; ++x) {
+      const char c = rows[y][x];
+      if (c != 'X' && c != 'o') continue;
+      const int byte = (top + y) * kRowBytes + (left + x) / 8;
+      const BYTE bit = static_cast<BYTE>(0x80 >> ((left + x) % 8));
+      andPlane[byte] = static_cast<BYTE>(andPlane[byte] & ~bit);
+      if (c == 'o') xorPlane[byte] = static_cast<BYTE>(xorPlane[byte] | bit);
+    }
+  }
+}
+
 HCURSOR Make(HINSTANCE instance, const Drawing& d) {
-  constexpr int kSize = 32;
-  constexpr int kRowBytes = kSize / 8;
   BYTE andPlane[kSize * kRowBytes];
   BYTE xorPlane[kSize * kRowBytes];
   std::memset(andPlane, 0xFF, sizeof andPlane);
   std::memset(xorPlane, 0, sizeof xorPlane);
-  for (int y = 0; y < 20 && d.rows[y]; ++y) {
-    const char* row = d.rows[y];
-    for (int x = 0; x < kSize && row[x]; ++x) {
-      if (row[x] != 'X' && row[x] != 'o') continue;
-      const int byte = y * kRowBytes + x / 8;
-      const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));
-      andPlane[byte] = static_cast<BYTE>(andPlane[byte] & ~bit);
-      if (row[x] == 'o') xorPlane[byte] = static_cast<BYTE>(xorPlane[byte] | bit);
-    }
-  }
+  Paint(*d.picture, 0, 0, andPlane, xorPlane);
+  if (d.mark) Paint(*d.mark, d.markX, d.markY, andPlane, xorPlane);
   return ::CreateCursor(instance, d.hotX, d.hotY, kSize, kSize, andPlane, xorPlane);
 }
 
