@@ -1,6 +1,7 @@
 // Shared state flags of the bar.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "platform/window_ref.h"
@@ -67,6 +68,10 @@ struct BarState {
   // on again when the lock ends (a dialog's own setting is left alone).
   bool DropsOffForLock = false;
   bool HotKeyTickRunning = false;  // the hot-key tick may pause; it does not re-enter
+  // The key codes ('0' to 'Z') that some item's hot key names, worked out
+  // for the item table's version HotKeysInUseFor (0: not yet).
+  std::bitset<91> HotKeysInUse;
+  uint64_t HotKeysInUseFor = 0;
 
   // The window the window picker found under the pointer while the left
   // button was down; kPickCancelled after Escape.

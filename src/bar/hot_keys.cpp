@@ -14,6 +14,7 @@ namespace {
 constexpr double kLaunchPause = 0.2;  // seconds before each launch: it spaces the repeats
 constexpr int kFirstKey = '0';        // the digits, a few unassigned codes, the letters
 constexpr int kLastKey = 'Z';
+static_assert(kLastKey + 1 == 91, "BarState::HotKeysInUse holds the codes up to 'Z'");
 constexpr size_t kKeyPlace = 7;       // the key's place in a Sneltoets field
 // The places of LW, RW, S, C and A in a Sneltoets field.
 constexpr size_t kModifierPlaces[] = {0, 2, 4, 5, 6};
@@ -81,7 +82,13 @@ std::bitset<kLastKey + 1> KeysInUse(const Tovrek& t) {
 }  // namespace
 
 std::string HeldHotKey(Tovrek& t) {
-  const std::bitset<kLastKey + 1> used = KeysInUse(t);
+  // Worked out again only after the items may have changed.
+  BarState& b = t.bar;
+  if (b.HotKeysInUseFor != t.items.Version()) {
+    b.HotKeysInUse = KeysInUse(t);
+    b.HotKeysInUseFor = t.items.Version();
+  }
+  const std::bitset<kLastKey + 1>& used = b.HotKeysInUse;
   int key = 0;
   for (int code = kFirstKey; code <= kLastKey && key == 0; ++code)
     if (used.test(static_cast<size_t>(code)) && KeyHeld(t.os.input, code)) key = code;

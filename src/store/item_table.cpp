@@ -4,6 +4,7 @@ namespace tovrek {
 
 void ItemTable::Init(int max) {
   if (max < 1) max = 1;
+  Touch();
   max_ = max;
   Item clip = items_.empty() ? ZeroedItem() : items_[0];
   int last = SlotCount() + 8;
@@ -26,10 +27,12 @@ const Item& ItemTable::ClearedOutside() {
 }
 
 void ItemTable::ClearItem(int slot) {
+  Touch();
   if (IsValidSlot(slot)) items_[static_cast<size_t>(slot)] = ClearedItem();
 }
 
 void ItemTable::CopyItem(int from, int to) {
+  Touch();
   if (IsValidSlot(from) && IsValidSlot(to)) items_[static_cast<size_t>(to)] = items_[static_cast<size_t>(from)];
 }
 
@@ -40,6 +43,7 @@ int ItemTable::BarOfSlot(int slot) const {
 
 void ItemTable::Resize(int slotCount) {
   if (slotCount < 1) return;
+  Touch();
   items_.resize(static_cast<size_t>(slotCount), ZeroedItem());
   ButtonStart.resize(items_.size(), 0);
   ButtonEnd.resize(items_.size(), 0);

@@ -35,8 +35,12 @@ class ItemTable {
 
   bool IsValidSlot(int slot) const { return slot >= 0 && slot <= LastSlot(); }
   // A slot outside the table reads as a cleared item and takes no writes.
-  // Inline: the poll tick reads every slot twenty times a second.
-  Item& operator[](int slot) { return IsValidSlot(slot) ? items_[static_cast<size_t>(slot)] : Outside(); }
+  // Inline: the poll tick reads every slot twenty times a second. Access
+  // that may write counts as a change (Version).
+  Item& operator[](int slot) {
+    Touch();
+    return IsValidSlot(slot) ? items_[static_cast<size_t>(slot)] : Outside();
+  }
   const Item& operator[](int slot) const {
     return IsValidSlot(slot) ? items_[static_cast<size_t>(slot)] : ClearedOutside();
   }
@@ -81,6 +85,11 @@ class ItemTable {
   // The user folder already reported as taking no items file.
   std::string UnwritableFolderTold;
 
+  // A number that is new after anything may have changed an item, so that
+  // what is worked out from the items can be kept until it does. Equal
+  // numbers mean equal items (a copied table takes its number along).
+  uint64_t Version() const { return version_; }
+
   // Start and end of each button along the bar, indexed like the slots.
   std::vector<int32_t> ButtonStart;
   std::vector<int32_t> ButtonEnd;
@@ -88,6 +97,10 @@ class ItemTable {
  private:
   Item& Outside();
   static const Item& ClearedOutside();
+  void Touch() { version_ = ++lastVersion_; }
+
+  static inline uint64_t lastVersion_ = 0;
+  uint64_t version_ = 0;
 
   int max_ = kDefaultMax;
   std::vector<Item> items_;
