@@ -133,15 +133,17 @@ void ShowAsBar(Tovrek& t) {
     t.os.windows.SetZOrder(bar, ZOrder::Topmost);
     t.core.FirstShow = false;
   }
-  ForceForeground(t, bar);
+  const bool wasVisible = t.os.barWindows.IsVisible(BarWindow::FrmTovrek);
+  // The window system gives the keys only to a window on the screen: made
+  // foreground while still hidden, the bar would take no keys, so a hidden
+  // bar comes to the front once it is shown, not before (and not a round
+  // trip to the window system sooner on its way to the screen).
+  if (wasVisible) ForceForeground(t, bar);
   if (t.bar.BarShown) {
     HoverClick(t);
     return;
   }
-  const bool wasVisible = t.os.barWindows.IsVisible(BarWindow::FrmTovrek);
   ShowFresh(t);
-  // The window system gives the keys only to a window on the screen: made
-  // foreground while still hidden, the bar would take no keys.
   if (!wasVisible && t.os.barWindows.IsVisible(BarWindow::FrmTovrek)) {
     ForceForeground(t, bar);
     t.os.windows.RenewKeyboardFocus(bar);
