@@ -1,7 +1,7 @@
 // Lists the windows of the Wine virtual desktop, one per line and
 // tab-separated, so that a scenario can find a window by its class or
 // title, read the text of a message box and click an entry of a list:
-//   top    <hwnd> <process id> <visible 0/1> <left,top,right,bottom> <class> <title>
+//   top    <hwnd> <process id> <visible 0/1> <left,top,right,bottom> <class> <title> <enabled 0/1>
 //   child  <hwnd> <parent hwnd> <visible 0/1> <left,top,right,bottom> <class> <text>
 //   item   <list hwnd> <index> <selected 0/1> <left,top,right,bottom> <text>
 // Rectangles are in screen pixels, which inside a virtual desktop at the top
@@ -87,9 +87,9 @@ BOOL CALLBACK OnTop(HWND window, LPARAM) {
   ::GetWindowThreadProcessId(window, &process);
   char title[2048] = {};
   ::GetWindowTextA(window, title, sizeof title);
-  std::printf("top\t%p\t%lu\t%d\t%s\t%s\t%s\n", static_cast<void*>(window), static_cast<unsigned long>(process),
+  std::printf("top\t%p\t%lu\t%d\t%s\t%s\t%s\t%d\n", static_cast<void*>(window), static_cast<unsigned long>(process),
               ::IsWindowVisible(window) ? 1 : 0, WindowRect(window).c_str(), ClassOf(window).c_str(),
-              Escaped(title).c_str());
+              Escaped(title).c_str(), ::IsWindowEnabled(window) ? 1 : 0);
   ::EnumChildWindows(window, OnChild, reinterpret_cast<LPARAM>(window));
   return TRUE;
 }

@@ -2,7 +2,8 @@
 # The wallpaper chooser from the command menu: a click previews through
 # _Tvk-Wallpaper.tmp; Cancel after a layout and a preview puts both back; a
 # broken picture is reported and not taken; OK makes Tvk-Wallpaper.bmp of
-# the picture and stores it at line 60.
+# the picture and stores it at line 60. The bar takes no input while the
+# chooser is open.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../wallpaper_lib.sh"
 
@@ -28,8 +29,13 @@ open_chooser() {
 }
 stretched=$(module_text 716 | tr -d '&')
 
+# Enabled (last field) of the bar window, TovrekBar.
+bar_enabled() { list_windows | awk -F'\t' '$1 == "top" && $6 == "TovrekBar" { print $NF; exit }'; }
+
 # Cancel after a layout and a preview.
+[[ $(bar_enabled) == 1 ]] || fail "the bar window is disabled before the chooser opens"
 open_chooser
+[[ $(bar_enabled) == 0 ]] || fail "the bar window takes input while the chooser is open"
 click_control "$chooser" Button "$stretched"
 stretched() { [[ $(desktop_value WallpaperStyle) == 2 ]]; }
 wait_until 5 stretched || fail "the stretched layout was not applied"
@@ -39,6 +45,7 @@ is_bmp "$preview" || fail "the preview file is no bitmap"
 [[ $(desktop_value Wallpaper) == "$(win_path "$preview")" ]] || fail "the desktop does not show the preview: [$(desktop_value Wallpaper)]"
 click_button "$chooser" "$(module_text 302 | tr -d '&')"
 wait_no_window "$chooser" 10
+[[ $(bar_enabled) == 1 ]] || fail "the bar window stays disabled after the chooser closed"
 [[ $(desktop_value WallpaperStyle) == 0 && $(desktop_value TileWallpaper) == 1 ]] ||
   fail "Cancel left the layout [$(desktop_value WallpaperStyle)] [$(desktop_value TileWallpaper)]"
 [[ $(desktop_value Wallpaper) == "$(win_path "$wallpaper")" ]] || fail "Cancel left the wallpaper [$(desktop_value Wallpaper)]"
