@@ -712,6 +712,22 @@ menu_rects() {
   list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" { print $5 }' | sort -t, -n -k1
 }
 menu_count() { menu_rects | grep -c . || true; }
+# Starts Tovrek on a menu whose bar 1 holds one folder item, Big, for
+# $APP_DIR/Big with 10,000 empty files f10000.txt ... f19999.txt.
+start_menu_on_big_folder() {
+  local big=$APP_DIR/Big
+  mkdir -p "$big"
+  (cd "$big" && for ((i = 10000; i < 20000; i++)); do : >"f$i.txt"; done)
+  write_menu < <(item_line Big "$(win_path "$big")")
+  start_menu
+}
+# The rectangle of a menu on show that is none of those given.
+menu_other_than() {
+  local m
+  while read -r m; do
+    [[ " $* " == *" $m "* ]] || { echo "$m"; return; }
+  done < <(menu_rects)
+}
 # Waits until N menus are on show.
 menus_on_show() { [[ $(menu_count) == "$1" ]]; }
 wait_menus() { wait_until "${2:-5}" menus_on_show "$1"; }

@@ -11,11 +11,7 @@ source "$(dirname "$0")/../lib.sh"
 
 RUNS=${RUNS:-5}
 use_language_module
-big="$APP_DIR/Big"
-mkdir -p "$big"
-(cd "$big" && for ((i = 10000; i < 20000; i++)); do : >"f$i.txt"; done)
-write_menu < <(item_line Big "$(win_path "$big")")
-start_menu
+start_menu_on_big_folder
 
 now_ms() { date +%s%3N; }
 # The top entry's place: below the button, where the menu's frame and its

@@ -15,13 +15,6 @@ options="$MENU_FOLDER/$(module_text 999).cfg"
 
 start_menu
 
-# The menu on show that is not one of those given.
-newest_menu() {
-  local m
-  while read -r m; do
-    [[ " $* " == *" $m "* ]] || { echo "$m"; return; }
-  done < <(menu_rects)
-}
 option_line() { sed -n "${1}p" "$options" | tr -d '\r'; }
 
 [[ $(option_line 38) == 0 ]] || fail "line 38 of the options file is [$(option_line 38)] before the test"
@@ -58,7 +51,7 @@ log "entries are $H pixels high, borders $B"
 move $(((l + r) / 2)) $((b - B - H - 6 - H / 2))
 wait_menus 2 || fail "hovering Bars opened no cascade"
 sleep 0.3
-bars=$(newest_menu "$root")
+bars=$(menu_other_than "$root")
 IFS=, read -r l2 t2 r2 b2 <<<"$bars"
 log "the Bars cascade lies at $bars"
 # Move along the Bars entry into the cascade, then down to bar 1, the last.
@@ -67,7 +60,7 @@ sleep 0.2
 move $(((l2 + r2) / 2)) $((b2 - B - H / 2))
 wait_menus 3 || fail "hovering bar 1 opened no cascade"
 sleep 0.3
-bar1=$(newest_menu "$root" "$bars")
+bar1=$(menu_other_than "$root" "$bars")
 IFS=, read -r l3 t3 r3 b3 <<<"$bar1"
 log "bar 1's cascade lies at $bar1"
 # Its entries: the editor entry, a separator, then the item.

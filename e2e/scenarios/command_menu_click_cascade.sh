@@ -20,13 +20,6 @@ open_root_at() {
   ROOT=$(menu_rects)
   command_menu_geometry "$ROOT"
 }
-# The menu on show that is none of those given.
-other_menu() {
-  local m
-  while read -r m; do
-    [[ " $* " == *" $m "* ]] || { echo "$m"; return; }
-  done < <(menu_rects)
-}
 
 # --- Options > Tovrek ----------------------------------------------------------
 open_root_at 300 200
@@ -35,7 +28,7 @@ IFS=, read -r l t r _ <<<"$ROOT"
 click $(((l + r) / 2)) $((t + CM_B + CM_H + CM_H / 2))
 wait_menus 2 || fail "a click on Options opened no cascade"
 sleep 0.3
-cascade=$(other_menu "$ROOT")
+cascade=$(menu_other_than "$ROOT")
 IFS=, read -r l2 t2 r2 _ <<<"$cascade"
 log "the Options cascade lies at $cascade"
 click $(((l2 + r2) / 2)) $((t2 + CM_B + CM_H / 2))
@@ -51,13 +44,13 @@ IFS=, read -r l t r b <<<"$ROOT"
 click $(((l + r) / 2)) $((b - CM_B - CM_H - 6 - CM_H / 2))
 wait_menus 2 || fail "a click on Bars opened no cascade"
 sleep 0.3
-bars=$(other_menu "$ROOT")
+bars=$(menu_other_than "$ROOT")
 IFS=, read -r l2 _ r2 b2 <<<"$bars"
 # Bar 1 is the last entry of the Bars cascade.
 click $(((l2 + r2) / 2)) $((b2 - CM_B - CM_H / 2))
 wait_menus 3 || fail "a click on bar 1 opened no cascade"
 sleep 0.3
-bar1=$(other_menu "$ROOT" "$bars")
+bar1=$(menu_other_than "$ROOT" "$bars")
 IFS=, read -r l3 t3 r3 _ <<<"$bar1"
 log "bar 1's cascade lies at $bar1"
 assert_no_file "$record"

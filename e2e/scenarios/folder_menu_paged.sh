@@ -5,11 +5,7 @@
 source "$(dirname "$0")/../lib.sh"
 
 use_language_module
-big="$APP_DIR/Big"
-mkdir -p "$big"
-(cd "$big" && for ((i = 10000; i < 20000; i++)); do : >"f$i.txt"; done)
-write_menu < <(item_line Big "$(win_path "$big")")
-start_menu
+start_menu_on_big_folder
 
 move 100 0
 wait_until 5 bar_shown || fail "bar 1 did not come up"

@@ -50,7 +50,7 @@ void FrmConfiguratie::Load() {
   std::string info = t_.Text(14) + "\r\n" + t_.Text(15) + "\r\n\r\n" + t_.Text(16);
   const std::string logo = JoinPath(t_.paths.UserFolder, kLogoText);
   std::string content;
-  if (t_.os.files.Exists(logo) && t_.os.files.ReadAll(logo, content)) info = content;
+  if (t_.os.files.ReadAll(logo, content)) info = content;
   (*this)("TxtInfo").text = info;
   LoadLogoPicture();
   (*this)("CmdScherm", 1).enabled = t_.os.displaySettings.ScreenSaverActive();
@@ -143,7 +143,7 @@ void FrmConfiguratie::ShowTrayPicture(int value) {
 // built-in one has. A file that is not a picture keeps the built-in one.
 void FrmConfiguratie::LoadLogoPicture() {
   const std::string path = JoinPath(t_.paths.UserFolder, kLogoPicture);
-  logo_ = t_.os.files.Exists(path) ? t_.os.graphics.LoadPicture(path) : nullptr;
+  logo_ = t_.os.graphics.LoadPicture(path);
   Control& box = (*this)("ImgFotoLogo");
   if (!logo_) return;
   const Bounds place = box.bounds;
