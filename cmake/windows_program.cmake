@@ -5,10 +5,11 @@ file(GLOB TOVREK_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platfor
 add_executable(Tovrek WIN32 ${TOVREK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/src/platform/win32/tovrek.rc)
 target_compile_definitions(Tovrek PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
 target_compile_options(Tovrek PRIVATE ${TOVREK_WARNINGS})
-# oleaut32 and winmm are not linked: OLE pictures and the sound system load
-# them when first needed (lazy_library.h).
+# comctl32, ole32, oleaut32 and winmm are not linked: the forms, OLE (drops,
+# shell links, pictures) and the sound system load them when first needed
+# (lazy_library.h).
 target_link_libraries(Tovrek PRIVATE tovrek_logic
-  comctl32 shell32 ole32 uuid advapi32 gdi32 user32 kernel32)
+  shell32 uuid advapi32 gdi32 user32 kernel32)
 target_link_options(Tovrek PRIVATE -static -static-libgcc -static-libstdc++ -mwindows)
 # Sections that start on page boundaries in the file let the loader map the
 # program's code from the file (shared, and resident only where it runs)

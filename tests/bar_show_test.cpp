@@ -216,6 +216,20 @@ TEST_F(Show, TheFirstShowMakesTheBarTopmostOnce) {
   EXPECT_FALSE(t->core.FirstShow);
 }
 
+// Nothing can be dropped on a hidden bar: the bar window is offered as a
+// drop target when a bar first comes on screen, once.
+TEST_F(Show, TheBarTakesDropsFromItsFirstShowOn) {
+  EXPECT_EQ(fake.dropTargets.barRegistrations, 0);
+  ShowBar(2);  // empty: stays hidden
+  EXPECT_EQ(fake.dropTargets.barRegistrations, 0);
+  ShowBar(1);
+  EXPECT_EQ(fake.dropTargets.barRegistrations, 1);
+  t->bar.BarShown = false;
+  MaakFrmTovrekSchoon(*t);
+  ShowBar(1);
+  EXPECT_EQ(fake.dropTargets.barRegistrations, 1);
+}
+
 TEST_F(Show, ALockedBarNeedsShiftCtrlAndAltAndStaysUnlocked) {
   t->options.OptionsFile = "C:\\Tovrek\\Anna (Tovrek)\\Tovrek.cfg";
   t->options.GroupOptionsFile = "C:\\Tovrek\\Anna (Tovrek)\\Games.cfg";

@@ -2,6 +2,7 @@
 
 #include "core/mixer.h"
 #include "core/startup.h"
+#include "core/windows_startup_folder.h"
 #include "desktop/display_modes.h"
 #include "fixture.h"
 #include "store/item_line.h"
@@ -47,7 +48,11 @@ TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   EXPECT_FALSE(c.Ending);
   EXPECT_EQ(c.OsKind, 1);
   EXPECT_EQ(c.AppFolder, "C:\\Tovrek");
-  EXPECT_EQ(c.StartupFolder, "C:\\Start Menu\\Startup\\");
+  // The Windows start-up folder is asked for when first needed.
+  EXPECT_EQ(c.StartupFolder, "");
+  EXPECT_EQ(WindowsStartupFolder(*f.t), "C:\\Start Menu\\Startup\\");
+  f.fake.system.startupFolder = "D:\\Elsewhere";
+  EXPECT_EQ(WindowsStartupFolder(*f.t), "C:\\Start Menu\\Startup\\");
   EXPECT_EQ(c.CdDriveList, (std::vector<std::string>{"E:\\", "G:\\"}));
   EXPECT_EQ(c.CdDrive, "E:\\");
   EXPECT_TRUE(c.MixerPresent);

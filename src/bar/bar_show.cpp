@@ -147,6 +147,12 @@ void ShowAsBar(Tovrek& t) {
   if (!wasVisible && t.os.barWindows.IsVisible(BarWindow::FrmTovrek)) {
     ForceForeground(t, bar);
     t.os.windows.RenewKeyboardFocus(bar);
+    // After the bar is painted and in front: the first show does not wait
+    // for the drop machinery to load.
+    if (!t.bar.DropTargetsAsked) {
+      t.bar.DropTargetsAsked = true;
+      t.os.dropTargets.RegisterBar();
+    }
   }
 }
 

@@ -68,6 +68,10 @@ struct BarState {
   // on again when the lock ends (a dialog's own setting is left alone).
   bool DropsOffForLock = false;
   bool HotKeyTickRunning = false;  // the hot-key tick may pause; it does not re-enter
+  // The bar window and its highlight box were offered as drop targets, which
+  // happens when the bar first comes on screen (nothing can be dropped on
+  // a hidden bar, and the drop machinery is loaded only then).
+  bool DropTargetsAsked = false;
   // The key codes ('0' to 'Z') that some item's hot key names, worked out
   // for the item table's version HotKeysInUseFor (0: not yet).
   std::bitset<91> HotKeysInUse;

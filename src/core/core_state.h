@@ -10,7 +10,7 @@ namespace tovrek {
 struct CoreState {
   uint8_t OsKind = 0;  // 1 Windows 9x, 2 NT 4, 3 Windows 2000 and later
   std::string AppFolder;
-  std::string StartupFolder;  // with trailing "\"
+  std::string StartupFolder;  // with trailing "\"; empty until asked (WindowsStartupFolder)
   std::string WindowsFolder;
   bool MixerAsked = false;    // the mixer was opened, or tried (core/mixer.h)
   bool MixerPresent = false;  // and there is one

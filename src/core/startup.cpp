@@ -127,9 +127,7 @@ void FormLoad(Tovrek& t) {
   const InstanceGuard guard = t.os.system.ClaimInstanceGuard();
   // The bar's own class cursor, put back when the standard pointer is chosen.
   t.bar.SavedClassCursor = t.os.windows.ClassCursor(t.os.barWindows.Ref(BarWindow::FrmTovrek));
-  t.os.dropTargets.RegisterBar();
   t.core.AppFolder = ParentFolder(CutAtNul(t.os.system.ModuleFileName()));
-  t.core.StartupFolder = Trim(CutAtNul(t.os.system.StartupFolder())) + "\\";
   TraceStartup("instance guard, folders");
 
   if (!ChooseLanguage(t, LanguageMode::AtStart)) return;

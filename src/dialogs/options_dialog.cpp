@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "core/windows_startup_folder.h"
 #include "core/unload_forms.h"
 #include "dialogs/dialog_pointers.h"
 #include "dialogs/file_browser.h"
@@ -97,7 +98,7 @@ void FrmConfiguratie::FillOptionsControls() {
 
 // Unticked while the start-up shortcut is there, with its arguments.
 void FrmConfiguratie::FillStartupControls() {
-  const std::string link = JoinPath(t_.core.StartupFolder, kStartupShortcut);
+  const std::string link = JoinPath(WindowsStartupFolder(t_), kStartupShortcut);
   Control& param = (*this)("TxtParam");
   if (t_.os.files.Exists(link)) {
     (*this)("ChkOpstarten").value = 0;

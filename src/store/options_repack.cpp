@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "core/windows_startup_folder.h"
 #include "store/items_file.h"
 #include "store/options_file.h"
 #include "store/shortcut.h"
@@ -55,7 +56,7 @@ Rewrite RewriteItemsForNewMax(Tovrek& t, int slotCountAtOpen, int newMax) {
 // The shortcut that starts the program with Windows: made again when the
 // user wants that, with the arguments given.
 void RemakeStartupShortcut(Tovrek& t, const OptionsDialogSave& save) {
-  const std::string link = JoinPath(t.core.StartupFolder, kStartupShortcut);
+  const std::string link = JoinPath(WindowsStartupFolder(t), kStartupShortcut);
   if (t.os.files.Exists(link)) t.os.files.Delete(link);
   if (save.noStartWithWindows) return;
   CreateShortcut(t, link, JoinPath(t.core.AppFolder, "Tovrek.exe"), "", Trim(save.startupArguments), "", 0,

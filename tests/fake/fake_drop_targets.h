@@ -14,7 +14,7 @@ class FakeDropTargets : public DropTargets {
  public:
   void SetSink(DropSink* sink) override { sink_ = sink; }
   bool RegisterBar() override {
-    barRegistered = true;
+    ++barRegistrations;
     return true;
   }
   bool RegisterForm(Form& form) override {
@@ -30,7 +30,7 @@ class FakeDropTargets : public DropTargets {
     if (sink_) sink_->OnDrop(zone, data, screen, shift);
   }
 
-  bool barRegistered = false;
+  int barRegistrations = 0;
   std::set<std::string> forms;  // names of the forms that take drops now
 
  private:

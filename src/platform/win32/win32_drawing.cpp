@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/win32/lazy_library.h"
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_bmp_file.h"
 #include "platform/win32/win32_tray_resources.h"
@@ -234,7 +235,7 @@ std::unique_ptr<Picture> Win32Graphics::LoadPicture(const std::string& path) {
   UniqueGlobalMemory memory = ReadIntoGlobalMemory(path, size);
   if (!memory) return nullptr;
   ComPtr<IStream> stream;
-  if (FAILED(::CreateStreamOnHGlobal(memory.Get(), TRUE, stream.Put()))) return nullptr;
+  if (FAILED(OleCreateStreamOnHGlobal(memory.Get(), TRUE, stream.Put()))) return nullptr;
   memory.Release();  // the stream frees it now
   IPicture* picture = nullptr;
   if (FAILED(LoadOlePicture(stream.Get(), static_cast<LONG>(size), &picture)) || !picture)

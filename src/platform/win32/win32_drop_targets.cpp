@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "platform/win32/forms_host.h"
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/win32_bar_windows.h"
 
 namespace tovrek {
@@ -30,7 +31,7 @@ class Medium {
  public:
   Medium() = default;
   ~Medium() {
-    if (got_) ::ReleaseStgMedium(&medium_);
+    if (got_) OleReleaseStgMedium(&medium_);
   }
   Medium(const Medium&) = delete;
   Medium& operator=(const Medium&) = delete;
@@ -178,7 +179,7 @@ bool Win32DropTargets::Register(HWND window, DropZone zone) {
   // gone: its old entry goes first.
   Revoke(window);
   auto* target = new DropTargetObject(*this, zone);
-  if (FAILED(::RegisterDragDrop(window, target))) {
+  if (FAILED(OleRegisterDragDrop(window, target))) {
     target->Release();
     return false;
   }
@@ -189,7 +190,7 @@ bool Win32DropTargets::Register(HWND window, DropZone zone) {
 void Win32DropTargets::Revoke(HWND window) {
   const auto it = targets_.find(window);
   if (it == targets_.end()) return;
-  ::RevokeDragDrop(window);
+  OleRevokeDragDrop(window);
   it->second->Release();
   targets_.erase(it);
 }

@@ -2,6 +2,7 @@
 // controls in step with the model, the keyboard order, and its end.
 #include "platform/win32/win32_form_window.h"
 
+#include "platform/win32/common_controls.h"
 #include "widgets/form_order.h"
 
 namespace tovrek {
@@ -45,6 +46,7 @@ FormWindow::~FormWindow() {
 }
 
 bool FormWindow::Create(HWND owner) {
+  EnsureCommonControls();
   DWORD exStyle = kFormExStyle;
   if (!owner || !::IsWindowVisible(owner)) exStyle |= WS_EX_TOPMOST;
   const RECT r = FormWindowRect(form_, shared_.metrics, kFormStyle, exStyle);

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <objbase.h>
 #include <ole2.h>
+#include <shlobj.h>
 
 namespace tovrek {
 
@@ -70,8 +71,10 @@ using UniqueCursor = UniqueResource<NullHandleTraits<HCURSOR, ::DestroyCursor>>;
 using UniqueMenu = UniqueResource<NullHandleTraits<HMENU, ::DestroyMenu>>;
 using UniqueRegKey = UniqueResource<NullHandleTraits<HKEY, ::RegCloseKey>>;
 using UniqueLibrary = UniqueResource<NullHandleTraits<HMODULE, ::FreeLibrary>>;
-// Memory the shell hands out, such as item id lists.
-using UniqueCoTaskMem = UniqueResource<NullHandleTraits<void*, ::CoTaskMemFree>>;
+// An item id list the shell hands out (freed by the shell's own allocator,
+// which needs no OLE).
+inline void FreeItemIdList(ITEMIDLIST* list) { ::ILFree(list); }
+using UniqueItemIdList = UniqueResource<NullHandleTraits<ITEMIDLIST*, FreeItemIdList>>;
 
 // A window of this thread; one that is already gone is left alone.
 struct WindowTraits {
@@ -126,22 +129,6 @@ class ComPtr {
 
  private:
   T* p_ = nullptr;
-};
-
-// OLE for this thread (drag and drop, pictures, shell links), for as long
-// as the object lives.
-class OleSession {
- public:
-  OleSession() : ok_(SUCCEEDED(::OleInitialize(nullptr))) {}
-  ~OleSession() {
-    if (ok_) ::OleUninitialize();
-  }
-  OleSession(const OleSession&) = delete;
-  OleSession& operator=(const OleSession&) = delete;
-  bool Ok() const { return ok_; }
-
- private:
-  bool ok_;
 };
 
 // A named mutex held for the life of the owner. Whether another process

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/win32_menu_keyboard.h"
 #include "platform/win32/win32_menu_painter.h"
 #include "platform/win32/win32_wide_text.h"
@@ -235,6 +236,8 @@ uint32_t Win32Menus::Track(const MenuTrack& track, MenuSink& sink) {
 ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std::string& extraCaption, Point at,
                                              WindowRef ownerRef) {
   HWND owner = AsWindow(ownerRef);
+  // The shell's menu handlers are COM objects.
+  if (!OleReady()) return ShellMenuChoice::Nothing;
   ComPtr<IShellFolder> desktop;
   if (FAILED(::SHGetDesktopFolder(desktop.Put()))) return ShellMenuChoice::Nothing;
   std::wstring wide = WideText(path);
@@ -242,7 +245,7 @@ ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std:
   LPITEMIDLIST pidl = nullptr;
   if (FAILED(desktop->ParseDisplayName(owner, nullptr, &wide[0], nullptr, &pidl, nullptr)) || !pidl)
     return ShellMenuChoice::Nothing;
-  UniqueCoTaskMem idList(pidl);
+  UniqueItemIdList idList(pidl);
   ComPtr<IShellFolder> parent;
   LPCITEMIDLIST child = nullptr;
   if (FAILED(::SHBindToParent(pidl, IID_IShellFolder, parent.PutVoid(), &child))) return ShellMenuChoice::Nothing;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_wide_text.h"
 
@@ -25,8 +26,7 @@ constexpr int kLinkArguments = 1024;
 
 bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link) {
   ComPtr<IShellLinkA> shellLink;
-  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                shellLink.PutVoid())))
+  if (FAILED(OleCreateInstance(CLSID_ShellLink, IID_IShellLinkA, shellLink.PutVoid())))
     return false;
   if (FAILED(shellLink->SetPath(link.target.c_str()))) return false;
   if (!link.workingFolder.empty()) shellLink->SetWorkingDirectory(link.workingFolder.c_str());
@@ -45,8 +45,7 @@ bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link)
 bool Win32ShellLinks::Read(const std::string& linkFile, ShellLink& link) {
   link = ShellLink{};
   ComPtr<IShellLinkA> shellLink;
-  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                shellLink.PutVoid())))
+  if (FAILED(OleCreateInstance(CLSID_ShellLink, IID_IShellLinkA, shellLink.PutVoid())))
     return false;
   ComPtr<IPersistFile> file;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;

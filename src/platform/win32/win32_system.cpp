@@ -56,7 +56,7 @@ std::string Win32System::WindowsFolder() {
 std::string Win32System::StartupFolder() {
   LPITEMIDLIST list = nullptr;
   if (FAILED(::SHGetSpecialFolderLocation(mainWindow_, CSIDL_STARTUP, &list)) || !list) return {};
-  UniqueCoTaskMem owner(list);
+  UniqueItemIdList owner(list);
   char buffer[kPathBuffer] = {};
   if (!::SHGetPathFromIDListA(list, buffer)) return {};
   return CutAtNul(std::string(buffer, kPathBuffer));

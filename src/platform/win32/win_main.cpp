@@ -1,7 +1,6 @@
 // The program's entry: the real adapters, the program object over them, its
 // start-up, and the message loop that runs until the program ends.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 
@@ -33,23 +32,12 @@
 #include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
 #include "platform/win32/win32_windows.h"
+#include "platform/win32/ole_on_demand.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
 
 namespace {
-
-// Before any window: the common controls of version 6 when the manifest
-// asks for them, with a fallback for old comctl32 versions that refuse
-// the newer class flags.
-void InitControlClasses() {
-  INITCOMMONCONTROLSEX controls{};
-  controls.dwSize = sizeof controls;
-  controls.dwICC = ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES;
-  if (::InitCommonControlsEx(&controls)) return;
-  controls.dwICC = ICC_WIN95_CLASSES;
-  if (!::InitCommonControlsEx(&controls)) ::InitCommonControls();
-}
 
 // Draws what a form's picture box shows: its icon at (8, 8) in 32 x 32
 // (centred in a box too small for that margin), or
@@ -102,10 +90,9 @@ int RunProgram(HINSTANCE instance) {
   if (!mainWindow) return 1;
   HWND window = mainWindow.Get();
   TraceStartup("main window");
-  // OLE comes up after the main window, which needs none of it, and before
-  // every window and object that may use it.
-  OleSession ole;
-  TraceStartup("OLE");
+  // OLE comes up with the first action that needs it; it ends after every
+  // object below that may hold some of it.
+  OleSessionScope ole;
 
   Win32Files files;
   Win32Profile profile;
@@ -157,7 +144,5 @@ int RunProgram(HINSTANCE instance) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   tovrek::TraceStartup("WinMain");
-  tovrek::InitControlClasses();
-  tovrek::TraceStartup("common controls");
   return tovrek::RunProgram(instance);
 }
