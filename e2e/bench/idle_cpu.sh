@@ -10,11 +10,14 @@
 # Tovrek's ratio to each yardstick, the resident memory at the end (RSS and
 # PSS of /proc/<pid>/smaps_rollup) with Tovrek's ratios to the two-timer
 # program, and where Tovrek's memory goes beyond the two-timer program's,
-# by mapped file. Takes about 1.5 minutes; not part of
+# by mapped file. With REVEAL_FIRST=1 the bar is shown and hidden once
+# before the idle time, so that the figures include what the first show
+# loads (the drop machinery). Takes about 1.5 minutes; not part of
 # scripts/test.sh.
 #
 #   bash e2e/bench/idle_cpu.sh                 # TOVREK_BUILD as for e2e/run_all.sh
 #   IDLE_SECONDS=120 bash e2e/bench/idle_cpu.sh
+#   REVEAL_FIRST=1 bash e2e/bench/idle_cpu.sh
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/bench_lib.sh"
 
@@ -67,6 +70,13 @@ load_one_x_resource
 use_language_module
 write_menu < <(colour_item One red; colour_item Two green; colour_item Three blue)
 start_menu_at_rest
+if [[ ${REVEAL_FIRST:-0} == 1 ]]; then
+  move 100 0
+  wait_until 10 bar_shown || fail "bar 1 did not show"
+  move $((${E2E_SCREEN%x*} / 2)) $((${E2E_SCREEN#*x} / 2))
+  hidden() { ! bar_shown; }
+  wait_until 10 hidden || fail "bar 1 did not hide"
+fi
 tovrek=$TOVREK_PID
 length=$((SETTLE_SECONDS + IDLE_SECONDS + 10))
 declare -A pid_of
@@ -100,7 +110,7 @@ report() {
     "$(rss_mib "$pid")" "$(pss_mib "$pid")"
 }
 echo
-echo "idle_cpu: $IDLE_SECONDS s idle, screen $E2E_SCREEN, $(wine --version 2>/dev/null), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "idle_cpu: $IDLE_SECONDS s idle$([[ ${REVEAL_FIRST:-0} == 1 ]] && echo " after one reveal"), screen $E2E_SCREEN, $(wine --version 2>/dev/null), load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-18s %8s %7s %9s %9s\n' process 'cpu s' 'cpu %' 'RSS MiB' 'PSS MiB'
 report Tovrek.exe "$tovrek"
 for y in "${YARDSTICKS[@]}"; do report "$y.exe" "${pid_of[$y]}"; done
