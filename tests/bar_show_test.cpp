@@ -217,17 +217,28 @@ TEST_F(Show, TheFirstShowMakesTheBarTopmostOnce) {
 }
 
 // Nothing can be dropped on a hidden bar: the bar window is offered as a
-// drop target when a bar first comes on screen, once.
+// drop target when a bar first comes on screen, once; after its paint,
+// unless the left button is held (a drag bringing the bar up must find a
+// target the moment the bar is there).
 TEST_F(Show, TheBarTakesDropsFromItsFirstShowOn) {
   EXPECT_EQ(fake.dropTargets.barRegistrations, 0);
   ShowBar(2);  // empty: stays hidden
   EXPECT_EQ(fake.dropTargets.barRegistrations, 0);
   ShowBar(1);
   EXPECT_EQ(fake.dropTargets.barRegistrations, 1);
+  EXPECT_TRUE(fake.dropTargets.barVisibleWhenRegistered);
   t->bar.BarShown = false;
   MaakFrmTovrekSchoon(*t);
   ShowBar(1);
   EXPECT_EQ(fake.dropTargets.barRegistrations, 1);
+}
+
+TEST_F(Show, ADragBringingTheBarUpFindsItTakingDrops) {
+  Hold(vk::LButton);
+  ShowBar(1);
+  EXPECT_EQ(fake.dropTargets.barRegistrations, 1);
+  EXPECT_FALSE(fake.dropTargets.barVisibleWhenRegistered);
+  EXPECT_TRUE(BarVisible());
 }
 
 TEST_F(Show, ALockedBarNeedsShiftCtrlAndAltAndStaysUnlocked) {

@@ -106,6 +106,13 @@ void HoverClick(Tovrek& t) {
   b.DwellStart = 0;
 }
 
+// The bar window and its highlight box become drop targets once.
+void OfferDropTargets(Tovrek& t) {
+  if (t.bar.DropTargetsAsked) return;
+  t.bar.DropTargetsAsked = true;
+  t.os.dropTargets.RegisterBar();
+}
+
 }  // namespace
 
 void Zichtbaar(Tovrek& t) {
@@ -143,16 +150,17 @@ void ShowAsBar(Tovrek& t) {
     HoverClick(t);
     return;
   }
+  // A drag from another program that brings the bar up finds the target
+  // window as soon as the bar is on the screen (and does not look again
+  // while it stays over it): with the left button held, the bar takes drops
+  // before it is shown. Otherwise the first show does not wait for the drop
+  // machinery to load.
+  if (!t.bar.DropTargetsAsked && KeyHeld(t.os.input, vk::LButton)) OfferDropTargets(t);
   ShowFresh(t);
   if (!wasVisible && t.os.barWindows.IsVisible(BarWindow::FrmTovrek)) {
     ForceForeground(t, bar);
     t.os.windows.RenewKeyboardFocus(bar);
-    // After the bar is painted and in front: the first show does not wait
-    // for the drop machinery to load.
-    if (!t.bar.DropTargetsAsked) {
-      t.bar.DropTargetsAsked = true;
-      t.os.dropTargets.RegisterBar();
-    }
+    OfferDropTargets(t);
   }
 }
 

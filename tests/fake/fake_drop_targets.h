@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "fake/fake_bar_windows.h"
 #include "platform/drop_targets.h"
 #include "widgets/form_model.h"
 
@@ -15,6 +16,7 @@ class FakeDropTargets : public DropTargets {
   void SetSink(DropSink* sink) override { sink_ = sink; }
   bool RegisterBar() override {
     ++barRegistrations;
+    barVisibleWhenRegistered = bars && bars->IsVisible(BarWindow::FrmTovrek);
     return true;
   }
   bool RegisterForm(Form& form) override {
@@ -31,6 +33,8 @@ class FakeDropTargets : public DropTargets {
   }
 
   int barRegistrations = 0;
+  bool barVisibleWhenRegistered = false;
+  BarWindows* bars = nullptr;  // set by the fake platform
   std::set<std::string> forms;  // names of the forms that take drops now
 
  private:
