@@ -206,14 +206,24 @@ TEST_F(Show, TheShownBarTakesTheKeysOnceOnTheScreen) {
   EXPECT_FALSE(fake.log.Contains("SetFocus"));
 }
 
+// Activated only once on the screen (its first activation is slow), unless
+// a drag brings it up.
 TEST_F(Show, TheFirstShowMakesTheBarTopmostOnce) {
-  t->core.FirstShow = true;
-  ShowBar(1);
-  t->bar.BarShown = false;
-  MaakFrmTovrekSchoon(*t);
-  ShowBar(1);
-  EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost"), 1);
-  EXPECT_FALSE(t->core.FirstShow);
+  for (bool drag : {false, true}) {
+    SCOPED_TRACE(drag);
+    t->bar.BarShown = false;
+    MaakFrmTovrekSchoon(*t);
+    fake.log.calls.clear();
+    Hold(vk::LButton, drag);
+    t->core.FirstShow = true;
+    ShowBar(1);
+    t->bar.BarShown = false;
+    MaakFrmTovrekSchoon(*t);
+    ShowBar(1);
+    EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost"), 1);  // counts both kinds
+    EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost unactivated"), drag ? 0 : 1);
+    EXPECT_FALSE(t->core.FirstShow);
+  }
 }
 
 // Nothing can be dropped on a hidden bar: the bar window is offered as a

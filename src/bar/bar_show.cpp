@@ -136,8 +136,16 @@ void Zichtbaar(Tovrek& t) {
 
 void ShowAsBar(Tovrek& t) {
   const WindowRef bar = t.os.barWindows.Ref(BarWindow::FrmTovrek);
+  // With the left button held, the bar may be coming up under a drag from
+  // another program. Asked only before the first show and its drop targets.
+  const bool underDrag =
+      (t.core.FirstShow || !t.bar.DropTargetsAsked) && KeyHeld(t.os.input, vk::LButton);
   if (t.core.FirstShow) {
-    t.os.windows.SetZOrder(bar, ZOrder::Topmost);
+    // A window's first activation loads the input method's libraries, which
+    // would hold up the first paint: the bar is made foreground once it is
+    // on the screen, below. Under a drag it is activated here, as a drag
+    // from another program takes only to a bar activated before its show.
+    t.os.windows.SetZOrder(bar, underDrag ? ZOrder::Topmost : ZOrder::TopmostUnactivated);
     t.core.FirstShow = false;
   }
   const bool wasVisible = t.os.barWindows.IsVisible(BarWindow::FrmTovrek);
@@ -155,7 +163,7 @@ void ShowAsBar(Tovrek& t) {
   // while it stays over it): with the left button held, the bar takes drops
   // before it is shown. Otherwise the first show does not wait for the drop
   // machinery to load.
-  if (!t.bar.DropTargetsAsked && KeyHeld(t.os.input, vk::LButton)) OfferDropTargets(t);
+  if (underDrag) OfferDropTargets(t);
   ShowFresh(t);
   if (!wasVisible && t.os.barWindows.IsVisible(BarWindow::FrmTovrek)) {
     ForceForeground(t, bar);

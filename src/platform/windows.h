@@ -22,8 +22,10 @@ struct WindowFacts {
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // GetWindowRect, in screen pixels
 };
 
-// Where SetWindowPos puts a window in the z-order.
-enum class ZOrder { Topmost, NotTopmost };
+// Where SetWindowPos puts a window in the z-order. TopmostUnactivated
+// leaves the activation alone, for a window that is made foreground on its
+// own once it is on the screen.
+enum class ZOrder { Topmost, NotTopmost, TopmostUnactivated };
 enum class ThreadInput { Attach, Detach };
 
 // Extended window styles, with Windows' values.

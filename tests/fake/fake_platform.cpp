@@ -275,7 +275,10 @@ bool FakeWindows::IsShown(WindowRef window) {
 }
 
 void FakeWindows::SetZOrder(WindowRef window, ZOrder order) {
-  log_.Add("SetZOrder " + std::to_string(window) + (order == ZOrder::Topmost ? " topmost" : " notopmost"));
+  const char* where = order == ZOrder::Topmost      ? " topmost"
+                      : order == ZOrder::NotTopmost ? " notopmost"
+                                                    : " topmost unactivated";
+  log_.Add("SetZOrder " + std::to_string(window) + where);
 }
 
 void FakeWindows::RenewKeyboardFocus(WindowRef window) { log_.Add("SetFocus " + std::to_string(window)); }
@@ -511,6 +514,7 @@ FakePlatform::FakePlatform()
                system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
                displaySettings, session, remoteAccess, menus, dropTargets} {
   windows.bars = &barWindows;
+  dropTargets.bars = &barWindows;
   graphics.files = &files;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);

@@ -53,8 +53,9 @@ WindowRef Win32Windows::TopLevelOf(WindowRef window) {
 }
 
 void Win32Windows::SetZOrder(WindowRef window, ZOrder order) {
-  ::SetWindowPos(Hwnd(window), order == ZOrder::Topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE);
+  const HWND after = order == ZOrder::NotTopmost ? HWND_NOTOPMOST : HWND_TOPMOST;
+  const UINT activation = order == ZOrder::TopmostUnactivated ? SWP_NOACTIVATE : 0;
+  ::SetWindowPos(Hwnd(window), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | activation);
 }
 
 bool Win32Windows::IsShown(WindowRef window) { return ::IsWindowVisible(Hwnd(window)) != FALSE; }
