@@ -172,8 +172,11 @@ HWND Win32BarWindows::Handle(BarWindow window) const { return At(window).window.
 void Win32BarWindows::Move(BarWindow window, const PixelBox& box) {
   Slot& slot = At(window);
   if (!slot.window) return;
-  ::SetWindowPos(slot.window.Get(), nullptr, box.left, box.top, box.width, box.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  // A bar shown again where it was stays put: a move that changes nothing
+  // still costs the window system a round trip on every show.
+  if (!(Placement(window) == box))
+    ::SetWindowPos(slot.window.Get(), nullptr, box.left, box.top, box.width, box.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
   slot.canvas->Resize(box.width, box.height);
 }
 
