@@ -5,6 +5,7 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
+#include "dialogs/dialog_buttons.h"
 
 namespace tovrek {
 
@@ -37,22 +38,9 @@ FrmParameters::FrmParameters(Tovrek& t, PromptPurpose purpose, const std::string
   box.text = text;
   SetFocus(box);
 
-  Control& ok = Add(ControlKind::CommandButton, "CmdOK", {kMargin, kButtonsTop, kButtonWidth, kButtonHeight});
-  ok.caption = t.Text(703);
-  ok.isDefault = true;
-  ok.onClick = [this] { CmdOK_Click(); };
-
-  Control& cancel = Add(ControlKind::CommandButton, "CmdAnnuleer",
-                        {kMargin + kButtonWidth + kGap, kButtonsTop, kButtonWidth, kButtonHeight});
-  cancel.caption = t.Text(706);
-  cancel.isCancel = true;
-  cancel.onClick = [this] { CmdAnnuleer_Click(); };
-
-  Control& help = Add(ControlKind::CommandButton, "CmdHelp",
-                      {kFormWidth - kMargin - kHelpWidth, kButtonsTop, kHelpWidth, kButtonHeight});
-  help.caption = "?";
-  help.toolTip = t.PaddedText(228);
-  help.onClick = [this] { CmdHelp_Click(); };
+  AddOkCancelHelp(*this, t,
+                  {kMargin, kButtonsTop, kButtonWidth, kButtonHeight, kGap, kFormWidth - kMargin, kHelpWidth},
+                  {[this] { CmdOK_Click(); }, [this] { CmdAnnuleer_Click(); }, [this] { CmdHelp_Click(); }});
 }
 
 // A text holding the field separator of the items file could never be

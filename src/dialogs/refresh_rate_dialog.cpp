@@ -8,6 +8,7 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
+#include "dialogs/dialog_buttons.h"
 #include "desktop/display_modes.h"
 #include "dialogs/dialog_pointers.h"
 #include "store/options_file.h"
@@ -39,20 +40,9 @@ FrmFrequentie::FrmFrequentie(Tovrek& t) : Form("FrmFrequentie", t.Text(983), kFo
       Add(ControlKind::Label, "LblHertz", {kMargin + kComboWidth + kGap, kMargin + 45, kLabelWidth, kRowHeight});
   hertz.caption = "Hertz";
 
-  Control& ok = Add(ControlKind::CommandButton, "CmdOK", {kMargin, kButtonsTop, kButtonWidth, kButtonHeight});
-  ok.caption = t.Text(703);
-  ok.isDefault = true;
-  ok.onClick = [this] { CmdOK_Click(); };
-  Control& cancel = Add(ControlKind::CommandButton, "CmdAnnuleer",
-                        {kMargin + kButtonWidth + kGap, kButtonsTop, kButtonWidth, kButtonHeight});
-  cancel.caption = t.Text(706);
-  cancel.isCancel = true;
-  cancel.onClick = [this] { CmdAnnuleer_Click(); };
-  Control& help = Add(ControlKind::CommandButton, "CmdHelp",
-                      {kFormWidth - kMargin - kHelpWidth, kButtonsTop, kHelpWidth, kButtonHeight});
-  help.caption = "?";
-  help.toolTip = t.PaddedText(228);
-  help.onClick = [this] { CmdHelp_Click(); };
+  AddOkCancelHelp(*this, t,
+                  {kMargin, kButtonsTop, kButtonWidth, kButtonHeight, kGap, kFormWidth - kMargin, kHelpWidth},
+                  {[this] { CmdOK_Click(); }, [this] { CmdAnnuleer_Click(); }, [this] { CmdHelp_Click(); }});
 }
 
 // The rates on each activation; the one set now is selected, else the
