@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/mixer.h"
 #include "core/text_helpers.h"
 #include "fixture.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

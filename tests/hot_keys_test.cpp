@@ -6,8 +6,8 @@
 
 #include "bar/hot_keys.h"
 #include "bar/system_hot_keys.h"
-#include "nav_fixture.h"
 #include "core/mixer.h"
+#include "nav_fixture.h"
 
 namespace tovrek {
 namespace {

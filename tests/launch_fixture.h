@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "actions/launch.h"
-#include "fixture.h"
 #include "core/mixer.h"
+#include "fixture.h"
 
 namespace tovrek {
 

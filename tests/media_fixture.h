@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/mixer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "fixture.h"
 #include "store/options_file.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

@@ -6,9 +6,9 @@
 #include "actions/popup_events.h"
 #include "bar/bar_as_menu.h"
 #include "bar/menu_switch.h"
+#include "core/mixer.h"
 #include "core/tovrek.h"
 #include "menu_fixture.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 namespace {

@@ -2,12 +2,12 @@
 // plays now; and what their play entries start.
 #include <gtest/gtest.h>
 
+#include "core/mixer.h"
 #include "media/media_command.h"
 #include "media/music_menus.h"
 #include "media/play_media.h"
 #include "media/sequence.h"
 #include "media_fixture.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 namespace {

@@ -1,13 +1,13 @@
 #include "actions/command_menu_layout.h"
 
 #include "actions/dial_up.h"
+#include "core/mixer.h"
 #include "core/tovrek.h"
 #include "desktop/display_menu.h"
 #include "desktop/wallpaper.h"
 #include "media/cd_audio.h"
 #include "media/media_command.h"
 #include "media/music_menus.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

@@ -5,12 +5,12 @@
 #include "actions/build_popup.h"
 #include "actions/item_menu_actions.h"
 #include "bar/bar_show.h"
+#include "core/mixer.h"
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "media/media_command.h"
 #include "media/music_menus.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

@@ -9,6 +9,7 @@
 #include "bar/bar_show.h"
 #include "bar/splash.h"
 #include "bar/tray_icon.h"
+#include "core/mixer.h"
 #include "core/paths.h"
 #include "core/pump_pause.h"
 #include "core/text_helpers.h"
@@ -17,7 +18,6 @@
 #include "desktop/recovery_file.h"
 #include "media/play_media.h"
 #include "media/start_sequence.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

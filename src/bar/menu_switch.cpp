@@ -2,16 +2,16 @@
 
 #include "actions/build_popup.h"
 #include "bar/bar_show.h"
-#include "dialogs/item_editor.h"
 #include "core/command_line.h"
+#include "core/mixer.h"
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "dialogs/item_editor.h"
 #include "media/play_media.h"
 #include "media/start_sequence.h"
 #include "store/item_check.h"
 #include "store/start_data.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

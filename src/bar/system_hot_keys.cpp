@@ -4,6 +4,7 @@
 #include "actions/leave_windows.h"
 #include "actions/popup_state.h"
 #include "bar/hot_keys.h"
+#include "core/mixer.h"
 #include "core/pump_pause.h"
 #include "core/tick_guard.h"
 #include "core/tovrek.h"
@@ -11,7 +12,6 @@
 #include "media/reset_sequence.h"
 #include "store/desktop_icons.h"
 #include "store/options_file.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

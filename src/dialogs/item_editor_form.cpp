@@ -3,12 +3,12 @@
 
 #include "bar/bar_geometry.h"
 #include "bar/bar_show.h"
+#include "core/mixer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "desktop/display_modes.h"
 #include "store/items_file.h"
 #include "store/saved_items.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

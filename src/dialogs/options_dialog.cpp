@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "actions/help_pages.h"
-#include "bar/bar_show.h"
 #include "actions/shortcut_files.h"
+#include "bar/bar_show.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
-#include "core/windows_startup_folder.h"
 #include "core/unload_forms.h"
+#include "core/windows_startup_folder.h"
 #include "dialogs/dialog_pointers.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/number_boxes.h"

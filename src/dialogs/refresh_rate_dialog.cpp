@@ -8,8 +8,8 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
-#include "dialogs/dialog_buttons.h"
 #include "desktop/display_modes.h"
+#include "dialogs/dialog_buttons.h"
 #include "dialogs/dialog_pointers.h"
 #include "store/options_file.h"
 

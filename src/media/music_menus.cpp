@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/mixer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "media/cd_audio.h"
@@ -12,7 +13,6 @@
 #include "media/media_status.h"
 #include "media/sequence.h"
 #include "store/options_file.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

@@ -1,11 +1,11 @@
 #include "media/play_media.h"
 
+#include "core/mixer.h"
 #include "core/pump_pause.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "media/cd_audio.h"
 #include "media/media_names.h"
-#include "core/mixer.h"
 
 namespace tovrek {
 

@@ -6,15 +6,7 @@ namespace tovrek {
 
 namespace {
 
-LazyLibrary& Ole32() {
-  static LazyLibrary library("ole32.dll");
-  return library;
-}
-
-template <typename Function>
-Function Ole32Function(const char* name) {
-  return Ole32().Get<Function>(name);
-}
+LazyLibrary ole32("ole32.dll");
 
 enum class OleState { NotAsked, Up, Failed };
 OleState state = OleState::NotAsked;
@@ -23,7 +15,7 @@ OleState state = OleState::NotAsked;
 
 bool OleReady() {
   if (state == OleState::NotAsked) {
-    const auto initialize = Ole32Function<decltype(&::OleInitialize)>("OleInitialize");
+    const auto initialize = ole32.Get<decltype(&::OleInitialize)>("OleInitialize");
     state = initialize && SUCCEEDED(initialize(nullptr)) ? OleState::Up : OleState::Failed;
   }
   return state == OleState::Up;
@@ -32,39 +24,39 @@ bool OleReady() {
 HRESULT OleCreateInstance(REFCLSID type, REFIID interfaceId, void** object) {
   *object = nullptr;
   if (!OleReady()) return CO_E_NOTINITIALIZED;
-  static const auto create = Ole32Function<decltype(&::CoCreateInstance)>("CoCreateInstance");
+  static const auto create = ole32.Get<decltype(&::CoCreateInstance)>("CoCreateInstance");
   return create ? create(type, nullptr, CLSCTX_INPROC_SERVER, interfaceId, object) : E_NOTIMPL;
 }
 
 HRESULT OleRegisterDragDrop(HWND window, IDropTarget* target) {
   if (!OleReady()) return CO_E_NOTINITIALIZED;
-  static const auto registerTarget = Ole32Function<decltype(&::RegisterDragDrop)>("RegisterDragDrop");
+  static const auto registerTarget = ole32.Get<decltype(&::RegisterDragDrop)>("RegisterDragDrop");
   return registerTarget ? registerTarget(window, target) : E_NOTIMPL;
 }
 
 void OleRevokeDragDrop(HWND window) {
   if (state != OleState::Up) return;
-  static const auto revoke = Ole32Function<decltype(&::RevokeDragDrop)>("RevokeDragDrop");
+  static const auto revoke = ole32.Get<decltype(&::RevokeDragDrop)>("RevokeDragDrop");
   if (revoke) revoke(window);
 }
 
 // A medium only exists once OLE has handed one over.
 void OleReleaseStgMedium(STGMEDIUM* medium) {
   if (state != OleState::Up) return;
-  static const auto release = Ole32Function<decltype(&::ReleaseStgMedium)>("ReleaseStgMedium");
+  static const auto release = ole32.Get<decltype(&::ReleaseStgMedium)>("ReleaseStgMedium");
   if (release) release(medium);
 }
 
 HRESULT OleCreateStreamOnHGlobal(HGLOBAL memory, BOOL freeOnRelease, IStream** stream) {
   *stream = nullptr;
   if (!OleReady()) return CO_E_NOTINITIALIZED;
-  static const auto create = Ole32Function<decltype(&::CreateStreamOnHGlobal)>("CreateStreamOnHGlobal");
+  static const auto create = ole32.Get<decltype(&::CreateStreamOnHGlobal)>("CreateStreamOnHGlobal");
   return create ? create(memory, freeOnRelease, stream) : E_NOTIMPL;
 }
 
 OleSessionScope::~OleSessionScope() {
   if (state != OleState::Up) return;
-  static const auto uninitialize = Ole32Function<decltype(&::OleUninitialize)>("OleUninitialize");
+  static const auto uninitialize = ole32.Get<decltype(&::OleUninitialize)>("OleUninitialize");
   if (uninitialize) uninitialize();
   state = OleState::NotAsked;
 }

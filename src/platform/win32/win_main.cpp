@@ -9,6 +9,7 @@
 #include "core/tovrek.h"
 #include "platform/win32/forms_host.h"
 #include "platform/win32/main_window.h"
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/win32_bar_windows.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
@@ -32,7 +33,6 @@
 #include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
 #include "platform/win32/win32_windows.h"
-#include "platform/win32/ole_on_demand.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
