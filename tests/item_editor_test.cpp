@@ -199,6 +199,26 @@ TEST_F(Editor, TheBarScrollButtonsGoToTheFirstSlotOfTheNeighbouringBar) {
   EXPECT_EQ(t->CurrentItem, 1);
 }
 
+// Leaving a slot by a bar's scroll button empties only that slot when its
+// program is gone; the neighbour the scroll passes on its way is kept.
+TEST_F(Editor, TheBarScrollButtonsEmptyOnlyTheSlotTheyLeave) {
+  Put(5, "Fifth");
+  SaveItems(*t, 0);
+  Open(4);  // an empty slot
+  editor->CmdScrol_Click(1);
+  EXPECT_EQ(Captions(1, 5), (std::vector<std::string>{"First", "Second", "Third", "", "Fifth"}));
+  EXPECT_EQ(t->CurrentItem, 11);
+
+  Open(2);
+  Type("TxtProgramma", "");
+  editor->CmdScrol_Click(0);
+  EXPECT_EQ(Captions(1, 3), (std::vector<std::string>{"First", "", "Third"}));
+  EXPECT_EQ(t->items[1].Programma, "C:\\Apps\\First.exe");
+  EXPECT_EQ(t->CurrentItem, 71);
+  ASSERT_EQ(SavedLines().size(), 1u);
+  EXPECT_EQ(SavedLines()[0].substr(0, 8), "Second><");
+}
+
 TEST_F(Editor, CancelDropsUnsavedChangesAfterAskingAboutThem) {
   Open(1);
   Type("TxtTooltip", "Renamed");

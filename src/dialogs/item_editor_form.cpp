@@ -58,6 +58,15 @@ void FrmItemsWijzigen::ExitEditor() {
     Unload();
     return;
   }
+  // The Delete mark belongs to the slot on show and is never set with a
+  // move. The emptied slot is shown again even under the bar-scroll mark,
+  // which clears the mark and the deleted fields: a move that follows then
+  // neither stores the deleted item back nor clears the neighbour it moves to.
+  if (marks.del) {
+    DeleteShownItem();
+    LoadItemIntoEditor();
+    return;
+  }
   if (marks.save) {
     StoreEditorIntoItem();
     SaveItems(t_, 0);
@@ -74,16 +83,18 @@ void FrmItemsWijzigen::ExitEditor() {
     StoreEditorIntoItem();
     t_.CurrentItem = t_.CurrentItem >= count ? 1 : t_.CurrentItem + 1;
   }
-  if (marks.del) {
-    const int bar = items.BarOfSlot(t_.CurrentItem);
-    if (items[t_.CurrentItem].Spatie != 0 && bar >= 1 && items.BarSpacerCount[static_cast<size_t>(bar)] > 0)
-      --items.BarSpacerCount[static_cast<size_t>(bar)];
-    items.ClearItem(t_.CurrentItem);
-    t_.geometry.ShownByItemDialog = 10;
-    for (const char* n : {"TxtTooltip", "TxtParameters", "TxtIcoon", "TxtWerkmap"})
-      if (!Trim((*this)(n).text).empty()) (*this)("CmdBewaar").enabled = true;
-  }
   if (!ScrollMark) LoadItemIntoEditor();
+}
+
+void FrmItemsWijzigen::DeleteShownItem() {
+  ItemTable& items = t_.items;
+  const int bar = items.BarOfSlot(t_.CurrentItem);
+  if (items[t_.CurrentItem].Spatie != 0 && bar >= 1 && items.BarSpacerCount[static_cast<size_t>(bar)] > 0)
+    --items.BarSpacerCount[static_cast<size_t>(bar)];
+  items.ClearItem(t_.CurrentItem);
+  t_.geometry.ShownByItemDialog = 10;
+  for (const char* n : {"TxtTooltip", "TxtParameters", "TxtIcoon", "TxtWerkmap"})
+    if (!Trim((*this)(n).text).empty()) (*this)("CmdBewaar").enabled = true;
 }
 
 bool FrmItemsWijzigen::ValidateItem() {

@@ -96,6 +96,8 @@ class FrmItemsWijzigen : public Form {
   void LoadIconIndex();
   void UpdatePreview();
   void SetKindEnabled(bool spacer, bool menuItem);
+  // Clears the slot on show (the Delete mark's work).
+  void DeleteShownItem();
   BoxAnswer Ask(const std::string& text, BoxButtons buttons, BoxIcon icon);
   // The question about unsaved changes; false when the user cancelled (or
   // saving stopped).
