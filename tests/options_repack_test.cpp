@@ -109,6 +109,22 @@ TEST_F(OptionsRepack, FewerItemsWithYesKeepsTheRestInTheSavedItems) {
   EXPECT_EQ(FirstLine(fake.FileContent(kGroupFile)), "5");
 }
 
+// Items that no longer fit leave the bars only once they are kept: a
+// saved-items file that reads but cannot be written keeps every item where
+// it was, and Max as it was, and the message names that file.
+TEST_F(OptionsRepack, FewerItemsWithYesKeepEverythingWhenTheSavedItemsCannotBeWritten) {
+  const std::string items = fake.FileContent(kItemsFile);
+  fake.PutFile(kSavedItems, "");
+  fake.files.readOnly = {kSavedItems};
+  fake.boxes.answers = {BoxAnswer::Yes, BoxAnswer::Ok};
+  EXPECT_EQ(SaveOptionsDialog(*t, Save("5")), SaveOutcome::Saved);
+  ASSERT_EQ(fake.boxes.shown.size(), 2u);
+  EXPECT_EQ(fake.boxes.shown[1].text, std::string("Max kept: ") + kSavedItems);
+  EXPECT_EQ(fake.FileContent(kItemsFile), items);
+  EXPECT_EQ(t->options.Max, 10);
+  EXPECT_EQ(t->items[19].Tooltip, "2-9");
+}
+
 TEST_F(OptionsRepack, FewerItemsWithNoDropsTheRest) {
   fake.boxes.answers = {BoxAnswer::No};
   EXPECT_EQ(SaveOptionsDialog(*t, Save("5")), SaveOutcome::Saved);

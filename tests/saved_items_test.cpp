@@ -1,6 +1,11 @@
 // The saved-items file, its dialog in both modes, and the item check.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "actions/item_menu.h"
+#include "actions/item_menu_actions.h"
+#include "dialogs/item_editor_form.h"
 #include "dialogs/saved_items_dialog.h"
 #include "drop_fixture.h"
 #include "store/item_check.h"
@@ -106,6 +111,52 @@ TEST_F(SavedItems, ASaveThatCannotWriteSaysSoAndKeepsTheChange) {
   EXPECT_EQ(BoxesWith(t->Text(168)), 1);
   EXPECT_TRUE(dialog("CmdBewaar").enabled);
   EXPECT_EQ(fake.FileContent(kDropSavedItems), Lines(1, 3));
+}
+
+// Every way of deleting an item keeps a copy first; with a saved-items file
+// that reads but cannot be written, the items stay and the user is told,
+// the saved-items file named.
+TEST_F(SavedItems, NoDeletionGoesAheadWithoutACopyInTheSavedItems) {
+  const struct {
+    const char* name;
+    std::function<void(SavedItems&)> run;
+  } cases[] = {
+      {"cut on the bar", [](SavedItems& f) { CarryOutItemEntry(*f.t, item_entry::Cut); }},
+      {"paste over on the bar", [](SavedItems& f) { CarryOutItemEntry(*f.t, item_entry::PasteOver); }},
+      {"delete on the bar", [](SavedItems& f) { CarryOutItemEntry(*f.t, item_entry::Delete); }},
+      {"empty the bar", [](SavedItems& f) { CarryOutItemEntry(*f.t, item_entry::EmptyBar); }},
+      {"the editor's Delete", [](SavedItems& f) { FrmItemsWijzigen(*f.t).CmdVerwijderen_Click(); }},
+      {"the editor's cut", [](SavedItems& f) { FrmItemsWijzigen(*f.t).ItemMenuChoice(item_entry::Cut); }},
+      {"the editor's delete entry", [](SavedItems& f) { FrmItemsWijzigen(*f.t).ItemMenuChoice(item_entry::Delete); }},
+      {"the editor's paste over", [](SavedItems& f) { FrmItemsWijzigen(*f.t).ItemMenuChoice(item_entry::PasteOver); }},
+      {"the editor's empty bar", [](SavedItems& f) { FrmItemsWijzigen(*f.t).ItemMenuChoice(item_entry::EmptyBar); }},
+      {"leaving an erased program", [](SavedItems& f) {
+         FrmItemsWijzigen e(*f.t);
+         e.Load();
+         e("TxtProgramma").text = "";
+         e.CmdPijlRechts_Click();
+       }},
+  };
+  for (const auto& c : cases) {
+    Put(1, "First");
+    Put(2, "Second");
+    t->items.CopyItem(2, ItemTable::ClipSlot);
+    SaveItems(*t, 0);
+    const std::string items = fake.FileContent(kDropItemsFile);
+    fake.PutFile(kDropSavedItems, Lines(1, 2));
+    fake.files.readOnly = {kDropSavedItems};
+    fake.boxes.shown.clear();
+    fake.boxes.answers = {BoxAnswer::Yes, BoxAnswer::Ok};
+    t->CurrentItem = 1;
+    t->CurrentBar = 1;
+    c.run(*this);
+    EXPECT_EQ(Captions(1, 3), (std::vector<std::string>{"First", "Second", ""})) << c.name;
+    EXPECT_EQ(t->items[1].Programma, "C:\\Apps\\First.exe") << c.name;
+    EXPECT_EQ(BoxesWith(t->Text(168) + kDropSavedItems), 1) << c.name;
+    EXPECT_TRUE(fake.FileContent(kDropItemsFile) == items) << c.name;
+    fake.files.readOnly.clear();
+    t->bar.SlotMode = slot_mode::Off;
+  }
 }
 
 struct SearchCase {

@@ -41,7 +41,7 @@ ItemMenuEnd Launch(Tovrek& t) {
 }
 
 void Cut(Tovrek& t) {
-  SaveCurrentItem(t);
+  if (!SaveCurrentItem(t)) return;  // without a kept copy the item stays
   t.items.CopyItem(t.CurrentItem, ItemTable::ClipSlot);
   t.items.ClearItem(t.CurrentItem);
   t.os.barWindows.Hide(BarWindow::FrmTray);
@@ -57,7 +57,10 @@ ItemMenuEnd PasteOver(Tovrek& t) {
     t.bar.PauseAfterDialog = 2;
     return ItemMenuEnd::NoPause;
   }
-  SaveCurrentItem(t);
+  if (!SaveCurrentItem(t)) {
+    t.bar.PauseAfterDialog = 2;
+    return ItemMenuEnd::NoPause;
+  }
   t.items.ClearItem(t.CurrentItem);
   PasteFrom(t, ItemTable::ClipSlot);
   return ItemMenuEnd::Pause;
@@ -68,7 +71,7 @@ void SaveBar(Tovrek& t) {
   if (bar < 1 || bar > kBarCount) return;
   std::vector<int> slots;
   for (int s = t.items.FirstSlot(bar); s <= t.items.LastSlotOfBar(bar); ++s) slots.push_back(s);
-  SaveToSavedItems(t, slots);
+  if (!SaveToSavedItems(t, slots)) TellSavedItemsNotWritten(t);
 }
 
 void SavedItemsDialog(Tovrek& t) {

@@ -1,6 +1,7 @@
 #include "actions/launch.h"
 
 #include <string>
+#include <vector>
 
 #include "actions/folder_menu.h"
 #include "actions/launch_support.h"
@@ -14,6 +15,7 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "dialogs/parameters_prompt.h"
+#include "store/items_file.h"
 #include "store/saved_items.h"
 
 namespace tovrek {
@@ -155,12 +157,17 @@ void DeleteItems(Tovrek& t, int shift) {
   const int current = t.CurrentItem;
   const int first = wholeBar ? t.items.FirstSlot(bar) : current;
   const int last = wholeBar ? t.items.LastSlotOfBar(bar) : current;
-  for (int slot = first; slot <= last; ++slot) {
-    t.CurrentItem = slot;
-    SaveCurrentItem(t);
-    t.items.ClearItem(slot);
+  std::vector<int> slots;
+  for (int slot = first; slot <= last; ++slot) slots.push_back(slot);
+  // All copies are kept in one write before any slot is cleared; without
+  // them every item stays.
+  if (!SaveToSavedItems(t, slots)) {
+    TellSavedItemsNotWritten(t);
+    KeepBarUp(t);
+    StartPollTimer(t);
+    return;
   }
-  t.CurrentItem = current;
+  for (int slot : slots) t.items.ClearItem(slot);
   t.bar.Dragging = true;
   EindeDragDrop(t);
   if (t.geometry.BarEmpty)

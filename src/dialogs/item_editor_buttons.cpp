@@ -91,9 +91,9 @@ void FrmItemsWijzigen::CmdScrol_Click(int index) {
 }
 
 void FrmItemsWijzigen::CmdVerwijderen_Click() {
+  if (!SaveCurrentItem(t_)) return;  // without a kept copy the item stays
   (*this)("CmdBewaar").enabled = true;
   marks.del = true;
-  SaveCurrentItem(t_);
   ExitEditor();
 }
 

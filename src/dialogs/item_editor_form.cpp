@@ -105,8 +105,12 @@ bool FrmItemsWijzigen::ValidateItem() {
   const std::string program = (*this)("TxtProgramma").text;
   if (!spacer && !menuItem) {
     if (Trim(program).empty()) {
-      // The slot is emptied; what it held goes to the saved items first.
-      SaveCurrentItem(t_);
+      // The slot is emptied; what it held goes to the saved items first, and
+      // without that copy the action stops with the item in place.
+      if (!SaveCurrentItem(t_)) {
+        ValidationCode = validation::Cancelled;
+        return false;
+      }
       marks.del = true;
       ExitEditor();
       return true;

@@ -20,7 +20,7 @@ void FrmItemsWijzigen::SaveBarToSavedItems(bool thenDelete) {
   if (bar < 1) return;
   std::vector<int> slots;
   for (int s = t_.items.FirstSlot(bar); s <= t_.items.LastSlotOfBar(bar); ++s) slots.push_back(s);
-  SaveToSavedItems(t_, slots);
+  if (!SaveToSavedItems(t_, slots)) return TellSavedItemsNotWritten(t_);  // every item stays
   if (!thenDelete) return;
   for (int s : slots)
     if (!t_.items[s].Tooltip.empty()) t_.items.ClearItem(s);
@@ -50,7 +50,12 @@ bool FrmItemsWijzigen::FinishGap() {
   t_.CurrentItem = d.LastPlaced != 0 ? d.LastPlaced : rememberedSlot_;
   d.PasteState = paste_state::Off;
   t_.geometry.ShownByItemDialog = 20;
-  CmdVerwijderen_Click();
+  // The inserted item is only a copy of the source slot, which keeps it:
+  // the gap is made even when the saved-items file takes no copy.
+  SaveToSavedItems(t_, {t_.CurrentItem});
+  (*this)("CmdBewaar").enabled = true;
+  marks.del = true;
+  ExitEditor();
   return true;
 }
 
@@ -79,11 +84,12 @@ void FrmItemsWijzigen::ItemMenuChoice(int entry) {
     case item_entry::VolumeDown: return ChangeVolume(t_, -10);
     case item_entry::Mute: return ChangeVolume(t_, 0);
     case item_entry::Cut:
+      if (!SaveCurrentItem(t_)) return;  // without a kept copy the item stays
       t_.items.CopyItem(t_.CurrentItem, ItemTable::ClipSlot);
-      return CmdVerwijderen_Click();  // keeps it in the saved items too
+      return CmdVerwijderen_Click();
     case item_entry::Copy: return t_.items.CopyItem(t_.CurrentItem, ItemTable::ClipSlot);
     case item_entry::Delete: return CmdVerwijderen_Click();
-    case item_entry::Keep: return SaveCurrentItem(t_);
+    case item_entry::Keep: SaveCurrentItem(t_); return;
     case item_entry::EmptyBar: return SaveBarToSavedItems(true);
     case item_entry::SaveBar: return SaveBarToSavedItems(false);
     case item_entry::SavedItems:
@@ -108,7 +114,7 @@ void FrmItemsWijzigen::ItemMenuChoice(int entry) {
           t_.os.boxes.Show(t_.Text(122) + "\r" + t_.Text(123), t_.Text(999), BoxIcon::Warning, BoxButtons::YesNo,
                            BoxDefault::Second) != BoxAnswer::Yes)
         return;
-      SaveCurrentItem(t_);
+      if (!SaveCurrentItem(t_)) return;
       t_.items.ClearItem(t_.CurrentItem);
       return FinalPaste();
     case item_entry::NewItem:

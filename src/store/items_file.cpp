@@ -162,16 +162,20 @@ void TellItemsNotWritten(Tovrek& t) {
   ShowErrorBox(t, t.Text(169) + p.UserFolder);
 }
 
-void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots) {
+bool SaveToSavedItems(Tovrek& t, const std::vector<int>& slots) {
   std::vector<std::string> lines;
   for (int slot : slots)
     if (t.items.IsValidSlot(slot) && !t.items[slot].Tooltip.empty()) lines.push_back(ItemLine(t.items[slot]));
-  AppendSavedLines(t, lines);
+  return AppendSavedLines(t, lines);
 }
+
+void TellSavedItemsNotWritten(Tovrek& t) { ShowErrorBox(t, t.Text(168) + t.paths.SavedItemsFile); }
 
 // The file is held to its newest lines as it grows, in the same pass as
 // the append, so it never passes the limit the saved-items dialog keeps.
 bool AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
+  // An empty slot keeps nothing: its deletion must not wait on the file.
+  if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) return true;
   Files& files = t.os.files;
   const std::string& path = t.paths.SavedItemsFile;
   std::string content;
@@ -220,7 +224,7 @@ std::string ItemsFileContent(const Tovrek& t) {
 
 void SaveItems(Tovrek& t, int mode) {
   if (mode > 0) {
-    SaveToSavedItems(t, {mode});
+    if (!SaveToSavedItems(t, {mode})) TellSavedItemsNotWritten(t);
     return;
   }
   if (mode < 0) return;

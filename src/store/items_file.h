@@ -25,14 +25,20 @@ std::string ItemsFileContent(const Tovrek& t);
 
 // Mode 0: writes slots 1..SlotCount to the items file (replacing it whole)
 // and reads it back. Mode n > 0: appends slot n to the saved-items file
-// unless that exact line is there already.
+// unless that exact line is there already, and tells the user when it
+// could not be kept.
 void SaveItems(Tovrek& t, int mode);
 // Appends the items of these slots to the saved-items file, each line only
 // when the file does not hold it yet; the file is read and written once.
-void SaveToSavedItems(Tovrek& t, const std::vector<int>& slots);
+// Slots without a Tooltip are skipped. False when the file could not be
+// read or written: nothing is kept, and the caller must not clear a slot.
+bool SaveToSavedItems(Tovrek& t, const std::vector<int>& slots);
 // Appends item lines to the saved-items file in the same way. False when
-// the file could not be read or written: the lines are not kept.
+// the file could not be read or written: the lines are not kept. Nothing
+// to add is a success without touching the file.
 bool AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines);
+// Tells the user that items could not be kept: the saved-items file named.
+void TellSavedItemsNotWritten(Tovrek& t);
 
 // The saved-items file is held to this many lines: past it, the oldest 99
 // go and the non-blank lines from line 100 on stay.

@@ -36,7 +36,7 @@ std::string FewerItemsQuestion(Tovrek& t, int newMax) {
          t.Text(625) + "\r\n\r\n" + t.Text(626);
 }
 
-enum class Rewrite { Done, Cancelled, NotWritten };
+enum class Rewrite { Done, Cancelled, NotWritten, OverflowNotKept };
 
 // Rewrites the items file for the new number of items per bar.
 Rewrite RewriteItemsForNewMax(Tovrek& t, int slotCountAtOpen, int newMax) {
@@ -45,8 +45,9 @@ Rewrite RewriteItemsForNewMax(Tovrek& t, int slotCountAtOpen, int newMax) {
     const BoxAnswer answer =
         t.os.boxes.Show(FewerItemsQuestion(t, newMax), t.Text(999), BoxIcon::Warning, BoxButtons::YesNoCancel);
     if (answer == BoxAnswer::Cancel) return Rewrite::Cancelled;
-    if (!RepackItems(t, oldMax, newMax, answer == BoxAnswer::Yes ? kRepackKeepSaved : kRepackDrop))
-      return Rewrite::NotWritten;
+    const RepackResult r = RepackItems(t, oldMax, newMax, answer == BoxAnswer::Yes ? kRepackKeepSaved : kRepackDrop);
+    if (r == RepackResult::OverflowNotKept) return Rewrite::OverflowNotKept;
+    if (r == RepackResult::ItemsNotWritten) return Rewrite::NotWritten;
   } else if (newMax > oldMax) {
     if (!GrowItems(t, oldMax, newMax)) return Rewrite::NotWritten;
   }
@@ -65,8 +66,8 @@ void RemakeStartupShortcut(Tovrek& t, const OptionsDialogSave& save) {
 
 }  // namespace
 
-bool RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
-  if (oldMax < 1 || newMax < 0) return false;
+RepackResult RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
+  if (oldMax < 1 || newMax < 0) return RepackResult::ItemsNotWritten;
   t.items.ClearItem(t.items.WorkSlot());
   std::string out;
   std::vector<int> overflow;  // kept in the saved-items file, in one write
@@ -84,15 +85,16 @@ bool RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
       c = 0;
     }
   }
-  if (!overflow.empty()) SaveToSavedItems(t, overflow);
+  // The items that no longer fit leave the file only once they are kept.
+  if (!overflow.empty() && !SaveToSavedItems(t, overflow)) return RepackResult::OverflowNotKept;
   // Unwritten, the file still holds the old layout and the table stays the
   // working copy.
-  if (!t.os.files.WriteAll(t.paths.ItemsFile, out)) return false;
+  if (!t.os.files.WriteAll(t.paths.ItemsFile, out)) return RepackResult::ItemsNotWritten;
   if (mode == kRepackCompact) {
     t.items.Init(newMax);
     LeesTovrekini(t, 0, "");
   }
-  return true;
+  return RepackResult::Written;
 }
 
 bool GrowItems(Tovrek& t, int oldMax, int newMax) {
@@ -122,10 +124,12 @@ SaveOutcome SaveOptionsDialog(Tovrek& t, const OptionsDialogSave& save) {
   const Rewrite rewrite = RewriteItemsForNewMax(t, save.slotCountAtOpen, newMax);
   if (rewrite == Rewrite::Cancelled) return SaveOutcome::Cancelled;
   // The items file still holds the old number of items per bar; a new Max
-  // over it would slide items onto other bars.
-  if (rewrite == Rewrite::NotWritten) {
+  // over it would slide items onto other bars. The file named is the one
+  // that could not be written: the items file, or the saved-items file
+  // that had to take the items first.
+  if (rewrite == Rewrite::NotWritten || rewrite == Rewrite::OverflowNotKept) {
     newMax = t.options.Max;
-    ShowErrorBox(t, t.Text(170) + t.paths.ItemsFile);
+    ShowErrorBox(t, t.Text(170) + (rewrite == Rewrite::NotWritten ? t.paths.ItemsFile : t.paths.SavedItemsFile));
   }
 
   t.core.TrayRefresh = true;

@@ -15,12 +15,16 @@ inline constexpr int kRepackDrop = 0;       // dropped
 inline constexpr int kRepackKeepSaved = 1;  // appended to the saved-items file
 inline constexpr int kRepackCompact = -1;   // new == old: compact every bar, then read back
 
+enum class RepackResult { Written, ItemsNotWritten, OverflowNotKept };
+
 // Rewrites the items file for `newMax` items per bar from the table, which
 // holds `oldMax` items per bar: each bar keeps its first items with a
 // Tooltip, in order, padded with empty lines to `newMax`. With
 // kRepackCompact the table is rebuilt and the items file read again.
-// False when the file could not be written; the table is then unchanged.
-bool RepackItems(Tovrek& t, int oldMax, int newMax, int mode);
+// With kRepackKeepSaved nothing is rewritten unless the items that no
+// longer fit are in the saved-items file first (else OverflowNotKept).
+// When the file is not written the table is unchanged.
+RepackResult RepackItems(Tovrek& t, int oldMax, int newMax, int mode);
 
 // Rewrites the items file for `newMax` > `oldMax` items per bar: every bar
 // gets empty slots at its end; positions within bars do not change. The

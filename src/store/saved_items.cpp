@@ -5,10 +5,12 @@
 
 namespace tovrek {
 
-void SaveCurrentItem(Tovrek& t) {
+bool SaveCurrentItem(Tovrek& t) {
   const int save = t.items.SaveSlot();
   t.items.CopyItem(t.CurrentItem, save);
-  SaveItems(t, save);
+  if (SaveToSavedItems(t, {save})) return true;
+  TellSavedItemsNotWritten(t);
+  return false;
 }
 
 }  // namespace tovrek
