@@ -236,6 +236,49 @@ TEST_F(SavedItems, SavingTheCheckClearsTheSlotsAndKeepsThemInTheSavedItems) {
   EXPECT_EQ(BoxesWith(t->Text(994)), 1);
 }
 
+// Cancel undoes every deletion made since the last Save, also after one.
+TEST_F(SavedItems, TheChecksCancelUndoesTheDeletionsAfterTheLastSave) {
+  Put(1, "GoneA", false);
+  Put(2, "GoneB", false);
+  SaveItems(*t, 0);
+  fake.forms.scripts["FrmBackupItems"] = [this](Form& form) {
+    auto& d = static_cast<FrmBackupItems&>(form);
+    d.CmdWis_Click();  // GoneA, saved
+    d.CmdBewaar_Click();
+    d.CmdWis_Click();  // GoneB, not saved
+    fake.boxes.answers = {BoxAnswer::No, BoxAnswer::Ok};
+    d.CmdAnnuleer_Click();
+  };
+  CheckAllItems(*t);
+  EXPECT_EQ(Captions(1, 2), (std::vector<std::string>{"", "GoneB"}));
+  SaveItems(*t, 0);
+  EXPECT_EQ(SplitLines(fake.FileContent(kDropItemsFile))[1].substr(0, 7), "GoneB><");
+}
+
+// A Save that compacts the bars moves the listed items: each deletion still
+// clears the item its entry names.
+TEST_F(SavedItems, AfterACompactingSaveTheChecksDeletionsFollowTheItems) {
+  t->options.AutoSchik = 1;
+  Put(1, "a");
+  Put(2, "X", false);
+  Put(3, "b");
+  Put(4, "Y", false);
+  Put(5, "c");
+  SaveItems(*t, 0);
+  fake.forms.scripts["FrmBackupItems"] = [](Form& form) {
+    auto& d = static_cast<FrmBackupItems&>(form);
+    d.CmdWis_Click();  // X
+    d.CmdBewaar_Click();
+    d.CmdWis_Click();  // Y, now in slot 3
+    d.CmdBewaar_Click();
+    d.CmdAnnuleer_Click();
+  };
+  CheckAllItems(*t);
+  EXPECT_EQ(Captions(1, 5), (std::vector<std::string>{"a", "b", "c", "", ""}));
+  ASSERT_EQ(SavedLines().size(), 2u);
+  EXPECT_EQ(SavedLines()[1].substr(0, 3), "Y><");
+}
+
 // The check's Save clears slots only once their copies are in the saved
 // items: a saved-items file that cannot be written keeps every item.
 TEST_F(SavedItems, TheChecksSaveKeepsTheItemsWhenTheirCopiesCannotBeKept) {

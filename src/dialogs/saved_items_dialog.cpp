@@ -12,6 +12,7 @@
 #include "core/tovrek.h"
 #include "core/unload_forms.h"
 #include "store/item_check.h"
+#include "store/item_line.h"
 #include "store/items_file.h"
 
 namespace tovrek {
@@ -230,7 +231,8 @@ void FrmBackupItems::RemoveEntry(int line) {
   std::string& text = lines_[static_cast<size_t>(line - 1)];
   if (mode_ == SavedItemsMode::Check && line <= static_cast<int>(t_.check.MissingSlots.size())) {
     deleted_.push_back(text);
-    t_.items.ClearItem(t_.check.MissingSlots[static_cast<size_t>(line - 1)]);
+    const int slot = t_.check.MissingSlots[static_cast<size_t>(line - 1)];
+    if (slot >= 1) t_.items.ClearItem(slot);  // 0: the item is no longer in the table
   }
   text.clear();
   const std::string tail = "(" + std::to_string(line) + ")";
@@ -273,6 +275,7 @@ void FrmBackupItems::CmdBewaar_Click() {
     if (!AppendSavedLines(t_, deleted_)) return ReportUnwritten();
     deleted_.clear();
     SaveItems(t_, 0);
+    FollowMovedItems();
     saved_ = true;
     ShowBarOf(t_.CurrentItem);
     if ((*this)("CmbTitels").list.empty()) (*this)("CmdGaNaar").enabled = false;
@@ -283,6 +286,32 @@ void FrmBackupItems::CmdBewaar_Click() {
     if (!t_.os.files.WriteAll(t_.paths.SavedItemsFile, JoinLines(kept))) return ReportUnwritten();
   }
   (*this)("CmdBewaar").enabled = false;
+}
+
+// The entry's line is its item as listed; an item that moved is found again
+// by that line, each slot taken once, so that two equal items keep two
+// entries. The slot an entry had is preferred while it still holds the item.
+void FrmBackupItems::FollowMovedItems() {
+  std::vector<int>& slots = t_.check.MissingSlots;
+  const int count = t_.items.SlotCount();
+  std::vector<bool> taken(static_cast<size_t>(count) + 1, false);
+  auto holds = [&](int s, const std::string& line) {
+    return s >= 1 && s <= count && !taken[static_cast<size_t>(s)] && ItemLine(t_.items[s]) == line;
+  };
+  for (size_t k = 0; k < slots.size() && k < lines_.size(); ++k) {
+    const std::string& line = lines_[k];
+    if (Trim(line).empty()) continue;
+    int found = holds(slots[k], line) ? slots[k] : 0;
+    for (int s = 1; found == 0 && s <= count; ++s)
+      if (holds(s, line)) found = s;
+    slots[k] = found;
+    if (found != 0) taken[static_cast<size_t>(found)] = true;
+  }
+}
+
+bool FrmBackupItems::Unsaved() const {
+  const Control* save = Find("CmdBewaar");
+  return save && save->enabled;
 }
 
 // Save stays enabled: the changes are still only in the dialog.

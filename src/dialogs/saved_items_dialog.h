@@ -32,6 +32,8 @@ class FrmBackupItems : public Form {
   void CmdHelp_Click();
 
   bool Saved() const { return saved_; }
+  // Changes made since the last Save (or since loading): Cancel dropped them.
+  bool Unsaved() const;
   bool WentToItem() const { return goTo_; }
   // The in-memory lines, 1-based as in the file; deleted ones are blank.
   const std::vector<std::string>& Lines() const { return lines_; }
@@ -48,6 +50,9 @@ class FrmBackupItems : public Form {
   void ShowBarOf(int slot);
   // Says that the saved-items file could not be written.
   void ReportUnwritten();
+  // Check mode, after a Save that may have compacted the bars: each entry
+  // left takes the slot that now holds its item.
+  void FollowMovedItems();
 
   Tovrek& t_;
   SavedItemsMode mode_;

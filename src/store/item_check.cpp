@@ -39,13 +39,14 @@ bool ListFailingSlots(Tovrek& t, std::string& list) {
 CheckEnd ShowCheckList(Tovrek& t, const std::string& listPath) {
   t.bar.OLEDropMode = 0;
   t.check.CheckMode = true;
-  bool saved = false, goTo = false;
+  bool saved = false, unsaved = false, goTo = false;
   {
     FrmBackupItems dialog(t, SavedItemsMode::Check);
     RegisterDialog(t, DialogKind::SavedItems, &dialog);
     t.os.forms.ShowModal(dialog);
     ForgetDialog(t, DialogKind::SavedItems);
     saved = dialog.Saved();
+    unsaved = dialog.Unsaved();
     goTo = dialog.WentToItem();
   }
   t.bar.OLEDropMode = 1;
@@ -53,7 +54,9 @@ CheckEnd ShowCheckList(Tovrek& t, const std::string& listPath) {
   t.os.files.Delete(listPath);
   t.bar.SlotMode = slot_mode::Off;
   t.bar.BarShown = false;
-  if (!saved) LeesTovrekini(t, 0, "");  // undoes what was cleared
+  // The file holds what was saved last: reading it undoes every clearing
+  // made since, also after an earlier Save.
+  if (!saved || unsaved) LeesTovrekini(t, 0, "");
   CancelDrag(t);
   if (saved) t.os.boxes.Show(t.Text(994), t.Text(999), BoxIcon::Information, BoxButtons::Ok);
   t.bar.PauseAfterDialog = 2;
