@@ -118,6 +118,7 @@ struct ValidationCase {
 TEST_F(Editor, SaveValidatesTheItemFirst) {
   const ValidationCase cases[] = {
       {"a missing tool tip is refused even with a good program", "C:\\Apps\\First.exe", "", BoxAnswer::Ok, 249, false},
+      {"a tool tip of blanks is no tool tip", "C:\\Apps\\First.exe", "   ", BoxAnswer::Ok, 249, false},
       {"a missing program is kept after Yes", "C:\\Nowhere\\x.exe", "X", BoxAnswer::Yes, 246, true},
       {"a missing program is not saved after No", "C:\\Nowhere\\x.exe", "X", BoxAnswer::No, 246, false},
   };

@@ -127,13 +127,17 @@ bool FrmItemsWijzigen::ValidateItem() {
   const std::string& sound = (*this)("TxtGeluid").text;
   if (ValidationCode == validation::Fine && !sound.empty() && !files.Exists(sound))
     ValidationCode = validation::NoSound;
-  if (ValidationCode == validation::Fine && (*this)("TxtTooltip").text.empty() && !program.empty())
+  if (ValidationCode == validation::Fine && !HasCaption() && !program.empty())
     ValidationCode = validation::NoTooltip;
   return ReportValidation();
 }
 
+// A caption of blanks reads back as none, and a slot without a caption
+// counts as free: it would be filled over by the next drop or paste.
+bool FrmItemsWijzigen::HasCaption() { return !Trim((*this)("TxtTooltip").text).empty(); }
+
 bool FrmItemsWijzigen::ReportValidation() {
-  if ((*this)("TxtTooltip").text.empty()) ValidationCode = validation::NoTooltip;
+  if (!HasCaption()) ValidationCode = validation::NoTooltip;
   if (ValidationCode == validation::Fine) return true;
   if (ValidationCode == validation::NoTooltip) {
     Ask(t_.Text(249), BoxButtons::Ok, BoxIcon::Warning);

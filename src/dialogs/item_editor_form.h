@@ -43,6 +43,8 @@ class FrmItemsWijzigen : public Form {
   // Sets ValidationCode; false when the action is to stop.
   bool ValidateItem();
   bool ReportValidation();
+  // The tool-tip box holds more than blanks.
+  bool HasCaption();
   void ShowDisplayChoices(int depth);
 
   void CmdBewaar_Click();
