@@ -34,23 +34,37 @@ class SavedItems : public DropFixture, public ::testing::Test {
   std::vector<std::string> SavedLines() { return SplitLines(fake.FileContent(kDropSavedItems)); }
 };
 
-TEST_F(SavedItems, AFileOfMoreThan1000LinesKeepsItsNewestWhenTheDialogOpensAndAfterAnAppend) {
+// A file over the limit is cut once to its newest 906 lines, when a line is
+// appended or the list is saved; the dialog shows those lines, and opening
+// it writes nothing.
+TEST_F(SavedItems, AFileOverTheLimitIsCutOnceToItsNewestLinesAndNotByOpeningTheDialog) {
   fake.PutFile(kDropSavedItems, Lines(1, 1005));
-  FrmBackupItems dialog(*t, SavedItemsMode::Normal);
-  dialog.Load();
-  EXPECT_EQ(SavedLines().size(), 906u);
-  EXPECT_EQ(SavedLines().front().substr(0, 9), "Item100><");
-  EXPECT_EQ(dialog("CmbTitels").list.size(), 906u);
-  EXPECT_EQ(dialog.caption, t->Text(970) + " (906)");
-
-  fake.PutFile(kDropSavedItems, Lines(1, 1000));
-  Put(1, "Fresh");
-  t->CurrentItem = 1;
-  SaveCurrentItem(*t);
-  const auto lines = SavedLines();
-  ASSERT_EQ(lines.size(), 902u);
-  EXPECT_EQ(lines.front().substr(0, 9), "Item100><");
-  EXPECT_EQ(lines.back().substr(0, 7), "Fresh><");
+  {
+    FrmBackupItems dialog(*t, SavedItemsMode::Normal);
+    dialog.Load();
+    EXPECT_EQ(SavedLines().size(), 1005u);
+    EXPECT_EQ(dialog("CmbTitels").list.size(), 906u);
+    EXPECT_EQ(dialog.caption, t->Text(970) + " (906)");
+    dialog("CmbTitels").listIndex = 1;  // "Item1000 (901)", after "Item100 (1)"
+    dialog.CmdWis_Click();
+    dialog.CmdBewaar_Click();
+    const auto lines = SavedLines();
+    ASSERT_EQ(lines.size(), 905u);
+    EXPECT_EQ(lines.front().substr(0, 9), "Item100><");
+    EXPECT_EQ(lines[900].substr(0, 10), "Item1001><");
+  }
+  for (int appended : {5000, 1000}) {
+    fake.PutFile(kDropSavedItems, Lines(1, appended));
+    Put(1, "Fresh");
+    t->CurrentItem = 1;
+    SaveCurrentItem(*t);
+    const auto lines = SavedLines();
+    ASSERT_EQ(lines.size(), 906u) << appended;
+    EXPECT_EQ(lines.front(), SplitLines(Lines(appended - 904, appended - 904))[0]) << appended;
+    EXPECT_EQ(lines.back().substr(0, 7), "Fresh><") << appended;
+    FrmBackupItems(*t, SavedItemsMode::Normal).Load();
+    EXPECT_EQ(SavedLines(), lines) << appended;
+  }
 }
 
 TEST_F(SavedItems, AnItemIsSavedOnceAndOnlyWithACaption) {

@@ -116,10 +116,9 @@ void FrmBackupItems::LoadLines() {
   std::string content;
   lines_.clear();
   if (t_.os.files.ReadAll(path, content)) lines_ = SplitLines(content);
-  if (mode_ == SavedItemsMode::Normal && lines_.size() > kSavedItemsLimit) {
-    lines_ = KeepNewestSavedLines(lines_);
-    t_.os.files.WriteAll(path, JoinLines(lines_));
-  }
+  // A file over the limit shows what a save will keep; only a save, or the
+  // next append, writes the cut.
+  if (mode_ == SavedItemsMode::Normal && lines_.size() > kSavedItemsLimit) lines_ = KeepNewestSavedLines(lines_);
 }
 
 void FrmBackupItems::FillList() {
@@ -280,10 +279,8 @@ void FrmBackupItems::CmdBewaar_Click() {
     ShowBarOf(t_.CurrentItem);
     if ((*this)("CmbTitels").list.empty()) (*this)("CmdGaNaar").enabled = false;
   } else {
-    std::vector<std::string> kept;
-    for (const std::string& l : lines_)
-      if (!Trim(l).empty()) kept.push_back(l);
-    if (!t_.os.files.WriteAll(t_.paths.SavedItemsFile, JoinLines(kept))) return ReportUnwritten();
+    if (!t_.os.files.WriteAll(t_.paths.SavedItemsFile, JoinLines(KeepNewestSavedLines(lines_))))
+      return ReportUnwritten();
   }
   (*this)("CmdBewaar").enabled = false;
 }

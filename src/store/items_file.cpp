@@ -195,8 +195,9 @@ bool AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
 
 std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& lines) {
   std::vector<std::string> kept;
-  for (size_t k = kSavedItemsDropped; k < lines.size(); ++k)
-    if (!Trim(lines[k]).empty()) kept.push_back(lines[k]);
+  for (const std::string& line : lines)
+    if (!Trim(line).empty()) kept.push_back(line);
+  if (kept.size() > kSavedItemsLimit) kept.erase(kept.begin(), kept.end() - static_cast<long>(kSavedItemsKept));
   return kept;
 }
 

@@ -40,10 +40,12 @@ bool AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines);
 // Tells the user that items could not be kept: the saved-items file named.
 void TellSavedItemsNotWritten(Tovrek& t);
 
-// The saved-items file is held to this many lines: past it, the oldest 99
-// go and the non-blank lines from line 100 on stay.
+// The saved-items file is held to this many lines. A list over it is cut
+// once to its newest kSavedItemsKept lines, so that it grows again for a
+// while before the next cut.
 inline constexpr size_t kSavedItemsLimit = 1000;
-inline constexpr size_t kSavedItemsDropped = 99;
+inline constexpr size_t kSavedItemsKept = 906;
+// The non-blank lines; of a list over the limit only the newest kept.
 std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& lines);
 
 // Tells the user that the items could not be written: the items file
