@@ -325,6 +325,7 @@ void FrmBackupItems::CmdAnnuleer_Click() {
 void FrmBackupItems::CmdGaNaar_Click() {
   const int line = SelectedLine();
   if (line == 0 || line > static_cast<int>(t_.check.MissingSlots.size())) return;
+  if (t_.check.MissingSlots[static_cast<size_t>(line - 1)] < 1) return;  // the item is gone from the table
   goTo_ = true;
   t_.CurrentItem = t_.check.MissingSlots[static_cast<size_t>(line - 1)];
   Unload();
