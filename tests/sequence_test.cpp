@@ -70,6 +70,22 @@ TEST_F(Sequence, APlaylistInOrderStartsAgainAfterItsLast) {
   EXPECT_TRUE(fake.clock.IsOn(TimerId::Playlist));
 }
 
+// An editor's UTF-8 byte-order mark is not part of the first line: before
+// an entry or before the "#EXTM3U" header, every entry plays.
+TEST_F(Sequence, APlaylistWithAByteOrderMarkPlaysItsFirstEntry) {
+  for (const std::string first : {"c:\\1.mp3\r\n", "#EXTM3U\r\nc:\\1.mp3\r\n"}) {
+    ResetSequence(*t);
+    mci.opened.clear();
+    PutMedia("c:\\1.mp3", 2000);
+    PutMedia("c:\\2.mp3", 2000);
+    fake.PutFile("c:\\bom.qpl", "\xEF\xBB\xBF" + first + "c:\\2.mp3\r\n");
+    EXPECT_EQ(ReadPlaylist(fake.files, "c:\\bom.qpl"), (Strings{"c:\\1.mp3", "c:\\2.mp3"})) << first;
+    StartSequence(*t, "c:\\bom.qpl");
+    RunFor(600);
+    EXPECT_EQ(Played(), Strings{"c:\\1.mp3"}) << first;
+  }
+}
+
 TEST_F(Sequence, RandomOrderPlaysEachEntryOnceAPass) {
   t->music.RandomOrder = true;
   StartSequence(*t, Playlist("c:\\l.qpl", {"c:\\1.mp3", "c:\\2.mp3", "c:\\3.mp3"}));

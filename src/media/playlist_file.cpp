@@ -1,6 +1,7 @@
 #include "media/playlist_file.h"
 
 #include "core/paths.h"
+#include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "media/media_names.h"
 #include "platform/files.h"
@@ -47,7 +48,7 @@ std::vector<std::string> PlaylistEntries(std::string_view content, const std::st
 
 std::vector<std::string> ReadPlaylist(Files& files, const std::string& path) {
   std::string content;
-  if (path.empty() || !files.ReadAll(path, content)) return {};
+  if (path.empty() || !ReadTextFile(files, path, content)) return {};
   return PlaylistEntries(content, ParentFolder(path));
 }
 

@@ -16,7 +16,8 @@ class Files;
 // playlists mean it.
 std::vector<std::string> PlaylistEntries(std::string_view content, const std::string& playlistFolder);
 
-// The entries of a playlist file; none when it cannot be read.
+// The entries of a playlist file, read without an editor's byte-order
+// mark; none when it cannot be read.
 std::vector<std::string> ReadPlaylist(Files& files, const std::string& path);
 
 }  // namespace tovrek
