@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "bmp_bytes.h"
 #include "browser_fixture.h"
 #include "core/text_helpers.h"
 #include "desktop/pictures.h"
@@ -19,6 +20,7 @@ class Pictures : public ::testing::Test, public BrowserFixture {
   Pictures() {
     for (const char* f : {"sky.bmp", "sea.jpg", "arrow.cur", "broken.gif", "tool.exe"})
       fake.PutFile(std::string("C:\\Pics\\") + f, std::string("picture ") + f);
+    fake.PutFile("C:\\Pics\\sky.bmp", BmpBytes(2, 2, 's'));
     for (const char* f : {"sky.bmp", "sea.jpg", "arrow.cur"})
       fake.graphics.pictures[std::string("C:\\Pics\\") + f] = {16, 16};
     fake.windows.cursorFiles["C:\\Pics\\arrow.cur"] = 77;
@@ -157,6 +159,8 @@ TEST_F(Pictures, WallpaperPreviewOkAndCancel) {
   SetDesktop("TileWallpaper", "1");
   t->options.Achtergrond = "C:\\Pics\\sky.bmp";
   SaveOptions(*t);
+  fake.PutFile(kBmp, BmpBytes(2, 2, 's'));
+  SetDesktop("Wallpaper", kBmp);
   // Cancel after two layouts and a preview puts both back.
   Choose(kWallpaper, [&](FrmBladeren& b) {
     EXPECT_EQ(b("OptLayout", 1).value, 1);
@@ -171,7 +175,7 @@ TEST_F(Pictures, WallpaperPreviewOkAndCancel) {
   EXPECT_EQ(Desktop("WallpaperStyle"), "0");
   EXPECT_EQ(Desktop("TileWallpaper"), "1");
   EXPECT_EQ(fake.desktop.wallpaper, kBmp);
-  EXPECT_EQ(fake.FileContent(kBmp), "picture sky.bmp");
+  EXPECT_EQ(fake.FileContent(kBmp), BmpBytes(2, 2, 's'));
   EXPECT_FALSE(fake.files.Exists(kPreview));
   // OK takes the picture, converted, and stores it at line 60.
   Choose(kWallpaper, [&](FrmBladeren& b) {
@@ -187,6 +191,44 @@ TEST_F(Pictures, WallpaperPreviewOkAndCancel) {
   EXPECT_EQ(t->options.Achtergrond, "");
   EXPECT_EQ(fake.desktop.wallpaper, "");
   EXPECT_FALSE(fake.files.Exists(kBmp));
+}
+
+// With no wallpaper of the program's own, Cancel after a layout and a
+// preview leaves the desktop on exactly the picture it showed before and
+// makes or removes no file for it.
+TEST_F(Pictures, CancelWithoutAWallpaperOfItsOwnPutsBackTheDesktopsOwn) {
+  const std::string clouds = "C:\\Windows\\Clouds.bmp";
+  fake.PutFile(clouds, BmpBytes(3, 3, 'c'));
+  fake.graphics.pictures[clouds] = {3, 3};
+  const struct {
+    std::string shown;  // the desktop's wallpaper before
+    bool fileBefore;    // Tvk-Wallpaper.bmp there before
+  } cases[] = {{clouds, false}, {kBmp, true}, {"", false}};
+  for (const auto& c : cases) {
+    fake.files.Delete(kBmp);
+    if (c.fileBefore) fake.PutFile(kBmp, BmpBytes(2, 2, 'k'));
+    SetDesktop("Wallpaper", c.shown);
+    SetDesktop("WallpaperStyle", "2");
+    SetDesktop("TileWallpaper", "0");
+    Choose(kWallpaper, [&](FrmBladeren& b) {
+      Press(b, "OptLayout", 1);
+      b.SetFolder("C:\\Pics");
+      ClickFile(b, "sea.jpg");
+      EXPECT_EQ(fake.desktop.wallpaper, kPreview);
+      b.QueryClose();
+    });
+    EXPECT_EQ(fake.desktop.wallpaper, c.shown);
+    EXPECT_EQ(Desktop("Wallpaper"), c.shown);
+    EXPECT_EQ(Desktop("WallpaperStyle"), "2");
+    EXPECT_EQ(Desktop("TileWallpaper"), "0");
+    EXPECT_EQ(fake.files.Exists(kBmp), c.fileBefore) << c.shown;
+    if (c.fileBefore) {
+      EXPECT_EQ(fake.FileContent(kBmp), BmpBytes(2, 2, 'k'));
+    }
+    EXPECT_EQ(fake.FileContent(clouds), BmpBytes(3, 3, 'c'));
+    EXPECT_EQ(t->options.Achtergrond, "");
+    EXPECT_FALSE(fake.files.Exists(kPreview));
+  }
 }
 
 TEST_F(Pictures, CursorPreviewNudgesThePointer) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bmp_bytes.h"
 #include "browser_fixture.h"
 #include "core/text_helpers.h"
 #include "actions/command_menu_actions.h"
@@ -21,12 +22,13 @@ int UsedCount(const std::string& markers) {
 class Wallpaper : public ::testing::Test, public BrowserFixture {
  public:
   Wallpaper() {
-    fake.PutFile("C:\\Pics\\a.bmp", "BMa");
+    fake.PutFile("C:\\Pics\\a.bmp", BmpBytes(2, 2, 'a'));
     fake.PutFile("C:\\Pics\\b.jpg", "jpeg b");
     fake.PutFile("C:\\Pics\\c.gif", "gif c");
     fake.PutFile("C:\\Pics\\broken.jpg", "not a picture");
     fake.PutFile("C:\\Pics\\notes.txt", "x");
     fake.files.CreateFolder("C:\\Pics\\d.jpg");  // a folder, no picture
+    fake.graphics.pictures["C:\\Pics\\a.bmp"] = {2, 2};
     fake.graphics.pictures["C:\\Pics\\b.jpg"] = {10, 10};
     fake.graphics.pictures["C:\\Pics\\c.gif"] = {10, 10};
   }
@@ -38,9 +40,9 @@ TEST_F(Wallpaper, ConvertToBmp) {
     const char* source;
     const char* target;
     bool made;
-    const char* content;  // of the target afterwards
+    std::string content;  // of the target afterwards
   } cases[] = {
-      {"C:\\Pics\\a.bmp", kBmp, true, "BMa"},              // a .bmp is copied byte for byte
+      {"C:\\Pics\\a.bmp", kBmp, true, BmpBytes(2, 2, 'a')},  // a .bmp is copied byte for byte
       {"C:\\Pics\\b.jpg", kBmp, true, "BMC:\\Pics\\b.jpg"},  // decoded and written as a bitmap
       {"C:\\Pics\\broken.jpg", kBmp, false, "old"},        // a failed decode keeps the target
       {"C:\\Gone\\x.bmp", kBmp, false, "old"},             // so does a missing picture
@@ -54,6 +56,51 @@ TEST_F(Wallpaper, ConvertToBmp) {
     EXPECT_EQ(ConvertToBmp(*t, c.source, c.target), c.made) << c.source;
     EXPECT_EQ(fake.FileContent(kBmp), c.content) << c.source;
     EXPECT_FALSE(fake.files.Exists(std::string(kBmp) + ".new")) << c.source;
+  }
+}
+
+// A ".bmp" becomes the wallpaper file only when it is a whole bitmap that
+// decodes (the decoder is not trusted to notice a file cut short); one that
+// holds another picture format is decoded and written as a bitmap.
+TEST_F(Wallpaper, ABrokenBmpLeavesTheWallpaperFile) {
+  const std::string whole = BmpBytes(4, 3);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool decodes;          // what the platform's loader says of it
+    const char* content;   // of Tvk-Wallpaper.bmp afterwards; null: the bytes themselves
+  } cases[] = {
+      {"whole.bmp", whole, true, nullptr},
+      {"empty.bmp", "", false, "old"},
+      {"cut.bmp", whole.substr(0, whole.size() - 5), true, "old"},
+      {"header.bmp", BmpBytes(4, 3, 'x', 20000, 20000), true, "old"},
+      {"undecoded.bmp", whole, false, "old"},
+      {"renamed.bmp", "\xFF\xD8\xFF\xE0 jpeg", true, "BMC:\\Pics\\renamed.bmp"},
+      {"junk.bmp", "\xFF\xD8\xFF\xE0 jpeg", false, "old"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = std::string("C:\\Pics\\") + c.name;
+    fake.PutFile(path, c.bytes);
+    if (c.decodes) fake.graphics.pictures[path] = {4, 3};
+    fake.PutFile(kBmp, "old");
+    EXPECT_EQ(ConvertToBmp(*t, path, kBmp), std::string(c.content ? c.content : "") != "old") << c.name;
+    EXPECT_EQ(fake.FileContent(kBmp), c.content ? std::string(c.content) : c.bytes) << c.name;
+  }
+  // From the random folder, the desktop keeps its picture.
+  for (const char* name : {"empty.bmp", "cut.bmp", "header.bmp"}) {
+    const std::string folder = std::string("C:\\Broken ") + name + "\\";
+    const std::string original = std::string("C:\\Pics\\") + name;
+    fake.PutFile(folder + name, fake.FileContent(original));
+    if (fake.graphics.pictures.count(original)) fake.graphics.pictures[folder + name] = {4, 3};
+    fake.PutFile(kBmp, "old");
+    fake.desktop.wallpapers.clear();
+    t->options.WallpaperFolder = folder;
+    t->options.Achtergrond = "C:\\Pics\\a.bmp";
+    bool setNow = true;
+    RandomWallpaperPick(*t, setNow);
+    EXPECT_EQ(fake.FileContent(kBmp), "old") << name;
+    EXPECT_TRUE(fake.desktop.wallpapers.empty()) << name;
+    EXPECT_EQ(t->options.Achtergrond, "C:\\Pics\\a.bmp") << name;
   }
 }
 

@@ -126,6 +126,26 @@ void AllBars(Tovrek& t, FrmBladeren& b) {
   PreviewBar(t);
 }
 
+// Cancel puts back the layout and the very wallpaper the desktop showed when
+// the chooser opened, whoever made it, and makes no file. Only a desktop
+// left on the preview file (by a chooser that never closed) gets the chosen
+// wallpaper again, since that file goes when the choice ends.
+void CancelWallpaper(Tovrek& t) {
+  if (t.pictures.PictureKind != 5) return;
+  WriteRegistryText(t, kDesktopKey, "WallpaperStyle", t.pictures.SavedStyle);
+  WriteRegistryText(t, kDesktopKey, "TileWallpaper", t.pictures.SavedTile);
+  const std::string& saved = t.pictures.SavedWallpaper;
+  if (!SameFile(t, saved, UserFile(t, kPreviewWallpaperFile))) {
+    t.os.desktop.SetWallpaper(saved);
+    return;
+  }
+  const std::string file = UserFile(t, kWallpaperFile);
+  if (!t.options.Achtergrond.empty() && ConvertToBmp(t, t.options.Achtergrond, file))
+    t.os.desktop.SetWallpaper(file);
+  else
+    t.os.desktop.SetWallpaper("");
+}
+
 }  // namespace
 
 int CurrentLayoutOption(Tovrek& t) {
@@ -145,18 +165,7 @@ void WirePicturePreviews(Tovrek& t, FrmBladeren& b) {
     const std::string file = UserFile(t, kWallpaperFile);
     if (ConvertToBmp(t, t.options.Achtergrond, file)) t.os.desktop.SetWallpaper(file);
   };
-  b.onPictureCancel = [&t] {
-    if (t.pictures.PictureKind != 5) return;
-    WriteRegistryText(t, kDesktopKey, "WallpaperStyle", t.pictures.SavedStyle);
-    WriteRegistryText(t, kDesktopKey, "TileWallpaper", t.pictures.SavedTile);
-    const std::string file = UserFile(t, kWallpaperFile);
-    if (t.options.Achtergrond.empty()) {
-      t.os.desktop.SetWallpaper("");
-      return;
-    }
-    ConvertToBmp(t, t.options.Achtergrond, file);
-    t.os.desktop.SetWallpaper(file);
-  };
+  b.onPictureCancel = [&t] { CancelWallpaper(t); };
   for (int i = 0; i < 2; ++i) b("CmdScrol", i).onClick = [&t, &b, i] { StepBar(t, b, i == 0 ? -1 : 1); };
   b("CmdAchtergrond", 0).onClick = [&t, &b] { AllBars(t, b); };
   b("CmdAchtergrond", 1).onClick = [&t] { SaveOptions(t); };

@@ -105,20 +105,27 @@ std::string SetUpKind(Tovrek& t, FrmBladeren& b, int kind) {
       Show(b, {"FraLayout", "ImgTray"});
       p.SavedStyle = ReadRegistryText(t, kDesktopKey, "WallpaperStyle");
       p.SavedTile = ReadRegistryText(t, kDesktopKey, "TileWallpaper");
+      p.SavedWallpaper = ReadRegistryText(t, kDesktopKey, "Wallpaper");
       const int layout = CurrentLayoutOption(t);
       if (layout > 0) b.SelectOption(b("OptLayout", layout));
       b.caption = t.Text(321);
       b.pattern = kWallpaperPattern;
-      std::string start = t.options.Achtergrond;
-      if (start.empty()) {
-        start = ReadRegistryText(t, kDesktopKey, "Wallpaper");
-        if (!start.empty()) ConvertToBmp(t, start, UserFile(t, kWallpaperFile));
-      }
+      // With no wallpaper of its own the browser starts at the desktop's.
+      // Nothing is converted yet: OK converts what it takes, and Cancel
+      // puts back what was set, so no file need change before either.
+      const std::string start = t.options.Achtergrond.empty() ? p.SavedWallpaper : t.options.Achtergrond;
       t.options.Achtergrond = start;
       return start;
     }
     default: return {};
   }
+}
+
+// Tvk-Wallpaper.bmp goes with the choice of a wallpaper, unless the
+// desktop still shows it (a Cancel that put it back).
+void DeleteUnusedWallpaperFile(Tovrek& t) {
+  const std::string file = UserFile(t, kWallpaperFile);
+  if (!SameFile(t, ReadRegistryText(t, kDesktopKey, "Wallpaper"), file)) t.os.files.Delete(file);
 }
 
 void AfterClose(Tovrek& t, FrmBladeren& b, int kind) {
@@ -132,7 +139,7 @@ void AfterClose(Tovrek& t, FrmBladeren& b, int kind) {
         t.options.SpatieIcoonIndex = 0;
       }
       if (kind == kMouseCursor) t.options.Muiswijzer.clear();
-      if (kind == kWallpaper) t.os.files.Delete(UserFile(t, kWallpaperFile));
+      if (kind == kWallpaper) DeleteUnusedWallpaperFile(t);
       break;
     case BrowseEnd::Ok:
       // OK with only a folder chosen stores nothing.
@@ -195,7 +202,7 @@ void ChoosePicture(Tovrek& t, int kind) {
   UnloadForms(t, UnloadWhich::AllDialogs);
   p.PictureKind = 0;
   t.os.files.Delete(UserFile(t, kPreviewWallpaperFile));
-  if (t.options.Achtergrond.empty()) t.os.files.Delete(UserFile(t, kWallpaperFile));
+  if (t.options.Achtergrond.empty()) DeleteUnusedWallpaperFile(t);
   if (barKinds || kind == kPopupPicture) HideIfVisible(t, BarWindow::FrmTovrek);
 }
 

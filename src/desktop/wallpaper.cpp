@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "desktop/bmp_file.h"
 
 namespace tovrek {
 
@@ -20,10 +21,6 @@ std::string Normalised(Tovrek& t, const std::string& path) {
   if (!t.os.files.Exists(path)) return path;
   const std::string shortName = t.os.files.ShortPathName(path);
   return shortName.empty() ? path : shortName;
-}
-
-bool SameFile(Tovrek& t, const std::string& a, const std::string& b) {
-  return EqualsNoCase(a, b) || EqualsNoCase(Normalised(t, a), Normalised(t, b));
 }
 
 // The pictures of a folder, sorted by name as the hidden sorted list keeps
@@ -52,6 +49,22 @@ std::set<int> UsedMarkers(const std::string& content) {
   return used;
 }
 
+// Writes the BMP copy of `source` to `temp`, only from a picture that
+// decodes. A sound bitmap is copied byte for byte; one cut short or with a
+// header that claims more than the file holds is refused, since the desktop
+// would be left with no picture; a ".bmp" that holds another format (a
+// renamed JPEG) is decoded and written as a bitmap like any other picture.
+bool MakeBmpCopy(Tovrek& t, const std::string& source, const std::string& temp) {
+  if (EndsWithNoCase(source, ".bmp")) {
+    std::string bytes;
+    if (!t.os.files.ReadAll(source, bytes)) return false;
+    if (LooksLikeBmp(bytes))
+      return IsWholeBmp(bytes) && t.os.graphics.LoadPicture(source) != nullptr && t.os.files.Copy(source, temp);
+  }
+  auto picture = t.os.graphics.LoadPicture(source);
+  return picture && t.os.graphics.SaveAsBmp(*picture, temp);
+}
+
 }  // namespace
 
 std::string ReadRegistryText(Tovrek& t, const std::string& key, const std::string& name) {
@@ -62,18 +75,17 @@ void WriteRegistryText(Tovrek& t, const std::string& key, const std::string& nam
   t.os.registry.WriteText(key, name, text);
 }
 
+bool SameFile(Tovrek& t, const std::string& a, const std::string& b) {
+  return EqualsNoCase(a, b) || EqualsNoCase(Normalised(t, a), Normalised(t, b));
+}
+
 std::string UserFile(const Tovrek& t, const char* name) { return JoinPath(t.paths.UserFolder, name); }
 
 bool ConvertToBmp(Tovrek& t, const std::string& source, const std::string& target) {
   if (source.empty() || target.empty()) return false;
   if (SameFile(t, source, target)) return true;
   const std::string temp = target + ".new";
-  bool made = false;
-  if (EndsWithNoCase(source, ".bmp")) {
-    made = t.os.files.Copy(source, temp);
-  } else if (auto picture = t.os.graphics.LoadPicture(source)) {
-    made = t.os.graphics.SaveAsBmp(*picture, temp);
-  }
+  bool made = MakeBmpCopy(t, source, temp);
   if (made) made = t.os.files.Copy(temp, target);
   t.os.files.Delete(temp);
   return made;

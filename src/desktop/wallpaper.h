@@ -19,11 +19,16 @@ inline constexpr const char* kRandomListFile = "Rndlist.tvk";
 std::string ReadRegistryText(Tovrek& t, const std::string& key, const std::string& name);
 void WriteRegistryText(Tovrek& t, const std::string& key, const std::string& name, const std::string& text);
 
+// The same path, ignoring case and 8.3 against long spellings.
+bool SameFile(Tovrek& t, const std::string& a, const std::string& b);
+
 // UserFolder + "\" + a wallpaper file name.
 std::string UserFile(const Tovrek& t, const char* name);
 
-// Makes `target` a BMP copy of the picture `source`: a ".bmp" is copied, any
-// other picture is decoded and written as a bitmap. The copy is made beside
+// Makes `target` a BMP copy of the picture `source`: a whole bitmap that
+// decodes is copied, any other picture is decoded and written as a bitmap,
+// and a damaged bitmap (empty, cut short, a header larger than the file) is
+// refused. The copy is made beside
 // the target and replaces it only once it is whole, so a picture that does
 // not decode leaves the target as it was. The same file under two
 // spellings (8.3 and long, or another case) is left alone. False when the

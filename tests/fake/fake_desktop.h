@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fake/fake_registry.h"
 #include "platform/desktop.h"
 
 namespace tovrek {
@@ -21,8 +22,13 @@ class FakeDesktop : public Desktop {
     wallpapers.push_back(path);
     if (refuseWallpaper) return false;
     wallpaper = path;
+    // As SPIF_UPDATEINIFILE does, the registry then names the picture.
+    if (registry) registry->texts["Control Panel\\Desktop|Wallpaper"] = path;
     return true;
   }
+
+  // Where SetWallpaper records the wallpaper; set by the platform fake.
+  FakeRegistry* registry = nullptr;
 
   bool hasProgman = true;
   // SetWallpaper calls in order; the wallpaper shown.

@@ -516,6 +516,7 @@ FakePlatform::FakePlatform()
   windows.bars = &barWindows;
   dropTargets.bars = &barWindows;
   graphics.files = &files;
+  desktop.registry = &registry;
   std::error_code ec;
   fs::create_directories(root_ + "/C/Tovrek", ec);
   fs::create_directories(root_ + "/C/Windows", ec);
