@@ -21,6 +21,8 @@ chooser="^$(module_text 321)\$"
 start_menu_at_rest
 set_desktop_value WallpaperStyle 0
 set_desktop_value TileWallpaper 1
+cp "$pics/sky.bmp" "$wallpaper"  # the chosen picture on the desktop, as OK left it
+set_desktop_value Wallpaper "$(win_path "$wallpaper")"
 
 open_chooser() {
   pick_wallpaper_entry 12
