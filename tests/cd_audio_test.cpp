@@ -4,6 +4,7 @@
 
 #include "media/cd_audio.h"
 #include "media/media_command.h"
+#include "media/media_status.h"
 #include "media/play_media.h"
 #include "media_fixture.h"
 
@@ -154,6 +155,35 @@ TEST_F(CdAudio, TheDriveSubmenuChecksTheDriveInUseAndAChoiceIsSaved) {
   const std::vector<std::string> lines = SplitLines(fake.FileContent(kMediaOptionsFile));
   ASSERT_GE(lines.size(), 39u);
   EXPECT_EQ(lines[38], "D:\\");
+}
+
+// The track of a CD sequence has finished when the disc plays another track
+// or stands at the track's length; the disc is then stopped. Replies that do
+// not read count as finished, so that a sequence never waits on them.
+TEST_F(CdAudio, ATrackHasFinishedWhenAnotherPlaysOrItsLengthIsReached) {
+  const struct {
+    const char* position;  // tt:mm:ss:ff
+    const char* length;    // of track 3, mm:ss:ff
+    bool finished, stopped;
+  } cases[] = {
+      {"03:01:20:00", "04:12:00", false, false},  // within the track
+      {"03:04:11:74", "04:12:00", false, false},  // a frame before its end
+      {"03:04:12:00", "04:12:00", true, true},    // at its length
+      {"04:00:01:00", "04:12:00", true, true},    // the next track plays
+      {"01:00:00:00", "04:12:00", true, true},    // the disc went back to the start
+      {"", "04:12:00", true, true},               // no position
+      {"03:01:20:00", "", true, false},           // no length
+  };
+  for (const auto& c : cases) {
+    Disc("12", c.position);
+    fake.media.replies["status cd length track 3"] = {0, c.length};
+    t->music.EntryIndex = 3;
+    ClearCommands();
+    std::string name = "d:\\track03.cda";
+    EXPECT_EQ(MediaFinished(*t, name), c.finished) << c.position << " " << c.length;
+    const Strings sent = Commands();
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "stop cd wait") != sent.end(), c.stopped) << c.position;
+  }
 }
 
 TEST_F(CdAudio, StopAllMediaStopsTheDiscOnlyWhenItPlays) {
