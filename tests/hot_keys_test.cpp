@@ -272,6 +272,31 @@ TEST_F(HotKeys, DTogglesTheDesktopIconsOnceAndSavesTheSetting) {
   EXPECT_EQ(fake.desktop.icons, DesktopIcons::Shown);
 }
 
+// A sequence whose playlist timer has stopped is forgotten by the next tick;
+// one still running, or any state while no mixer was found, is kept.
+TEST_F(HotKeys, TheTickForgetsASequenceOnlyOnceItsTimerHasStopped) {
+  const struct {
+    bool mixer, timerOn, forgotten;
+  } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mixer) + " " + std::to_string(c.timerOn));
+    KnowMixer(*t, c.mixer);
+    if (c.timerOn)
+      fake.clock.Start(TimerId::Playlist, 500);
+    else
+      fake.clock.Stop(TimerId::Playlist);
+    MediaState& m = t->music;
+    m.SequenceActive = m.PlaylistLoaded = m.PlayAsSequence = m.InOrder = true;
+    m.EntryIndex = 2;
+    m.SequenceName = "c:\\l.m3u";
+    m.CurrentEntry = "c:\\2.mp3";
+    TimerHotkey(*t);
+    EXPECT_EQ(m.SequenceActive || m.PlaylistLoaded || m.PlayAsSequence || m.InOrder, !c.forgotten);
+    EXPECT_EQ(m.EntryIndex, c.forgotten ? 0 : 2);
+    EXPECT_EQ(m.SequenceName.empty() && m.CurrentEntry.empty(), c.forgotten);
+  }
+}
+
 // ---- Drops and the lock --------------------------------------------------------
 
 TEST_F(HotKeys, LockModeRefusesDropsWithOrWithoutAMixer) {
