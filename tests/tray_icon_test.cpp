@@ -5,6 +5,7 @@
 
 #include "actions/launch.h"
 #include "bar/tray_icon.h"
+#include "core/unload_forms.h"
 #include "launch_fixture.h"
 
 namespace tovrek {
@@ -81,11 +82,15 @@ struct BusyCase {
 
 class TrayWhileBusy : public TrayIcon, public ::testing::WithParamInterface<BusyCase> {};
 
+// Neither button switches the bar or asks for the command menu.
 TEST_P(TrayWhileBusy, AClickDoesNothing) {
   GetParam().busy(*t);
+  const bool asked = t->poll.CommandMenuRequest;
   Click(kTrayLeftButtonUp);
+  Click(kTrayRightButtonUp);
   EXPECT_EQ(t->launch.BarInactive, 0);
   EXPECT_FALSE(fake.log.Contains("TrayModify"));
+  EXPECT_EQ(t->poll.CommandMenuRequest, asked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BusyCase{"CommandMenuAsked", [](Tovrek& tv) { tv.poll.CommandMenuRequest = true; }},
                       BusyCase{"Pasting", [](Tovrek& tv) { tv.drop.PasteState = paste_state::Pasting; }},
                       BusyCase{"PasteFoundTheBarFull", [](Tovrek& tv) { tv.drop.PasteState = paste_state::BarWasFull; }},
-                      BusyCase{"Ending", [](Tovrek& tv) { tv.core.Ending = true; }}),
+                      BusyCase{"Ending", [](Tovrek& tv) { tv.core.Ending = true; }},
+                      BusyCase{"DialogOpen",
+                               [](Tovrek& tv) {
+                                 static Form dialog("FrmOpties", "Options", 6000, 4000);
+                                 RegisterDialog(tv, DialogKind::Options, &dialog);
+                               }}),
     [](const ::testing::TestParamInfo<BusyCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
