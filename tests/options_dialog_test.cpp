@@ -263,20 +263,29 @@ TEST_F(OptionsDialog, PictureButtonsComeBackToTheDialog) {
   EXPECT_EQ(fake.forms.shownForms, (std::vector<std::string>{"FrmConfiguratie", "FrmBladeren", "FrmConfiguratie"}));
 }
 
+// The start-up shortcut's arguments show in the box; a shortcut that is
+// there but cannot be read still counts as starting with Windows, with no
+// arguments.
 TEST_F(OptionsDialog, AStartupShortcutShowsItsArguments) {
-  ShellLink link;
-  link.target = "C:\\Tovrek\\Tovrek.exe";
-  link.arguments = "/STARTUP";
-  ASSERT_TRUE(fake.shellLinks.Create(kShortcut, link));
-  std::string shown;
-  Open([&](FrmConfiguratie& d, int) {
-    EXPECT_EQ(d("ChkOpstarten").value, 0);
-    EXPECT_TRUE(d("TxtParam").enabled);
-    shown = d("TxtParam").text;
-    Press(d, "CmdAnnuleer");
-  });
-  if (shown.empty()) GTEST_SKIP() << "shortcuts are not read yet";
-  EXPECT_EQ(shown, "/STARTUP");
+  for (const bool readable : {true, false}) {
+    SCOPED_TRACE(readable);
+    if (readable) {
+      ShellLink link;
+      link.target = "C:\\Tovrek\\Tovrek.exe";
+      link.arguments = "/STARTUP";
+      ASSERT_TRUE(fake.shellLinks.Create(kShortcut, link));
+    } else {
+      fake.PutFile(kShortcut, "no shortcut");
+    }
+    std::string shown = "not read";
+    Open([&](FrmConfiguratie& d, int) {
+      EXPECT_EQ(d("ChkOpstarten").value, 0);
+      EXPECT_TRUE(d("TxtParam").enabled);
+      shown = d("TxtParam").text;
+      Press(d, "CmdAnnuleer");
+    });
+    EXPECT_EQ(shown, readable ? "/STARTUP" : "");
+  }
 }
 
 TEST_F(OptionsDialog, TheDisplayTabOffersTheListedModes) {
