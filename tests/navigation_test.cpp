@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "bar/bar_swap.h"
 #include "bar/navigation.h"
 #include "nav_fixture.h"
@@ -302,6 +304,36 @@ TEST_F(Navigation, ALockedBarLaunchesOnThePressAndRefusesEverythingElse) {
   BoxMouse(MouseAction::Down, mouse_button::Left, shift_mask::Ctrl);  // launch, then the base menu
   EXPECT_EQ(Launches(), 3);
   EXPECT_EQ(LastLaunched(), "C:\\Apps\\b.exe");
+}
+
+// Ctrl launches the item and then switches to the base menu, by a click's
+// release, by Enter, and on the press of a locked bar.
+TEST_F(Navigation, CtrlLaunchesThenSwitchesToTheBaseMenu) {
+  struct Case {
+    const char* what;
+    bool locked;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"Ctrl+click", false, [&] { BoxMouse(MouseAction::Up, mouse_button::Left, shift_mask::Ctrl); }},
+      {"Ctrl+Enter", false, [&] { Key(vk::Return, shift_mask::Ctrl); }},
+      {"Ctrl+press, locked", true, [&] { BoxMouse(MouseAction::Down, mouse_button::Left, shift_mask::Ctrl); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t->paths.UserName = "Guest";
+    t->paths.GroupName = "Main";
+    t->paths.BasisMenu = "Anna/Games";
+    t->bar.Locked = c.locked;
+    const int before = Launches();
+    ShowThree(1);
+    MoveOverSlot(2);
+    c.act();
+    EXPECT_EQ(Launches(), before + 1);
+    EXPECT_EQ(LastLaunched(), "C:\\Apps\\b.exe");
+    EXPECT_EQ(t->paths.UserName, "Anna");
+    EXPECT_EQ(t->paths.GroupName, "Games");
+  }
 }
 
 TEST_F(Navigation, JumpToBarPutsThePointerOnTheBarsTriggerPoint) {
