@@ -22,7 +22,9 @@ target_link_libraries(tovrek_tests PRIVATE tovrek_fake GTest::gtest GTest::gtest
 target_compile_options(tovrek_tests PRIVATE ${TOVREK_WARNINGS})
 target_compile_definitions(tovrek_tests PRIVATE TOVREK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 include(GoogleTest)
-gtest_discover_tests(tovrek_tests DISCOVERY_TIMEOUT 60)
+# Each test runs in well under two seconds (sanitizers on); one that takes 30
+# has hung, and fails the run instead of holding it.
+gtest_discover_tests(tovrek_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 30)
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
