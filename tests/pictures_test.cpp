@@ -231,6 +231,24 @@ TEST_F(Pictures, CancelWithoutAWallpaperOfItsOwnPutsBackTheDesktopsOwn) {
   }
 }
 
+// OK on a picture that does not convert (here the desktop's own, cut short)
+// takes nothing: no wallpaper of the program's own, the desktop unchanged.
+TEST_F(Pictures, OkOnAPictureThatDoesNotConvertTakesNothing) {
+  const std::string cut = "C:\\Windows\\Cut.bmp";
+  fake.PutFile(cut, BmpBytes(8, 8).substr(0, 100));
+  fake.graphics.pictures[cut] = {8, 8};
+  SetDesktop("Wallpaper", cut);
+  Choose(kWallpaper, [&](FrmBladeren& b) {
+    EXPECT_EQ(b.SelectedFile(), "Cut.bmp");
+    ASSERT_TRUE(b("CmdOK").enabled);
+    Press(b, "CmdOK");
+  });
+  EXPECT_EQ(t->options.Achtergrond, "");
+  EXPECT_EQ(SplitLines(fake.FileContent(t->options.OptionsFile))[59], "");
+  EXPECT_EQ(fake.desktop.wallpaper, cut);
+  EXPECT_FALSE(fake.files.Exists(kBmp));
+}
+
 TEST_F(Pictures, CursorPreviewNudgesThePointer) {
   fake.input.cursor = {100, 200};
   Choose(kMouseCursor, [&](FrmBladeren& b) {

@@ -146,6 +146,16 @@ void CancelWallpaper(Tovrek& t) {
     t.os.desktop.SetWallpaper("");
 }
 
+// OK: the picture becomes the wallpaper once it has converted; one that
+// does not changes nothing, as Cancel would.
+void TakeWallpaper(Tovrek& t, const std::string& chosen) {
+  if (t.pictures.PictureKind != 5) return;
+  const std::string file = UserFile(t, kWallpaperFile);
+  if (!ConvertToBmp(t, chosen, file)) return CancelWallpaper(t);
+  t.options.Achtergrond = chosen;
+  t.os.desktop.SetWallpaper(file);
+}
+
 }  // namespace
 
 int CurrentLayoutOption(Tovrek& t) {
@@ -159,12 +169,7 @@ int CurrentLayoutOption(Tovrek& t) {
 void WirePicturePreviews(Tovrek& t, FrmBladeren& b) {
   b.onPictureFileClick = [&t, &b] { FileClicked(t, b); };
   b.onPictureNone = [&t, &b] { return NoneClicked(t, b); };
-  b.onPictureOk = [&t, &b] {
-    if (t.pictures.PictureKind != 5) return;
-    t.options.Achtergrond = Trim(b.Selection());
-    const std::string file = UserFile(t, kWallpaperFile);
-    if (ConvertToBmp(t, t.options.Achtergrond, file)) t.os.desktop.SetWallpaper(file);
-  };
+  b.onPictureOk = [&t, &b] { TakeWallpaper(t, Trim(b.Selection())); };
   b.onPictureCancel = [&t] { CancelWallpaper(t); };
   for (int i = 0; i < 2; ++i) b("CmdScrol", i).onClick = [&t, &b, i] { StepBar(t, b, i == 0 ? -1 : 1); };
   b("CmdAchtergrond", 0).onClick = [&t, &b] { AllBars(t, b); };

@@ -111,11 +111,9 @@ std::string SetUpKind(Tovrek& t, FrmBladeren& b, int kind) {
       b.caption = t.Text(321);
       b.pattern = kWallpaperPattern;
       // With no wallpaper of its own the browser starts at the desktop's.
-      // Nothing is converted yet: OK converts what it takes, and Cancel
-      // puts back what was set, so no file need change before either.
-      const std::string start = t.options.Achtergrond.empty() ? p.SavedWallpaper : t.options.Achtergrond;
-      t.options.Achtergrond = start;
-      return start;
+      // Nothing is converted or taken yet: OK converts what it takes, and
+      // Cancel puts back what was set, so nothing need change before either.
+      return t.options.Achtergrond.empty() ? p.SavedWallpaper : t.options.Achtergrond;
     }
     default: return {};
   }
