@@ -71,6 +71,7 @@ TEST_F(Wallpaper, ABrokenBmpLeavesTheWallpaperFile) {
     const char* content;   // of Tvk-Wallpaper.bmp afterwards; null: the bytes themselves
   } cases[] = {
       {"whole.bmp", whole, true, nullptr},
+      {"topdown.bmp", BmpBytes(4, 3, 'x', 4, -3), true, nullptr},  // rows stored top first
       {"empty.bmp", "", false, "old"},
       {"cut.bmp", whole.substr(0, whole.size() - 5), true, "old"},
       {"header.bmp", BmpBytes(4, 3, 'x', 20000, 20000), true, "old"},
