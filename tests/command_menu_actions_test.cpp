@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bmp_bytes.h"
 #include "command_menu_fixture.h"
 #include "dialogs/file_browser.h"
 
@@ -140,7 +141,8 @@ TEST_F(CommandMenuActionsTest, RandomWallpaperWithoutAFolderEndsOff) {
 }
 
 TEST_F(CommandMenuActionsTest, RandomWallpaperTakesTheFolderChosenAndSetsAPictureFromIt) {
-  fake.PutFile("C:\\Pictures\\a.bmp", "BM");
+  fake.PutFile("C:\\Pictures\\a.bmp", BmpBytes(2, 2));
+  fake.graphics.pictures["C:\\Pictures\\a.bmp"] = {2, 2};
   fake.forms.scripts["FrmBladeren"] = [this](Form& form) {
     EXPECT_EQ(form.caption, t->Text(245));
     static_cast<FrmBladeren&>(form).SetFolder("C:\\Pictures");
@@ -152,6 +154,8 @@ TEST_F(CommandMenuActionsTest, RandomWallpaperTakesTheFolderChosenAndSetsAPictur
   EXPECT_EQ(OptionLine(58), "1");
   EXPECT_EQ(OptionLine(59), "C:\\Pictures\\");
   EXPECT_TRUE(fake.files.Exists("C:\\Tovrek\\Guest (Tovrek)\\Rndlist.tvk"));
+  EXPECT_EQ(t->options.Achtergrond, "C:\\Pictures\\a.bmp");
+  EXPECT_EQ(fake.desktop.wallpaper, "C:\\Tovrek\\Guest (Tovrek)\\Tvk-Wallpaper.bmp");
 }
 
 // Every spacer takes the spacer icon chosen; the items are saved.
