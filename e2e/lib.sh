@@ -280,6 +280,17 @@ start_tovrek() {
   fail "Tovrek.exe did not start"
 }
 
+# How often Tovrek's main thread was switched to (woke up) in SECONDS: a
+# program that polls every 50 ms wakes at least 20 times a second; one
+# that rests, hardly ever.
+main_thread_wakeups() {
+  local seconds=$1 a b
+  a=$(awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$TOVREK_PID/task/$TOVREK_PID/status")
+  sleep "$seconds"
+  b=$(awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$TOVREK_PID/task/$TOVREK_PID/status")
+  echo $((b - a))
+}
+
 # Ends Tovrek the orderly way (WM_CLOSE to its main window, as a task
 # manager does) and waits until its process is gone.
 stop_tovrek() {

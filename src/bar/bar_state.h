@@ -75,6 +75,7 @@ struct BarState {
   // The key codes ('0' to 'Z') that some item's hot key names, worked out
   // for the item table's version HotKeysInUseFor (0: not yet).
   std::bitset<91> HotKeysInUse;
+  bool BareHotKeyInUse = false;  // some hot key has no modifier
   uint64_t HotKeysInUseFor = 0;
 
   // The window the window picker found under the pointer while the left

@@ -79,16 +79,38 @@ std::bitset<kLastKey + 1> KeysInUse(const Tovrek& t) {
   return used;
 }
 
+// Whether some item's hot key names a key with no modifier at all.
+bool AnyBareHotKey(const Tovrek& t) {
+  for (int slot = 1; slot <= t.items.SlotCount(); ++slot) {
+    const std::string& field = t.items[slot].Sneltoets;
+    const int code = static_cast<unsigned char>(At(field, kKeyPlace));
+    if (code < kFirstKey || code > kLastKey) continue;
+    bool bare = true;
+    for (size_t place : kModifierPlaces) bare = bare && At(field, place) == ' ';
+    if (bare) return true;
+  }
+  return false;
+}
+
+// Worked out again only after the items may have changed.
+void RefreshHotKeysInUse(Tovrek& t) {
+  BarState& b = t.bar;
+  if (b.HotKeysInUseFor == t.items.Version()) return;
+  b.HotKeysInUse = KeysInUse(t);
+  b.BareHotKeyInUse = AnyBareHotKey(t);
+  b.HotKeysInUseFor = t.items.Version();
+}
+
 }  // namespace
 
+bool BareHotKeyInUse(Tovrek& t) {
+  RefreshHotKeysInUse(t);
+  return t.options.Muisklik3 == 0 && t.bar.BareHotKeyInUse;
+}
+
 std::string HeldHotKey(Tovrek& t) {
-  // Worked out again only after the items may have changed.
-  BarState& b = t.bar;
-  if (b.HotKeysInUseFor != t.items.Version()) {
-    b.HotKeysInUse = KeysInUse(t);
-    b.HotKeysInUseFor = t.items.Version();
-  }
-  const std::bitset<kLastKey + 1>& used = b.HotKeysInUse;
+  RefreshHotKeysInUse(t);
+  const std::bitset<kLastKey + 1>& used = t.bar.HotKeysInUse;
   int key = 0;
   for (int code = kFirstKey; code <= kLastKey && key == 0; ++code)
     if (used.test(static_cast<size_t>(code)) && KeyHeld(t.os.input, code)) key = code;

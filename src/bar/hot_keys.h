@@ -26,6 +26,8 @@ void MatchLockKeys(Tovrek& t);
 // at their places and the lowest held key from 0-9 and A-Z last. Empty when
 // no such key is held.
 std::string HeldHotKey(Tovrek& t);
+// Whether some item's hot key needs no modifier key (while hot keys are on).
+bool BareHotKeyInUse(Tovrek& t);
 // Whether a Sneltoets field asks for the held combination: its modifier
 // places count as set when they hold anything but a space; the key must be
 // the same.

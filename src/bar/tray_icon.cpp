@@ -4,6 +4,7 @@
 #include "bar/bar_show.h"
 #include "bar/system_hot_keys.h"
 #include "core/idle_restart.h"
+#include "core/poll_rest.h"
 #include "core/poll_timer.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -92,6 +93,8 @@ TrayClick TrayClickOf(const Tovrek& t, int mouseMessage) {
 void OnTrayIconMessage(Tovrek& t, int mouseMessage) {
   if (t.core.Ending) return;
   const TrayClick click = TrayClickOf(t, mouseMessage);
+  // What a click asks for (the command menu) is done by the poll tick.
+  if (click != TrayClick::None) WakePoll(t, WakeTick::AtBeat);
   if (Busy(t)) {
     // A modal dialog is up (the poll timer is off): it comes to the front.
     if (click == TrayClick::Secondary && !t.os.timers.IsOn(TimerId::Poll))

@@ -4,8 +4,16 @@
 
 namespace tovrek {
 
-void StopPollTimer(Tovrek& t) { t.os.timers.Stop(TimerId::Poll); }
+// The hot keys rest only together with the poll: a poll that is stopped on
+// purpose (a dialog, a menu) leaves them ticking, as does one started anew.
+void StopPollTimer(Tovrek& t) {
+  t.os.timers.Stop(TimerId::Poll);
+  t.os.timers.Wake(TimerId::HotKeys);
+}
 
-void StartPollTimer(Tovrek& t) { t.os.timers.Start(TimerId::Poll, kPollInterval); }
+void StartPollTimer(Tovrek& t) {
+  t.os.timers.Start(TimerId::Poll, kPollInterval);
+  t.os.timers.Wake(TimerId::HotKeys);
+}
 
 }  // namespace tovrek

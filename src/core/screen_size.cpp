@@ -1,5 +1,6 @@
 #include "core/screen_size.h"
 
+#include "core/poll_rest.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -15,9 +16,12 @@ Point ScreenSize(Tovrek& t) {
   return {c.KnownScreenWidth, c.KnownScreenHeight};
 }
 
+// The zones follow the screen: a resting poll ticks once to arm the watch
+// with the new ones.
 void ScreenSizeChanged(Tovrek& t) {
   t.core.ScreenSizeKnown = false;
   ScreenSize(t);
+  WakePoll(t, WakeTick::AtBeat);
 }
 
 }  // namespace tovrek

@@ -5,6 +5,7 @@
 #include "core/command_line.h"
 #include "core/language_choice.h"
 #include "core/paths.h"
+#include "core/poll_rest.h"
 #include "core/poll_timer.h"
 #include "core/startup_trace.h"
 #include "core/text_helpers.h"
@@ -188,6 +189,7 @@ void FormLoad(Tovrek& t) {
 
   StartPollTimer(t);
   t.os.timers.Start(TimerId::HotKeys, kHotKeyInterval);
+  StartPointerWatch(t);
   TraceStartup("timers on");
 }
 

@@ -5,6 +5,7 @@
 #include "bar/ole_drop.h"
 #include "bar/system_hot_keys.h"
 #include "core/poll_loop.h"
+#include "core/poll_rest.h"
 #include "core/startup_trace.h"
 #include "media/media_status.h"
 #include "media/sequence.h"
@@ -19,6 +20,7 @@ Tovrek::Tovrek(Platform& platform) : os(platform), language(platform.files) {
 }
 
 Tovrek::~Tovrek() {
+  os.pointerWatch.SetSink(nullptr);
   os.dropTargets.SetSink(nullptr);
   os.barWindows.SetSink(nullptr);
   os.timers.SetSink(nullptr);
@@ -28,8 +30,14 @@ void Tovrek::OnTimer(TimerId id) {
   switch (id) {
     case TimerId::Poll:
       TraceFirstTick(*this);
-      return TimerTick(*this);
-    case TimerId::HotKeys: return TimerHotkey(*this);
+      TimerTick(*this);
+      // The hot keys ride on the same beat, after the poll: the beat's last
+      // tick decides whether both rest.
+      if (!os.timers.IsOn(TimerId::HotKeys)) RestIfIdle(*this);
+      return;
+    case TimerId::HotKeys:
+      TimerHotkey(*this);
+      return RestIfIdle(*this);
     case TimerId::WindowPicker: return TimerOnTop(*this);
     case TimerId::Playlist: return TimerSpeelLijst(*this);
     case TimerId::NowPlaying: return TimerWatSpeelt(*this);
@@ -52,5 +60,8 @@ void Tovrek::OnDragLeave(DropZone zone) { OleDragLeave(*this, zone); }
 void Tovrek::OnDrop(DropZone zone, const DropData& data, Point screen, int shift) {
   OleDragDrop(*this, zone, data, screen, shift);
 }
+
+// The pointer reached an edge or a modifier key moved while the poll rested.
+void Tovrek::OnPointerWatch() { WakePoll(*this, WakeTick::Now); }
 
 }  // namespace tovrek

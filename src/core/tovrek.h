@@ -31,7 +31,7 @@ namespace tovrek {
 
 class Form;
 
-class Tovrek : public TimerSink, public BarEventSink, public DropSink {
+class Tovrek : public TimerSink, public BarEventSink, public DropSink, public PointerWatchSink {
  public:
   explicit Tovrek(Platform& platform);
   ~Tovrek() override;
@@ -73,6 +73,7 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink {
   DropEffect OnDragOver(DropZone zone, Point screen, int shift) override;
   void OnDragLeave(DropZone zone) override;
   void OnDrop(DropZone zone, const DropData& data, Point screen, int shift) override;
+  void OnPointerWatch() override;
 };
 
 }  // namespace tovrek

@@ -32,6 +32,12 @@ class Timers {
   virtual void Start(TimerId id, int milliseconds) = 0;
   virtual void Stop(TimerId id) = 0;
   virtual bool IsOn(TimerId id) = 0;
+  // A running timer that rests: it stays on (IsOn) but does not fire until
+  // it is woken (its interval starts afresh) or started again. Stop ends
+  // the rest with the timer.
+  virtual void Rest(TimerId id) = 0;
+  virtual void Wake(TimerId id) = 0;
+  virtual bool IsResting(TimerId id) = 0;
   // Dispatches the window messages waiting now, timers included. False when
   // the program has been asked to end.
   virtual bool PumpMessages() = 0;

@@ -13,6 +13,7 @@
 #include "platform/media.h"
 #include "platform/menus.h"
 #include "platform/message_boxes.h"
+#include "platform/pointer_watch.h"
 #include "platform/processes.h"
 #include "platform/random.h"
 #include "platform/profile.h"
@@ -50,6 +51,7 @@ struct Platform {
   RemoteAccess& remoteAccess;
   Menus& menus;
   DropTargets& dropTargets;
+  PointerWatch& pointerWatch;
 };
 
 }  // namespace tovrek

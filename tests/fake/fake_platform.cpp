@@ -188,6 +188,23 @@ void FakeClock::Stop(TimerId id) { timers_.erase(id); }
 
 bool FakeClock::IsOn(TimerId id) { return timers_.count(id) > 0; }
 
+void FakeClock::Rest(TimerId id) {
+  auto it = timers_.find(id);
+  if (it != timers_.end()) it->second.resting = true;
+}
+
+void FakeClock::Wake(TimerId id) {
+  auto it = timers_.find(id);
+  if (it == timers_.end() || !it->second.resting) return;
+  it->second.resting = false;
+  it->second.due = nowMs + it->second.interval;
+}
+
+bool FakeClock::IsResting(TimerId id) {
+  auto it = timers_.find(id);
+  return it != timers_.end() && it->second.resting;
+}
+
 bool FakeClock::PumpMessages() {
   // Only what was due when the pump began: a handler that sleeps past its
   // own interval would otherwise be fired again without end.
@@ -196,7 +213,7 @@ bool FakeClock::PumpMessages() {
     fired = RunPostedDue();
     if (fired) continue;
     for (auto& [id, t] : timers_) {
-      if (t.due > now) continue;
+      if (t.resting || t.due > now) continue;
       t.due = nowMs + t.interval;
       fired = true;
       const TimerId which = id;
@@ -221,7 +238,8 @@ bool FakeClock::RunPostedDue() {
 
 int64_t FakeClock::NextDue() const {
   int64_t next = INT64_MAX;
-  for (const auto& [id, t] : timers_) next = std::min(next, t.due);
+  for (const auto& [id, t] : timers_)
+    if (!t.resting) next = std::min(next, t.due);
   for (const auto& p : posted_) next = std::min(next, p.at);
   return next;
 }
@@ -512,7 +530,7 @@ FakePlatform::FakePlatform()
       remoteAccess(log),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
                system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
-               displaySettings, session, remoteAccess, menus, dropTargets} {
+               displaySettings, session, remoteAccess, menus, dropTargets, pointerWatch} {
   windows.bars = &barWindows;
   dropTargets.bars = &barWindows;
   graphics.files = &files;
@@ -525,7 +543,7 @@ FakePlatform::FakePlatform()
 Platform FakePlatform::WithFiles(Files& other) {
   return Platform{other,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
                   system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
-                  displaySettings, session, remoteAccess, menus, dropTargets};
+                  displaySettings, session, remoteAccess, menus, dropTargets, pointerWatch};
 }
 
 FakePlatform::~FakePlatform() {

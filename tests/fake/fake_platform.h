@@ -23,6 +23,7 @@
 #include "fake/fake_registry.h"
 #include "fake/fake_remote_access.h"
 #include "fake/fake_session.h"
+#include "fake/fake_pointer_watch.h"
 #include "fake/fake_shell_links.h"
 #include "platform/platform.h"
 
@@ -108,6 +109,9 @@ class FakeClock : public Clock, public Timers {
   void Start(TimerId id, int milliseconds) override;
   void Stop(TimerId id) override;
   bool IsOn(TimerId id) override;
+  void Rest(TimerId id) override;
+  void Wake(TimerId id) override;
+  bool IsResting(TimerId id) override;
   // Fires the timers that fell due and runs the posted messages that fell
   // due; a timer that fires reschedules itself. A handler may pump again,
   // as a real one may.
@@ -130,6 +134,7 @@ class FakeClock : public Clock, public Timers {
   struct Running {
     int interval;
     int64_t due;
+    bool resting = false;
   };
   struct Posted {
     int64_t at;
@@ -392,6 +397,7 @@ class FakePlatform {
   FakeRemoteAccess remoteAccess;
   FakeMenus menus;
   FakeDropTargets dropTargets;
+  FakePointerWatch pointerWatch;
   Platform platform;
 
   // The same ports with another files port (files in memory, for fuzzing).

@@ -6,6 +6,7 @@
 #include "core/tovrek.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_pointer_watch.h"
 
 namespace tovrek {
 
@@ -83,6 +84,13 @@ LRESULT OnTrayMessage(HWND window, LPARAM lParam) {
   return 0;
 }
 
+// The pointer and key watch's message, from its thread.
+LRESULT OnPointerWatchMessage(HWND window) {
+  MainWindowLinks* links = LinksOf(window);
+  if (links && links->watch && links->program) links->watch->Deliver();
+  return 0;
+}
+
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
   ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   return ::DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
@@ -100,6 +108,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: return OnDestroy(window);
     case WM_NCDESTROY: return OnNcDestroy(window, wParam, lParam);
     case kTrayMessage: return OnTrayMessage(window, lParam);
+    case kPointerWatchMessage: return OnPointerWatchMessage(window);
     default: return ::DefWindowProcA(window, message, wParam, lParam);
   }
 }

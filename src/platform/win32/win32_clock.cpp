@@ -26,7 +26,7 @@ void Win32Clock::Sleep(int milliseconds) { ::Sleep(milliseconds > 0 ? static_cas
 Win32Timers::~Win32Timers() {
   if (!::IsWindow(window_)) return;
   for (TimerId id : running_)
-    if (onBeat_.count(id) == 0) ::KillTimer(window_, static_cast<UINT_PTR>(id));
+    if (onBeat_.count(id) == 0 && resting_.count(id) == 0) ::KillTimer(window_, static_cast<UINT_PTR>(id));
   if (beatRunning_) ::KillTimer(window_, kBeatTimer);
 }
 
@@ -40,8 +40,14 @@ void Win32Timers::StartBeat() {
   if (!beatRunning_) beatRunning_ = ::SetTimer(window_, kBeatTimer, kBeatInterval, nullptr) != 0;
 }
 
+bool Win32Timers::BeatNeeded() const {
+  for (TimerId id : onBeat_)
+    if (resting_.count(id) == 0) return true;
+  return false;
+}
+
 void Win32Timers::StopBeatIfUnused() {
-  if (beatRunning_ && onBeat_.empty()) {
+  if (beatRunning_ && !BeatNeeded()) {
     ::KillTimer(window_, kBeatTimer);
     beatRunning_ = false;
   }
@@ -50,6 +56,7 @@ void Win32Timers::StopBeatIfUnused() {
 // Starting a running timer starts its interval again, as SetTimer does
 // (a timer on the beat keeps the beat's).
 void Win32Timers::Start(TimerId id, int milliseconds) {
+  resting_.erase(id);
   const bool wasOnBeat = onBeat_.erase(id) > 0;
   if (OnBeat(id, milliseconds)) {
     if (running_.count(id) > 0 && !wasOnBeat) ::KillTimer(window_, static_cast<UINT_PTR>(id));
@@ -63,22 +70,50 @@ void Win32Timers::Start(TimerId id, int milliseconds) {
     return;
   }
   StopBeatIfUnused();
+  ArmTimer(id, milliseconds);
+}
+
+void Win32Timers::ArmTimer(TimerId id, int milliseconds) {
   const UINT interval = milliseconds > 0 ? static_cast<UINT>(milliseconds) : 1;
-  if (::SetTimer(window_, static_cast<UINT_PTR>(id), interval, nullptr) != 0)
+  if (::SetTimer(window_, static_cast<UINT_PTR>(id), interval, nullptr) != 0) {
     running_.insert(id);
-  else
+    intervals_[id] = milliseconds;
+  } else {
     running_.erase(id);
+  }
 }
 
 void Win32Timers::Stop(TimerId id) {
   if (running_.erase(id) == 0) return;
+  const bool wasResting = resting_.erase(id) > 0;
   if (onBeat_.erase(id) > 0)
+    StopBeatIfUnused();
+  else if (!wasResting)
+    ::KillTimer(window_, static_cast<UINT_PTR>(id));
+}
+
+bool Win32Timers::IsOn(TimerId id) { return running_.count(id) > 0; }
+
+// A resting timer costs nothing: the beat stops once every timer on it
+// rests, and a timer of its own is killed until it wakes.
+void Win32Timers::Rest(TimerId id) {
+  if (running_.count(id) == 0 || !resting_.insert(id).second) return;
+  if (onBeat_.count(id) > 0)
     StopBeatIfUnused();
   else
     ::KillTimer(window_, static_cast<UINT_PTR>(id));
 }
 
-bool Win32Timers::IsOn(TimerId id) { return running_.count(id) > 0; }
+void Win32Timers::Wake(TimerId id) {
+  if (resting_.erase(id) == 0) return;
+  if (onBeat_.count(id) > 0) {
+    StartBeat();
+    return;
+  }
+  ArmTimer(id, intervals_[id]);
+}
+
+bool Win32Timers::IsResting(TimerId id) { return resting_.count(id) > 0; }
 
 // Dispatches what is waiting now. WM_QUIT is put back, so that the loop
 // that owns it (the main message loop) still sees it.
@@ -111,16 +146,17 @@ bool Win32Timers::WaitForMessages(int milliseconds) {
 void Win32Timers::Fire(UINT_PTR timerId) {
   if (timerId == kBeatTimer) {
     for (TimerId id : kBeatOrder)
-      if (sink_ && onBeat_.count(id) > 0) sink_->OnTimer(id);
+      if (sink_ && onBeat_.count(id) > 0 && resting_.count(id) == 0) sink_->OnTimer(id);
     return;
   }
   if (timerId < kFirstTimer || timerId > kLastTimer) return;
   const TimerId id = static_cast<TimerId>(timerId);
-  if (sink_ && IsOn(id) && onBeat_.count(id) == 0) sink_->OnTimer(id);
+  if (sink_ && IsOn(id) && onBeat_.count(id) == 0 && resting_.count(id) == 0) sink_->OnTimer(id);
 }
 
 void Win32Timers::WindowGone() {
   running_.clear();
+  resting_.clear();
   onBeat_.clear();
   beatRunning_ = false;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "platform/clock.h"
@@ -34,6 +35,9 @@ class Win32Timers : public Timers {
   void Start(TimerId id, int milliseconds) override;
   void Stop(TimerId id) override;
   bool IsOn(TimerId id) override;
+  void Rest(TimerId id) override;
+  void Wake(TimerId id) override;
+  bool IsResting(TimerId id) override;
   bool PumpMessages() override;
   bool WaitForMessages(int milliseconds) override;
 
@@ -57,9 +61,14 @@ class Win32Timers : public Timers {
   static bool OnBeat(TimerId id, int milliseconds);
   void StartBeat();
   void StopBeatIfUnused();
+  // The beat is needed while a timer on it is on and not resting.
+  bool BeatNeeded() const;
+  void ArmTimer(TimerId id, int milliseconds);
 
   std::set<TimerId> running_;
   std::set<TimerId> onBeat_;  // the running timers that ride on the beat
+  std::set<TimerId> resting_;  // running timers that do not fire for now
+  std::map<TimerId, int> intervals_;  // of the running timers off the beat
   bool beatRunning_ = false;
 };
 

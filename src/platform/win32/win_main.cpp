@@ -23,6 +23,7 @@
 #include "platform/win32/win32_media.h"
 #include "platform/win32/win32_menus.h"
 #include "platform/win32/win32_message_boxes.h"
+#include "platform/win32/win32_pointer_watch.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_random.h"
@@ -119,10 +120,13 @@ int RunProgram(HINSTANCE instance) {
   Win32RemoteAccess remoteAccess;
   Win32Menus menus;
   Win32DropTargets dropTargets(barWindows, forms);
+  Win32PointerWatch pointerWatch(window);
   Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
                     shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
-                    processes,  random,     displaySettings, session, remoteAccess, menus, dropTargets};
+                    processes,  random,     displaySettings, session, remoteAccess, menus, dropTargets,
+                    pointerWatch};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
+  ScopedLink<Win32PointerWatch> watchLink(links.watch, pointerWatch);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
 
   TraceStartup("adapters, bar windows");

@@ -1,0 +1,51 @@
+// The pointer and key watch: low-level mouse and keyboard hooks on a thread
+// of their own, so that the poll timer can rest while the pointer is away
+// from the edges and nothing else needs it. While armed, the watch tells
+// the program once (PointerWatchSink::OnPointerWatch, on the program's own
+// thread) that the pointer has come into one of the zones it was given or
+// that a modifier key (Shift, Ctrl, Alt, a Windows key) went down or up.
+// It keeps nothing else of what it sees: no other key, no position.
+#pragma once
+
+#include <array>
+
+namespace tovrek {
+
+// A rectangle in screen pixels, right and bottom excluded.
+struct ZoneRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const ZoneRect& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
+};
+
+// The zones of bars 1 to 8 at indexes 0 to 7.
+using WatchZones = std::array<ZoneRect, 8>;
+
+class PointerWatchSink {
+ public:
+  virtual ~PointerWatchSink() = default;
+  virtual void OnPointerWatch() = 0;
+};
+
+class PointerWatch {
+ public:
+  virtual ~PointerWatch() = default;
+  virtual void SetSink(PointerWatchSink* sink) = 0;
+  // Installs the hooks. False when they could not be: the program then
+  // polls all the time, as it would without a watch.
+  virtual bool Start() = 0;
+  // The hooks are installed and answering. A hook that Windows dropped
+  // (it answered too slowly) is noticed within a few seconds and installed
+  // again; while that fails, this is false.
+  virtual bool Watching() = 0;
+  // Tells the program once, at the next pointer move into one of the zones
+  // or the next change of a modifier key.
+  virtual void Arm(const WatchZones& zones) = 0;
+  virtual void Disarm() = 0;
+};
+
+}  // namespace tovrek

@@ -1,0 +1,61 @@
+// The pointer and key watch: WH_MOUSE_LL and WH_KEYBOARD_LL on a thread that
+// runs nothing but their message loop, so that no wait of the program's own
+// thread ever holds up the mouse or the keys of the desktop.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+
+#include "platform/pointer_watch.h"
+
+namespace tovrek {
+
+class Win32PointerWatch : public PointerWatch {
+ public:
+  explicit Win32PointerWatch(HWND mainWindow) : mainWindow_(mainWindow) {}
+  ~Win32PointerWatch() override;
+  Win32PointerWatch(const Win32PointerWatch&) = delete;
+  Win32PointerWatch& operator=(const Win32PointerWatch&) = delete;
+
+  void SetSink(PointerWatchSink* sink) override { sink_ = sink; }
+  bool Start() override;
+  bool Watching() override { return watching_.load(); }
+  void Arm(const WatchZones& zones) override;
+  void Disarm() override { armed_.store(false); }
+
+  // kPointerWatchMessage (main_window.h) reached the main window.
+  void Deliver();
+
+ private:
+  static DWORD WINAPI ThreadMain(LPVOID self);
+  static LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
+
+  bool Install();
+  void Uninstall();
+  void Loop();
+  void CheckHooks();
+  void OnPointer(POINT at);
+  void OnKey(DWORD virtualKey, bool up);
+  bool InZone(POINT at) const;
+  void Tell();
+
+  HWND mainWindow_;
+  PointerWatchSink* sink_ = nullptr;
+  HANDLE thread_ = nullptr;
+  DWORD threadId_ = 0;
+  HANDLE started_ = nullptr;  // set by the thread once it tried to install
+
+  // Written by the watch thread only.
+  HHOOK mouseHook_ = nullptr;
+  HHOOK keyHook_ = nullptr;
+  POINT lastSeen_{};  // the pointer at the mouse hook's last call
+
+  std::atomic<bool> watching_{false};
+  std::atomic<bool> armed_{false};
+  std::atomic<unsigned> modifiers_{0};  // bits of the modifier keys held, as the hook saw them
+  std::atomic<int> zones_[8][4]{};      // left, top, right, bottom of each zone
+};
+
+}  // namespace tovrek

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/poll_rest.h"
+#include "core/poll_timer.h"
+#include "core/screen_size.h"
+#include "poll_fixture.h"
+
+namespace tovrek {
+namespace {
+
+class PollRest : public ::testing::Test, public PollFixture {
+ public:
+  PollRest() {
+    fake.clock.Start(TimerId::HotKeys, 50);
+    StartPointerWatch(*t);
+    PointerAt(512, 384);
+  }
+  bool Resting() { return fake.clock.IsResting(TimerId::Poll); }
+  bool HotKeysResting() { return fake.clock.IsResting(TimerId::HotKeys); }
+};
+
+// ---- What keeps the tick running ----------------------------------------------
+
+struct WorkCase {
+  const char* name;
+  std::function<void(PollRest&)> set;
+  PollWork work;
+};
+
+class PollWorkCases : public PollRest, public ::testing::WithParamInterface<WorkCase> {};
+
+// Each state, while it lasts, keeps both timers ticking.
+TEST_P(PollWorkCases, KeepTheTickRunning) {
+  RunFor(100);
+  ASSERT_TRUE(Resting()) << "nothing to do yet the poll ticks";
+  GetParam().set(*this);
+  WakePoll(*t, WakeTick::AtBeat);
+  EXPECT_EQ(PollWorkNow(*t), GetParam().work);
+  RunFor(500);
+  EXPECT_FALSE(Resting());
+  EXPECT_FALSE(HotKeysResting());
+}
+
+const WorkCase kWorkCases[] = {
+    {"PointerInAZone", [](PollRest& f) { f.PointerAt(300, 0); }, PollWork::PointerInZone},  // bar 1 comes up
+    {"PointerAtTheLeftEdge", [](PollRest& f) { f.PointerAt(0, 100); }, PollWork::PointerInZone},  // bar 8 empty
+    {"Dragging", [](PollRest& f) { f.t->bar.Dragging = true; f.Hold(vk::LButton); }, PollWork::Dragging},
+    {"MenuSwitchRequest", [](PollRest& f) { f.t->bar.MenuSwitchRequest = 1; }, PollWork::Request},
+    {"LaunchWaits", [](PollRest& f) { f.t->launch.LaunchPausing = true; }, PollWork::Request},
+    {"SlotMode", [](PollRest& f) { f.t->bar.SlotMode = 1; }, PollWork::Request},
+    {"DelayBeingCounted", [](PollRest& f) { f.t->poll.DelayDone = true; }, PollWork::Counting},
+    {"ShiftHeld", [](PollRest& f) { f.Hold(vk::Shift); }, PollWork::ModifierHeld},
+    {"CtrlHeld", [](PollRest& f) { f.Hold(vk::Control); }, PollWork::ModifierHeld},
+    {"LeftWindowsKeyHeld", [](PollRest& f) { f.Hold(vk::LWin); }, PollWork::ModifierHeld},
+    {"HotKeyWithoutModifier", [](PollRest& f) { f.t->items[2].Sneltoets = "       Q"; },
+     PollWork::BareHotKey},
+    {"MusicPlays", [](PollRest& f) { f.fake.clock.Start(TimerId::NowPlaying, 1000); }, PollWork::FeatureTimer},
+    {"DisplayUndoWindow", [](PollRest& f) { f.fake.clock.Start(TimerId::DisplayRecovery, 100); },
+     PollWork::FeatureTimer},
+    {"RestartClock", [](PollRest& f) { f.t->core.RestartStamp = f.fake.clock.SecondsSinceMidnight(); },
+     PollWork::RestartClock},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<WorkCase>& c) { return c.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(States, PollWorkCases, ::testing::ValuesIn(kWorkCases), CaseName);
+
+TEST_F(PollRest, NothingToDoRestsBothTimersAndArmsTheWatch) {
+  RunFor(60);
+  EXPECT_TRUE(Resting());
+  EXPECT_TRUE(HotKeysResting());
+  EXPECT_TRUE(fake.pointerWatch.armed);
+  EXPECT_TRUE(fake.clock.IsOn(TimerId::Poll)) << "a resting timer still counts as on";
+  const int reads = fake.input.keyReads;
+  RunFor(10000);
+  EXPECT_EQ(fake.input.keyReads, reads) << "a resting program read the keys";
+}
+
+TEST_F(PollRest, AHotKeyWithAModifierLetsTheTimersRest) {
+  t->items[2].Sneltoets = "     C Q";
+  RunFor(60);
+  EXPECT_TRUE(Resting());
+}
+
+// ---- The watch wakes the tick at once ------------------------------------------
+
+TEST_F(PollRest, TheWatchsMessageShowsTheBarWithoutWaitingForABeat) {
+  RunFor(60);
+  ASSERT_TRUE(Resting());
+  PointerAt(300, 0);
+  fake.pointerWatch.Notify();
+  EXPECT_TRUE(BarVisible()) << "the tick did not run at the watch's message";
+  EXPECT_FALSE(Resting());
+  PointerAt(512, 384);
+  RunFor(200);
+  EXPECT_FALSE(BarVisible());
+  EXPECT_TRUE(Resting()) << "the poll went on after the bar went";
+}
+
+TEST_F(PollRest, AModifierWakesTheHotKeysAndTheyRestAgainWhenItIsLetGo) {
+  RunFor(60);
+  Hold(vk::Control);
+  fake.pointerWatch.Notify();
+  RunFor(200);
+  EXPECT_FALSE(HotKeysResting());
+  Hold(vk::Control, false);
+  RunFor(100);
+  EXPECT_TRUE(HotKeysResting());
+}
+
+TEST_F(PollRest, APointerThatReachesTheEdgeWhileTheWatchIsArmedIsNotMissed) {
+  // The pointer arrives after the beat's look and before the watch is
+  // armed, so the watch never sees it come.
+  fake.pointerWatch.onArm = [this] { PointerAt(300, 0); };
+  RunFor(60);
+  fake.pointerWatch.onArm = nullptr;
+  RunFor(60);
+  EXPECT_TRUE(BarVisible());
+}
+
+TEST_F(PollRest, APollStoppedOnPurposeIsNotStartedByTheWatch) {
+  RunFor(60);
+  StopPollTimer(*t);
+  EXPECT_FALSE(HotKeysResting()) << "hot keys must tick while a dialog holds the poll";
+  PointerAt(300, 0);
+  fake.pointerWatch.Notify();
+  EXPECT_FALSE(fake.clock.IsOn(TimerId::Poll));
+  EXPECT_FALSE(BarVisible());
+}
+
+TEST_F(PollRest, ATrayClickWakesThePollForWhatItAsks) {
+  RunFor(60);
+  ASSERT_TRUE(Resting());
+  t->poll.CommandMenuRequest = true;  // as a secondary click leaves it
+  WakePoll(*t, WakeTick::AtBeat);
+  EXPECT_FALSE(Resting());
+}
+
+// ---- The zones the watch compares with --------------------------------------------
+
+TEST(WatchZones, HoldAPointExactlyWhenTheZoneTableDoes) {
+  ZoneSettings idle;
+  idle.screenWidth = 1024;
+  idle.screenHeight = 768;
+  idle.Hoek = 10;
+  idle.ButtonPitch = 660;
+  ZoneSettings shown = idle;
+  shown.barShown = true;
+  shown.shownButtons = 3;
+  ZoneSettings narrow = idle;
+  narrow.WerkAfstand = 4;
+  narrow.Hoek = 0;
+  narrow.screenWidth = 800;
+  narrow.screenHeight = 600;
+  for (const ZoneSettings& s : {idle, shown, narrow}) {
+    const BarZones z = ComputeZones(s);
+    const WatchZones rects = WatchZonesOf(z);
+    for (int x = -2; x <= s.screenWidth + 2; ++x) {
+      for (int y = -2; y <= s.screenHeight + 2; ++y) {
+        // Only near the edges is anything in a zone; the middle is sampled.
+        const bool nearEdge = x < 80 || y < 80 || x > s.screenWidth - 80 || y > s.screenHeight - 80;
+        if (!nearEdge && (x % 37 != 0 || y % 41 != 0)) continue;
+        for (int bar = 1; bar <= 8; ++bar) {
+          const ZoneRect& r = rects[static_cast<size_t>(bar - 1)];
+          const bool inRect = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+          ASSERT_EQ(inRect, ZoneHolds(z, bar, {x, y})) << "bar " << bar << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(PollRest, TheWatchGetsTheZonesAfterAChangeOfTheScreenOrTheOptions) {
+  RunFor(60);
+  EXPECT_EQ(fake.pointerWatch.zones[0].right, 507);
+  fake.system.screen = {15, 800, 600, 32};
+  ScreenSizeChanged(*t);
+  RunFor(60);
+  ASSERT_TRUE(Resting());
+  EXPECT_EQ(fake.pointerWatch.zones, WatchZonesOf(ComputeZones(ZoneSettingsOf(*t, {800, 600}))));
+  EXPECT_EQ(fake.pointerWatch.zones[2].right, 801);
+  // The options dialog stops and starts the poll; the new corner gap is armed.
+  StopPollTimer(*t);
+  t->options.Hoek = 40;
+  StartPollTimer(*t);
+  RunFor(60);
+  EXPECT_EQ(fake.pointerWatch.zones[0].left, 40);
+}
+
+// ---- Without the hooks ----------------------------------------------------------
+
+TEST_F(PollRest, HooksThatCannotBeInstalledLeaveThePollAsItWas) {
+  fake.pointerWatch.installs = false;
+  StartPointerWatch(*t);
+  RunFor(1000);
+  EXPECT_FALSE(Resting());
+  EXPECT_FALSE(HotKeysResting());
+}
+
+TEST_F(PollRest, ADroppedHookMeansPollingUntilItIsInstalledAgain) {
+  RunFor(60);
+  ASSERT_TRUE(Resting());
+  // The watch found its hook gone and could not install it again: it says so.
+  fake.pointerWatch.watching = false;
+  fake.pointerWatch.Notify();
+  RunFor(1000);
+  EXPECT_FALSE(Resting());
+  // Installed again at the next look.
+  fake.pointerWatch.watching = true;
+  RunFor(60);
+  EXPECT_TRUE(Resting());
+}
+
+}  // namespace
+}  // namespace tovrek
