@@ -219,6 +219,7 @@ start_display() {
     while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
       if xdpyinfo -display ":$n" >/dev/null 2>&1; then
         E2E_PIDS+=("$pid")
+        E2E_XVFB_PID=$pid
         DISPLAY=:$n
         export DISPLAY
         log "display $DISPLAY"

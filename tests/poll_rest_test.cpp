@@ -67,11 +67,10 @@ std::string CaseName(const ::testing::TestParamInfo<WorkCase>& c) { return c.par
 
 INSTANTIATE_TEST_SUITE_P(States, PollWorkCases, ::testing::ValuesIn(kWorkCases), CaseName);
 
-TEST_F(PollRest, NothingToDoRestsBothTimersAndArmsTheWatch) {
+TEST_F(PollRest, NothingToDoRestsBothTimers) {
   RunFor(60);
   EXPECT_TRUE(Resting());
   EXPECT_TRUE(HotKeysResting());
-  EXPECT_TRUE(fake.pointerWatch.armed);
   EXPECT_TRUE(fake.clock.IsOn(TimerId::Poll)) << "a resting timer still counts as on";
   const int reads = fake.input.keyReads;
   RunFor(10000);
@@ -110,14 +109,14 @@ TEST_F(PollRest, AModifierWakesTheHotKeysAndTheyRestAgainWhenItIsLetGo) {
   EXPECT_TRUE(HotKeysResting());
 }
 
-TEST_F(PollRest, APointerThatReachesTheEdgeWhileTheWatchIsArmedIsNotMissed) {
-  // The pointer arrives after the beat's look and before the watch is
-  // armed, so the watch never sees it come.
-  fake.pointerWatch.onArm = [this] { PointerAt(300, 0); };
+TEST_F(PollRest, TheWatchsMessageHidesTheBarWithoutWaitingForABeat) {
+  PointerAt(300, 0);
   RunFor(60);
-  fake.pointerWatch.onArm = nullptr;
-  RunFor(60);
-  EXPECT_TRUE(BarVisible());
+  ASSERT_TRUE(BarVisible());
+  ASSERT_FALSE(Resting());
+  PointerAt(512, 384);
+  fake.pointerWatch.Notify();
+  EXPECT_FALSE(BarVisible()) << "the pointer left the zone and the bar waited for the beat";
 }
 
 TEST_F(PollRest, APollStoppedOnPurposeIsNotStartedByTheWatch) {
@@ -172,21 +171,30 @@ TEST(WatchZones, HoldAPointExactlyWhenTheZoneTableDoes) {
   }
 }
 
-TEST_F(PollRest, TheWatchGetsTheZonesAfterAChangeOfTheScreenOrTheOptions) {
+TEST_F(PollRest, TheWatchGetsTheZonesWhenTheyChange) {
   RunFor(60);
   EXPECT_EQ(fake.pointerWatch.zones[0].right, 507);
+  const int handed = fake.pointerWatch.zoneChanges;
+  // A display change: the poll wakes to hand over the new zones.
   fake.system.screen = {15, 800, 600, 32};
   ScreenSizeChanged(*t);
   RunFor(60);
-  ASSERT_TRUE(Resting());
   EXPECT_EQ(fake.pointerWatch.zones, WatchZonesOf(ComputeZones(ZoneSettingsOf(*t, {800, 600}))));
   EXPECT_EQ(fake.pointerWatch.zones[2].right, 801);
-  // The options dialog stops and starts the poll; the new corner gap is armed.
+  EXPECT_EQ(fake.pointerWatch.zoneChanges, handed + 1) << "zones that did not change were handed over again";
+  // The options dialog stops and starts the poll; the new corner gap follows.
   StopPollTimer(*t);
   t->options.Hoek = 40;
   StartPollTimer(*t);
   RunFor(60);
   EXPECT_EQ(fake.pointerWatch.zones[0].left, 40);
+  // A shown bar's zone reaches over the bar: the watch tells when the
+  // pointer leaves that, not the narrow edge.
+  PointerAt(300, 0);
+  fake.pointerWatch.Notify();
+  ASSERT_TRUE(BarVisible());
+  RunFor(60);
+  EXPECT_GT(fake.pointerWatch.zones[0].bottom, kIdleZoneDepth);
 }
 
 // ---- Without the hooks ----------------------------------------------------------

@@ -5,14 +5,17 @@
 # hidden window with one 50 ms timer that reads nothing), edge_poll_one.exe
 # (one 50 ms timer that reads the pointer and three keys each tick: the
 # least an edge poller can cost) and edge_poll_two.exe (two such timers) sit
-# idle for IDLE_SECONDS (default 60). Prints the CPU seconds (utime + stime
+# idle for IDLE_SECONDS (default 60). Before that, the desktop alone and
+# then Tovrek alone at rest are each measured for IDLE_SECONDS: the window
+# server's CPU (Xvfb and wineserver) in both, and how often Tovrek's main
+# thread woke. Prints the CPU seconds (utime + stime
 # of /proc/<pid>/stat) each used in that time, as a share of one core,
 # Tovrek's ratio to each yardstick, the resident memory at the end (RSS and
 # PSS of /proc/<pid>/smaps_rollup) with Tovrek's ratios to the two-timer
 # program, and where Tovrek's memory goes beyond the two-timer program's,
 # by mapped file. With REVEAL_FIRST=1 the bar is shown and hidden once
 # before the idle time, so that the figures include what the first show
-# loads (the drop machinery). Takes about 1.5 minutes; not part of
+# loads (the drop machinery). Takes about 3 minutes; not part of
 # scripts/test.sh.
 #
 #   bash e2e/bench/idle_cpu.sh                 # TOVREK_BUILD as for e2e/run_all.sh
@@ -66,10 +69,28 @@ memory_beyond() {
     sort -k3,3nr | head -n 25
 }
 
+# CPU seconds of a process over the idle time, from two tick counts.
+seconds_of() { awk -v t="$(($2 - $1))" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", t / hz }'; }
+# The window server's share: the X server and the Wine server together.
+window_server_ticks() { echo $(($(cpu_ticks "$E2E_XVFB_PID") + $(cpu_ticks "$(server_pid)"))); }
+
 load_one_x_resource
 use_language_module
 write_menu < <(colour_item One red; colour_item Two green; colour_item Three blue)
+
+# The desktop alone, then Tovrek alone on it at rest: what Tovrek adds to
+# the window server's work while the pointer is away from the edges.
+start_desktop
+sleep "$SETTLE_SECONDS"
+a=$(window_server_ticks)
+sleep "$IDLE_SECONDS"
+desktop_alone=$(seconds_of "$a" "$(window_server_ticks)")
 start_menu_at_rest
+sleep "$SETTLE_SECONDS"
+a=$(window_server_ticks) c=$(cpu_ticks "$TOVREK_PID")
+wakeups=$(main_thread_wakeups "$IDLE_SECONDS")
+with_tovrek=$(seconds_of "$a" "$(window_server_ticks)")
+tovrek_alone=$(seconds_of "$c" "$(cpu_ticks "$TOVREK_PID")")
 if [[ ${REVEAL_FIRST:-0} == 1 ]]; then
   move 100 0
   wait_until 10 bar_shown || fail "bar 1 did not show"
@@ -119,6 +140,9 @@ echo "Tovrek's CPU: $(ratio "${used[$tovrek]}" "${used[${pid_of[timer_only]}]}")
   "$(ratio "${used[$tovrek]}" "${used[${pid_of[edge_poll_one]}]}") x edge_poll_one (target <= 1.1)," \
   "$(ratio "${used[$tovrek]}" "${used[${pid_of[edge_poll_two]}]}") x edge_poll_two"
 two=${pid_of[edge_poll_two]}
+echo "Tovrek alone at rest, $IDLE_SECONDS s: $tovrek_alone s CPU, main thread woke $wakeups times;" \
+  "window server (Xvfb + wineserver) $with_tovrek s, desktop alone $desktop_alone s" \
+  "($(ratio "$with_tovrek" "$desktop_alone") x, target within 10 %)"
 echo "Tovrek's memory: RSS $(ratio "$(rss_mib "$tovrek")" "$(rss_mib "$two")") x (target <= 1.2)," \
   "PSS $(ratio "$(pss_mib "$tovrek")" "$(pss_mib "$two")") x (target <= 1.5) the two-timer program"
 echo "where Tovrek's memory goes beyond the two-timer program's (RSS KiB, PSS KiB more):"

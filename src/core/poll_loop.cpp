@@ -8,6 +8,7 @@
 #include "bar/hot_keys.h"
 #include "core/full_screen.h"
 #include "core/idle_restart.h"
+#include "core/poll_rest.h"
 #include "core/pump_pause.h"
 #include "core/screen_size.h"
 #include "core/tick_guard.h"
@@ -182,6 +183,7 @@ void TimerTick(Tovrek& t) {
   if (b.Dragging && !LeftButtonDown(t)) EndDragOnRelease(t);
   PollState& p = t.poll;
   p.zones = ComputeZones(ZoneSettingsOf(t, ScreenSize(t)));
+  KeepWatchZones(t);
 
   if (!b.BarShown) MatchHotKeys(t, kBarKeysAllowed);
   if (t.core.Ending) return;

@@ -93,23 +93,36 @@ WatchZones WatchZonesOf(const BarZones& z) {
   }};
 }
 
+void KeepWatchZones(Tovrek& t) {
+  PollState& p = t.poll;
+  if (p.WatchedZonesSet && p.WatchedZones == p.zones) return;
+  p.WatchedZones = p.zones;
+  p.WatchedZonesSet = true;
+  t.os.pointerWatch.SetZones(WatchZonesOf(p.zones));
+}
+
+// The watch reports every crossing of a zone's edge and every modifier
+// key, whenever it happens: one that falls between the look below and the
+// rest still wakes the poll.
 void RestIfIdle(Tovrek& t) {
   Timers& timers = t.os.timers;
-  PointerWatch& watch = t.os.pointerWatch;
-  if (t.core.Ending || !watch.Watching() || !timers.IsOn(TimerId::Poll) || timers.IsResting(TimerId::Poll)) return;
+  if (t.core.Ending || !t.os.pointerWatch.Watching() || !timers.IsOn(TimerId::Poll) ||
+      timers.IsResting(TimerId::Poll))
+    return;
   if (PollWorkNow(t) != PollWork::None) return;
   timers.Rest(TimerId::Poll);
   timers.Rest(TimerId::HotKeys);
-  watch.Arm(WatchZonesOf(t.poll.zones));
-  // The pointer may have reached an edge, or a key gone down, after the
-  // look above and before the watch was armed: it would not tell.
-  if (PollWorkNow(t) != PollWork::None) WakePoll(t, WakeTick::AtBeat);
+}
+
+void OnWatchMessage(Tovrek& t) {
+  Timers& timers = t.os.timers;
+  if (timers.IsResting(TimerId::Poll)) return WakePoll(t, WakeTick::Now);
+  if (timers.IsOn(TimerId::Poll)) TimerTick(t);
 }
 
 void WakePoll(Tovrek& t, WakeTick when) {
   Timers& timers = t.os.timers;
   if (!timers.IsResting(TimerId::Poll)) return;
-  t.os.pointerWatch.Disarm();
   timers.Wake(TimerId::Poll);
   timers.Wake(TimerId::HotKeys);
   if (when != WakeTick::Now) return;

@@ -1,9 +1,9 @@
 // The poll timer rests while it has nothing to do: the pointer is away from
 // the edges, no bar, menu or count is under way and no key a hot key uses
-// is held. The pointer and key watch then tells the program when the
-// pointer comes to an edge or a modifier key moves, and the tick runs at
-// once. Without a watch (its hooks refused or dropped) the timer never
-// rests, and the program polls as it always has.
+// is held. The pointer and key watch tells the program when the pointer
+// enters or leaves a zone or a modifier key moves, and the tick runs at
+// once, resting or not. Without a watch (its hooks refused or dropped) the
+// timer never rests, and the program polls as it always has.
 #pragma once
 
 #include "core/poll_state.h"
@@ -33,9 +33,17 @@ PollWork PollWorkNow(Tovrek& t);
 // rectangle exactly when ZoneHolds says it is in that bar's zone.
 WatchZones WatchZonesOf(const BarZones& zones);
 
+// The poll tick's zones, handed to the watch when they have changed.
+void KeepWatchZones(Tovrek& t);
+
 // At the end of a beat: the poll and hot-key timers rest when there is
 // nothing to do and the watch is there to wake them.
 void RestIfIdle(Tovrek& t);
+
+// The watch's message: a resting poll wakes and ticks at once; a running
+// one ticks at once too, so that a bar comes and goes without waiting for
+// the beat.
+void OnWatchMessage(Tovrek& t);
 
 enum class WakeTick { Now, AtBeat };
 // Ends a rest (nothing happens when the timers are not resting). Now runs

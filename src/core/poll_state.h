@@ -17,6 +17,10 @@ struct BarZones {
   int halfHeight = 0;  // length of a zone along a vertical edge
   int depth = kIdleZoneDepth;  // D: how far from the edge a zone reaches
   int cornerGap = 0;   // pixels at both ends of an edge that belong to no zone
+  bool operator==(const BarZones& o) const {
+    return width == o.width && height == o.height && halfWidth == o.halfWidth && halfHeight == o.halfHeight &&
+           depth == o.depth && cornerGap == o.cornerGap;
+  }
 };
 
 struct PollState {
@@ -28,6 +32,9 @@ struct PollState {
   bool BarAsMenu = false;     // the bar is to be shown as a popup menu
   bool RightPressCalledUp = false;  // this press of the right button has called the bar up
   bool CommandMenuRequest = false;  // the command menu was asked for by its hot key
+
+  BarZones WatchedZones;  // the zones the pointer watch compares with
+  bool WatchedZonesSet = false;
 
   Point LastPointer;  // the pointer at the last tick
   Point CalledAt;     // the pointer when the bar was called up with the right button

@@ -61,7 +61,7 @@ void Tovrek::OnDrop(DropZone zone, const DropData& data, Point screen, int shift
   OleDragDrop(*this, zone, data, screen, shift);
 }
 
-// The pointer reached an edge or a modifier key moved while the poll rested.
-void Tovrek::OnPointerWatch() { WakePoll(*this, WakeTick::Now); }
+// The pointer crossed a zone's edge or a modifier key moved.
+void Tovrek::OnPointerWatch() { OnWatchMessage(*this); }
 
 }  // namespace tovrek

@@ -1,10 +1,11 @@
 // The pointer and key watch: low-level mouse and keyboard hooks on a thread
 // of their own, so that the poll timer can rest while the pointer is away
-// from the edges and nothing else needs it. While armed, the watch tells
-// the program once (PointerWatchSink::OnPointerWatch, on the program's own
-// thread) that the pointer has come into one of the zones it was given or
-// that a modifier key (Shift, Ctrl, Alt, a Windows key) went down or up.
-// It keeps nothing else of what it sees: no other key, no position.
+// from the edges and nothing else needs it, and a bar answers the pointer
+// without waiting for the next tick. The watch tells the program
+// (PointerWatchSink::OnPointerWatch, on the program's own thread) when the
+// pointer enters or leaves one of the zones it was given, and when a
+// modifier key (Shift, Ctrl, Alt, a Windows key) goes down or up. It keeps
+// nothing else of what it sees: no other key, no position.
 #pragma once
 
 #include <array>
@@ -42,10 +43,9 @@ class PointerWatch {
   // (it answered too slowly) is noticed within a few seconds and installed
   // again; while that fails, this is false.
   virtual bool Watching() = 0;
-  // Tells the program once, at the next pointer move into one of the zones
-  // or the next change of a modifier key.
-  virtual void Arm(const WatchZones& zones) = 0;
-  virtual void Disarm() = 0;
+  // The zones to compare the pointer with, from now on; the program hands
+  // them over whenever they change.
+  virtual void SetZones(const WatchZones& zones) = 0;
 };
 
 }  // namespace tovrek

@@ -2,8 +2,6 @@
 // be installed or have been dropped, and plays the hook's message.
 #pragma once
 
-#include <functional>
-
 #include "platform/pointer_watch.h"
 
 namespace tovrek {
@@ -17,25 +15,21 @@ class FakePointerWatch : public PointerWatch {
     return watching;
   }
   bool Watching() override { return watching; }
-  void Arm(const WatchZones& z) override {
-    armed = true;
+  void SetZones(const WatchZones& z) override {
     zones = z;
-    if (onArm) onArm();
+    ++zoneChanges;
   }
-  void Disarm() override { armed = false; }
 
   // The hook's message, as the watch thread posts it.
   void Notify() {
-    armed = false;
     if (sink_) sink_->OnPointerWatch();
   }
 
   bool installs = true;  // Start succeeds
   bool watching = false;
-  bool armed = false;
   int starts = 0;
   WatchZones zones{};
-  std::function<void()> onArm;  // what happens in the world as the watch is armed
+  int zoneChanges = 0;
 
  private:
   PointerWatchSink* sink_ = nullptr;

@@ -12,6 +12,7 @@ namespace {
 std::atomic<Win32PointerWatch*> theWatch{nullptr};
 
 constexpr UINT kCheckInterval = 2000;  // ms between looks for a dropped hook
+constexpr SIZE_T kStackSize = 64 * 1024;
 
 // The modifier keys, and the bit each has in the hook's state.
 constexpr struct {
@@ -65,20 +66,20 @@ bool Win32PointerWatch::Start() {
   if (!theWatch.compare_exchange_strong(none, this)) return false;
   started_ = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
   if (!started_) return false;
-  thread_ = ::CreateThread(nullptr, 0, ThreadMain, this, 0, &threadId_);
+  // The thread runs a message loop and two short procedures: a small stack.
+  thread_ = ::CreateThread(nullptr, kStackSize, ThreadMain, this, STACK_SIZE_PARAM_IS_A_RESERVATION, &threadId_);
   if (!thread_) return false;
   ::WaitForSingleObject(started_, 5000);
   return watching_.load();
 }
 
-void Win32PointerWatch::Arm(const WatchZones& zones) {
+void Win32PointerWatch::SetZones(const WatchZones& zones) {
   for (size_t i = 0; i < zones.size(); ++i) {
     zones_[i][0].store(zones[i].left, std::memory_order_relaxed);
     zones_[i][1].store(zones[i].top, std::memory_order_relaxed);
     zones_[i][2].store(zones[i].right, std::memory_order_relaxed);
     zones_[i][3].store(zones[i].bottom, std::memory_order_relaxed);
   }
-  armed_.store(true, std::memory_order_release);
 }
 
 void Win32PointerWatch::Deliver() {
@@ -141,10 +142,14 @@ void Win32PointerWatch::CheckHooks() {
   Tell();
 }
 
+// A message only when the pointer crosses a zone's edge: moving within a
+// zone or outside all of them costs the hook a few comparisons.
 void Win32PointerWatch::OnPointer(POINT at) {
   lastSeen_ = at;
-  if (!armed_.load(std::memory_order_acquire) || !InZone(at)) return;
-  if (armed_.exchange(false)) Tell();
+  const int zone = ZoneAt(at);
+  if (zone == lastZone_) return;
+  lastZone_ = zone;
+  Tell();
 }
 
 void Win32PointerWatch::OnKey(DWORD virtualKey, bool up) {
@@ -154,16 +159,17 @@ void Win32PointerWatch::OnKey(DWORD virtualKey, bool up) {
   const unsigned after = up ? before & ~bit : before | bit;
   if (after == before) return;  // a key's repeat
   modifiers_.store(after);
-  if (armed_.exchange(false)) Tell();
+  Tell();
 }
 
-bool Win32PointerWatch::InZone(POINT at) const {
-  for (const auto& z : zones_) {
+int Win32PointerWatch::ZoneAt(POINT at) const {
+  for (int i = 0; i < 8; ++i) {
+    const auto& z = zones_[i];
     if (at.x >= z[0].load(std::memory_order_relaxed) && at.y >= z[1].load(std::memory_order_relaxed) &&
         at.x < z[2].load(std::memory_order_relaxed) && at.y < z[3].load(std::memory_order_relaxed))
-      return true;
+      return i + 1;
   }
-  return false;
+  return 0;
 }
 
 void Win32PointerWatch::Tell() { ::PostMessageA(mainWindow_, kPointerWatchMessage, 0, 0); }

@@ -21,8 +21,7 @@ class Win32PointerWatch : public PointerWatch {
   void SetSink(PointerWatchSink* sink) override { sink_ = sink; }
   bool Start() override;
   bool Watching() override { return watching_.load(); }
-  void Arm(const WatchZones& zones) override;
-  void Disarm() override { armed_.store(false); }
+  void SetZones(const WatchZones& zones) override;
 
   // kPointerWatchMessage (main_window.h) reached the main window.
   void Deliver();
@@ -38,7 +37,7 @@ class Win32PointerWatch : public PointerWatch {
   void CheckHooks();
   void OnPointer(POINT at);
   void OnKey(DWORD virtualKey, bool up);
-  bool InZone(POINT at) const;
+  int ZoneAt(POINT at) const;  // 1..8, 0 for none
   void Tell();
 
   HWND mainWindow_;
@@ -51,11 +50,14 @@ class Win32PointerWatch : public PointerWatch {
   HHOOK mouseHook_ = nullptr;
   HHOOK keyHook_ = nullptr;
   POINT lastSeen_{};  // the pointer at the mouse hook's last call
+  int lastZone_ = 0;  // the zone it was in then
 
   std::atomic<bool> watching_{false};
-  std::atomic<bool> armed_{false};
   std::atomic<unsigned> modifiers_{0};  // bits of the modifier keys held, as the hook saw them
-  std::atomic<int> zones_[8][4]{};      // left, top, right, bottom of each zone
+  // Left, top, right and bottom of each zone, written by the program's
+  // thread and read by the hook without a lock: a zone read halfway through
+  // a change is right again at the next move.
+  std::atomic<int> zones_[8][4]{};
 };
 
 }  // namespace tovrek
