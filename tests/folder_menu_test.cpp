@@ -99,6 +99,62 @@ TEST_F(FolderMenuTest, ASeparatorMarkIsDroppedFromTheCaptionAndFollowedByASepara
   EXPECT_EQ(cP().ItemKey(games), "Games (-).lnk");
 }
 
+// What an entry opens comes from its real name, whatever its caption shows,
+// and only a playlist file is read as a playlist.
+TEST_F(FolderMenuTest, EntriesOpenTheirRealNamesAndOnlyPlaylistFilesArePlaylists) {
+  fake.PutFile("C:\\Docs\\Notes (-).txt", "");
+  fake.PutFile("C:\\Docs\\-", "");
+  fake.PutFile("C:\\Docs\\Games (-)\\g.txt", "");
+  fake.PutFile("C:\\Docs\\Mix.qpl old\\m.txt", "");
+  fake.PutFile("C:\\Docs\\Tunes.qpl\\t.txt", "");
+  fake.PutFile("C:\\Docs\\Old.m3u set\\o.txt", "");
+  const Pick dash = [this] {
+    for (int i = 3; i <= cP().Count(); ++i)
+      if (cP().Caption(i) == "-" && !cP().IsSeparator(i)) return i;
+    return 0;
+  };
+  Build();
+  EXPECT_NE(dash(), 0);
+  EXPECT_TRUE(cP().IsSeparator(Find("Notes .txt") + 1));
+  for (const char* folder : {"Mix.qpl old", "Tunes.qpl"}) {
+    const int e = Find(folder);
+    cP_InitPopupMenu(*t, e);
+    EXPECT_EQ(Captions(e).size(), 3u) << folder;  // its count, a separator and its file
+  }
+  struct Case {
+    Pick chosen;
+    bool rightClick;
+    std::string file;
+  } cases[] = {
+      {Entry("Notes .txt"), false, "C:\\Docs\\Notes (-).txt"},
+      {dash, false, "C:\\Docs\\-"},
+      {Entry("Games "), true, "C:\\Docs\\Games (-)"},
+  };
+  for (const Case& c : cases) {
+    fake.shell.executed.clear();
+    fake.menus.shellMenus.clear();
+    Script({}, c.chosen, c.rightClick);
+    Show();
+    if (c.rightClick) {
+      ASSERT_EQ(fake.menus.shellMenus.size(), 1u);
+      EXPECT_EQ(fake.menus.shellMenus[0].path, c.file);
+      continue;
+    }
+    NeemActie(*t, 1, 0, 0, action_shift::Direct);
+    ASSERT_EQ(Executed().size(), 1u) << c.file;
+    EXPECT_EQ(Executed()[0].file, c.file);
+  }
+  // The same folder as a cascade of the bar shown as a menu.
+  t->CurrentBar = 1;
+  BuildPopup(*t, popup_kind::Bar);
+  LeesMenu(*t, 1);
+  const int docs = Find("Docs");
+  cP_InitPopupMenu(*t, docs);
+  const int old = Find("Old.m3u set", docs);
+  cP_InitPopupMenu(*t, old);
+  EXPECT_EQ(Captions(old).size(), 3u);
+}
+
 TEST_F(FolderMenuTest, CascadesFillOnceWhenTheyOpenAndAnUnlistableFolderCountsNothing) {
   fake.PutFile("C:\\Other\\inside.txt", "");
   Build();
@@ -144,12 +200,14 @@ TEST_F(FolderMenuTest, TenThousandFilesArePagedToTheScreenWithoutLosingOne) {
 }
 
 TEST_F(FolderMenuTest, APlaylistIsACascadeOfItsSortedTracksUnlessPlaylistsAreNoMenus) {
-  fake.PutFile("C:\\Docs\\Songs.qpl", "#list\r\nC:\\Music\\b.mp3\r\n\r\n  \r\nC:\\Music\\A.mp3\r\nsub\\c.mp3\r\n");
+  fake.PutFile("C:\\Docs\\Songs.qpl",
+               "#list\r\nC:\\Music\\b.mp3\r\n\r\n  \r\nC:\\Music\\A.mp3\r\nsub\\c.mp3\r\nC:\\Old.set\\d\r\n");
   Build();
   const int songs = Find("Songs");
   EXPECT_EQ(cP().ItemKey(songs), "Songs.qpl");
   cP_InitPopupMenu(*t, songs);
-  EXPECT_EQ(Captions(songs), (std::vector<std::string>{">> &Songs << - (3)", "-", "c", "A", "b"}));
+  // An entry without an extension keeps its whole name, not its folder's.
+  EXPECT_EQ(Captions(songs), (std::vector<std::string>{">> &Songs << - (4)", "-", "c", "A", "b", "d"}));
   EXPECT_EQ(cP().ItemKey(Find("A", songs)), "C:\\Music\\A.mp3");
   // A relative entry lies in the playlist's own folder.
   EXPECT_EQ(cP().ItemKey(Find("c", songs)), "C:\\Docs\\sub\\c.mp3");

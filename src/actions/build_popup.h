@@ -48,8 +48,14 @@ void cP_InitPopupMenu(Tovrek& t, int parent);
 // entries goes, with the paths, slots and filled cascades behind them.
 void ResetToSkeleton(Tovrek& t);
 
-// Whether a path names a playlist (".qpl" or ".m3u" in it, any case).
-bool IsPlaylistRecord(const std::string& path);
+// Whether a record names a playlist: its path, without a page's "<>" mark,
+// ends in ".qpl" or ".m3u" (any case) and is no folder. A folder whose
+// name merely holds such a text is a folder.
+bool IsPlaylistRecord(Tovrek& t, const std::string& record);
+
+// The caption of a playlist line: its file name without the extension
+// (an entry without one keeps its whole name).
+std::string PlaylistEntryCaption(const std::string& line);
 
 // The path behind an entry ("" for none).
 std::string RecordOf(const Tovrek& t, int entry);

@@ -32,10 +32,6 @@ bool EndsWithAny(const std::string& lower, std::initializer_list<const char*> ta
   return false;
 }
 
-bool IsPlaylistPath(const std::string& lower) {
-  return lower.find(".qpl") != std::string::npos || lower.find(".m3u") != std::string::npos;
-}
-
 // The two children that make an entry a cascade filled when it opens.
 void MakeLazyCascade(Tovrek& t, int entry, const std::string& opener) {
   cPopupMenu& cP = *t.popup.cP;
@@ -73,7 +69,19 @@ int ContinuationEntry(Tovrek& t, int parent, size_t remaining) {
 struct FolderLine {
   std::string caption, key, record, iconPath;
   bool cascade = false;
+  bool separatorAfter = false;
 };
+
+// A "(-)" in a name is left out of the caption and puts a separator after
+// the entry. Whenever the caption is no longer the name, the name becomes
+// the key, so that the entry's path is made from the real name.
+void ApplySeparatorMark(FolderLine& line, const std::string& name) {
+  const size_t mark = line.caption.find("(-)");
+  if (mark == std::string::npos) return;
+  line.caption.erase(mark, 3);
+  line.separatorAfter = true;
+  if (line.key.empty()) line.key = name;
+}
 
 FolderLine DescribeFolderLine(Tovrek& t, const std::string& folder, std::string text) {
   FolderLine line;
@@ -91,6 +99,7 @@ FolderLine DescribeFolderLine(Tovrek& t, const std::string& folder, std::string 
       line.record = folder + text;
       line.iconPath = folder + text;
     }
+    ApplySeparatorMark(line, text);
     return line;
   }
   const std::string lower = Lower(text);
@@ -104,6 +113,7 @@ FolderLine DescribeFolderLine(Tovrek& t, const std::string& folder, std::string 
     line.cascade = true;
     line.record = folder + text;
   }
+  ApplySeparatorMark(line, text);
   return line;
 }
 
@@ -183,15 +193,12 @@ void AddFolderEntries(Tovrek& t, const std::string& path, int parent) {
   for (size_t h = start; h < n; ++h) {
     FolderLine line = DescribeFolderLine(t, folder, p.lstfiles[h]);
     const int icon = AddEntryIcon(t, line.iconPath, 0);
-    const size_t mark = line.caption.find("(-)");
-    const bool separatorAfter = mark != std::string::npos;
-    if (separatorAfter) line.caption.erase(mark, 3);
-    const int e = cP.AddItem(line.caption, "", 0, under, icon, false, true, line.key);
+    const int e = cP.AddNameItem(line.caption, under, icon, line.key);
     if (line.cascade) {
       p.records[e] = line.record;
       MakeLazyCascade(t, e, ">>" + t.PaddedText(160) + "<<");
     }
-    if (separatorAfter) {
+    if (line.separatorAfter) {
       cP.AddItem("-", "", 0, under);
       ++separators;
     }
@@ -229,10 +236,7 @@ void AddPlaylistEntries(Tovrek& t, const std::string& path, int parent) {
   for (size_t h = start; h < n; ++h) {
     const std::string& line = p.lstfiles[h];
     const int icon = AddEntryIcon(t, line, 0);
-    std::string caption = line.substr(0, line.rfind('.'));
-    const size_t slash = caption.rfind('\\');
-    if (slash != std::string::npos) caption.erase(0, slash + 1);
-    cP.AddItem(caption, "", 0, under, icon, false, true, line);
+    cP.AddNameItem(PlaylistEntryCaption(line), under, icon, line);
     ++added;
     if (continuation != 0) {
       p.records[continuation] = file + "<>" + std::to_string(h + 1);
@@ -278,7 +282,7 @@ void ZetMenuItem(Tovrek& t, int slot, int parent) {
   if (item.Spatie == 1) {
     cP.AddItem("-", "", 0, parent);
   } else {
-    const int e = cP.AddItem(item.Tooltip, "", 0, parent, icon, false, true, key);
+    const int e = cP.AddNameItem(item.Tooltip, parent, icon, key);
     p.EntryItem[e] = slot;
     const bool playlist = item.Gebruiker == 1 && (EndsWithNoCase(sound, ".qpl") || EndsWithNoCase(sound, ".m3u"));
     if (t.options.PopupMenus2 == 0 && playlist) MakeLazyCascade(t, e, "");
@@ -288,6 +292,17 @@ void ZetMenuItem(Tovrek& t, int slot, int parent) {
   p.FixedEntryCount = cP.Count();
 }
 
-bool IsPlaylistRecord(const std::string& path) { return IsPlaylistPath(Lower(path)); }
+bool IsPlaylistRecord(Tovrek& t, const std::string& record) {
+  const std::string path = record.substr(0, record.find("<>"));
+  return (EndsWithNoCase(path, ".qpl") || EndsWithNoCase(path, ".m3u")) && !t.os.files.IsFolder(path);
+}
+
+std::string PlaylistEntryCaption(const std::string& line) {
+  const size_t slash = line.rfind('\\');
+  std::string name = slash == std::string::npos ? line : line.substr(slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
 
 }  // namespace tovrek

@@ -23,7 +23,7 @@ FolderMenuOutcome OpenCascade(Tovrek& t, const std::string& path) {
   Item& run = t.items[t.items.RunSlot()];
   run.Programma = path;
   run.Tooltip = t.popup.cP->Caption(t.popup.ChosenParent);
-  if (EndsWithNoCase(path, ".qpl")) {
+  if (IsPlaylistRecord(t, path)) {
     run.Parameters = t.paths.UserName + "/" + t.paths.GroupName;
     run.Geluid = path;
     StartSequence(t, path);
@@ -68,11 +68,11 @@ FolderMenuOutcome ActOnFolderChoice(Tovrek& t) {
     KeepBarAfterPopup(t);
     if (!extra) return Finish(t);
   }
-  if (EndsWithNoCase(t.items[run].Programma, ".qpl")) {
+  if (EndsWithNoCase(t.items[run].Programma, ".qpl") && !t.os.files.IsFolder(t.items[run].Programma)) {
     StartSequence(t, t.items[run].Programma);
     return Finish(t);
   }
-  if (EndsWithNoCase(path, ".qpl")) {
+  if (IsPlaylistRecord(t, path)) {
     PlayMedia(t, key);
     return Finish(t);
   }

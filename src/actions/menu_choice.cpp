@@ -58,7 +58,7 @@ void PlaylistEntry(Tovrek& t, int e, bool isDefault, const std::string& path) {
 void ListEntry(Tovrek& t, int e, bool isDefault) {
   const int fixed = t.popup.FixedEntryCount;
   const std::string path = ChosenFolderOf(t, e);
-  if (t.options.PopupMenus2 == 0 && (EndsWithNoCase(path, ".qpl") || EndsWithNoCase(path, ".m3u")))
+  if (t.options.PopupMenus2 == 0 && IsPlaylistRecord(t, path))
     return PlaylistEntry(t, e, isDefault, path);
   if (isDefault && e <= fixed) {
     // The opening entry of a bar item's own cascade: the item itself.
@@ -84,7 +84,7 @@ void ListEntry(Tovrek& t, int e, bool isDefault) {
     if (ShellContextMenu(t, file, t.os.input.CursorPos())) LaunchChosen(t, action_shift::Direct);
     return;
   }
-  if (EndsWithNoCase(file, ".qpl")) {
+  if (EndsWithNoCase(file, ".qpl") && !t.os.files.IsFolder(file)) {
     run.Geluid = file;
     StartSequence(t, file);
     return;

@@ -26,7 +26,7 @@ void InitListCascade(Tovrek& t, int parent) {
   PopupState& p = t.popup;
   const std::string path = RecordOf(t, parent);
   p.ChosenParent = parent;
-  if (IsPlaylistRecord(path)) {
+  if (IsPlaylistRecord(t, path)) {
     t.items.ClearItem(t.items.RunSlot());
     t.items[t.items.RunSlot()].Tooltip = p.cP->Caption(parent);
     AddPlaylistEntries(t, path, parent);
@@ -42,7 +42,7 @@ void InitItemCascade(Tovrek& t, int parent) {
   if (found == p.EntryItem.end() || !t.items.IsValidSlot(found->second)) return;
   const int slot = found->second;
   const Item& item = t.items[slot];
-  if (item.Gebruiker == 1 && IsPlaylistRecord(item.Geluid)) {
+  if (item.Gebruiker == 1 && IsPlaylistRecord(t, item.Geluid)) {
     p.records[parent] = item.Geluid;
     p.ChosenParent = parent;
     const int run = t.items.RunSlot();
@@ -81,6 +81,22 @@ void RefillBarCascade(Tovrek& t, int parent) {
   LeesMenu(t, parent);
 }
 
+// A cascade of an item's folder menu: a subfolder, or one of the program's
+// own playlists (a later page of either carries "<>" and its start).
+void InitFolderMenuCascade(Tovrek& t, int parent) {
+  PopupState& p = t.popup;
+  const std::string path = RecordOf(t, parent);
+  p.ChosenParent = parent;
+  const size_t page = path.find("<>");
+  if (!IsPlaylistRecord(t, path) || !EndsWithNoCase(path.substr(0, page), ".qpl"))
+    return AddFolderEntries(t, path, parent);
+  if (page == std::string::npos) {
+    t.items.ClearItem(t.items.RunSlot());
+    t.items[t.items.RunSlot()].Tooltip = p.cP->Caption(parent);
+  }
+  AddPlaylistEntries(t, path, parent);
+}
+
 }  // namespace
 
 std::unique_ptr<PopupMenuEvents> MakePopupEvents(Tovrek& t) { return std::make_unique<ProgramPopupEvents>(t); }
@@ -95,20 +111,7 @@ void cP_InitPopupMenu(Tovrek& t, int parent) {
       return InitBarPopupCascade(t, parent);
     case popup_kind::Bar: return InitBarPopupCascade(t, parent);
     case popup_kind::ItemMenu: return InitItemMenuCascade(t, parent);
-    case popup_kind::Folder: {
-      const std::string path = RecordOf(t, parent);
-      p.ChosenParent = parent;
-      if (EndsWithNoCase(path, ".qpl")) {
-        t.items.ClearItem(t.items.RunSlot());
-        t.items[t.items.RunSlot()].Tooltip = p.cP->Caption(parent);
-        AddPlaylistEntries(t, path, parent);
-      } else if (FindNoCase(path, ".qpl") != std::string::npos) {
-        AddPlaylistEntries(t, path, parent);
-      } else {
-        AddFolderEntries(t, path, parent);
-      }
-      return;
-    }
+    case popup_kind::Folder: return InitFolderMenuCascade(t, parent);
     case popup_kind::Playlist:
       p.ChosenParent = parent;
       return AddPlaylistEntries(t, RecordOf(t, parent), parent);
@@ -123,10 +126,7 @@ bool RightClickAllowed(Tovrek& t, int entry) {
   // A track of a playlist cascade has no file of its own to offer.
   const int parent = p.cP->ItemParentIndex(entry);
   if (parent > 0) {
-    std::string path = RecordOf(t, parent);
-    const size_t mark = path.find("<>");
-    if (mark != std::string::npos) path.erase(mark);
-    if (EndsWithNoCase(path, ".qpl") || EndsWithNoCase(path, ".m3u")) return false;
+    if (IsPlaylistRecord(t, RecordOf(t, parent))) return false;
   }
   if (p.PopupKind != popup_kind::CommandMenu && p.PopupKind != popup_kind::Bar) return true;
   return entry > p.FixedEntryCount;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <utility>
 
 namespace tovrek {
 
@@ -59,7 +60,7 @@ bool cPopupMenu::MakeNativeItem(PopupEntry& entry, int parent) {
   }
   if (into == 0) return false;
   const int position = menus_.ItemCount(into);
-  const bool separator = entry.Caption == "-";
+  const bool separator = entry.Separator;
   if (!menus_.Append(into, entry.id, entry.Enabled && !separator, separator)) return false;
   entry.menu = into;
   entry.position = position;
@@ -70,18 +71,31 @@ int cPopupMenu::AddItem(const std::string& sCaption, const std::string& sHelptex
                         int lParentIndex, int lIconIndex, bool bChecked, bool bEnabled, const std::string& sKey) {
   PopupEntry e;
   e.Caption = sCaption;
+  e.Separator = sCaption == "-";
   e.HelpText = sHelptext;
-  e.Accelerator = AcceleratorOf(sCaption);
-  e.id = nextId_++;
-  e.ItemParentIndex = IsValid(lParentIndex) ? lParentIndex : 0;
   e.itemData = lItemData;
   e.ItemKey = sKey;
   e.IconIndex = lIconIndex;
   e.Checked = bChecked;
   e.Enabled = bEnabled;
+  return AddEntry(std::move(e), lParentIndex);
+}
+
+int cPopupMenu::AddNameItem(const std::string& sCaption, int lParentIndex, int lIconIndex, const std::string& sKey) {
+  PopupEntry e;
+  e.Caption = sCaption;
+  e.ItemKey = sKey;
+  e.IconIndex = lIconIndex;
+  return AddEntry(std::move(e), lParentIndex);
+}
+
+int cPopupMenu::AddEntry(PopupEntry e, int lParentIndex) {
+  e.Accelerator = AcceleratorOf(e.Caption);
+  e.id = nextId_++;
+  e.ItemParentIndex = IsValid(lParentIndex) ? lParentIndex : 0;
   MakeNativeItem(e, e.ItemParentIndex);
-  entries_.push_back(e);
-  byId_[e.id] = Count();
+  entries_.push_back(std::move(e));
+  byId_[entries_.back().id] = Count();
   return Count();
 }
 

@@ -37,6 +37,7 @@ struct PopupEntry {
   bool Default = false;
   bool Header = false;
   bool OwnerDraw = false;
+  bool Separator = false;  // a line between entries, not an entry
   int MenuItemWidth = 0;
   int MenuItemHeight = 0;
 };
@@ -85,6 +86,9 @@ class cPopupMenu : private MenuSink {
   int AddItem(const std::string& sCaption, const std::string& sHelptext = "", int32_t lItemData = 0,
               int lParentIndex = 0, int lIconIndex = -1, bool bChecked = false, bool bEnabled = true,
               const std::string& sKey = "");
+  // An entry whose caption is a name read from a file or an item: never a
+  // separator, so a file named "-" is an entry like any other.
+  int AddNameItem(const std::string& sCaption, int lParentIndex, int lIconIndex, const std::string& sKey);
 
   int Count() const { return static_cast<int>(entries_.size()); }
   bool IsValid(int i) const { return i >= 1 && i <= Count(); }
@@ -109,7 +113,7 @@ class cPopupMenu : private MenuSink {
   void SetItemData(int i, int32_t data);
   int IconIndex(int i) const;
   int ItemParentIndex(int i) const;
-  bool IsSeparator(int i) const { return Caption(i) == "-"; }
+  bool IsSeparator(int i) const { return IsValid(i) && Entry(i)->Separator; }
   bool HasChildren(int i) const;
   int ItemForID(uint32_t id) const;  // 0 when none
   uint32_t IDForItem(int i) const;
@@ -163,6 +167,7 @@ class cPopupMenu : private MenuSink {
   PopupEntry* At(int i) { return IsValid(i) ? &entries_[static_cast<size_t>(i - 1)] : nullptr; }
   MenuRef FreshPopup();
   bool MakeNativeItem(PopupEntry& entry, int parent);
+  int AddEntry(PopupEntry e, int lParentIndex);
   void RebuildIds();
   int Track(MenuRef menu, Point at, bool keepLeft, bool exclude, const PixelRect& excluded);
   void DrawFlat(const PopupEntry& e, const MenuDrawState& state, MenuPainter& painter);

@@ -13,6 +13,8 @@ constexpr uint32_t kFlatColumn = 13752536;
 constexpr uint32_t kFlatText = 16251129;
 // A shortened caption never grows past this many dots.
 constexpr int kMaxDots = 64;
+// The border the system draws round a popup, on each side.
+constexpr int kMenuFrame = 3;
 
 int ColumnWidth(const PopupLook& look) { return look.iconSize == 32 ? 39 : 21; }
 int BaseWidth(const PopupLook& look) { return look.iconSize == 32 ? 52 : 32; }
@@ -86,7 +88,7 @@ void cPopupMenu::MeasureEntry(int i, MenuPainter& painter, int& width, int& heig
   const int base = BaseWidth(look);
   height = H;
   width = base;
-  if (e->Caption == "-") {
+  if (e->Separator) {
     height = look.flat ? 5 : 6;
   } else {
     if (e->Header) height = H * 3 / 4;
@@ -96,6 +98,9 @@ void cPopupMenu::MeasureEntry(int i, MenuPainter& painter, int& width, int& heig
     if (!e->Shortcut.empty()) width += painter.TextWidth(e->Shortcut, false) + 16;
   }
   if (e->OwnerDraw && events != nullptr) events->MeasureItem(i, width, height);
+  // No popup is wider than the screen: a longer caption is cut where the
+  // entry ends.
+  width = std::max(0, std::min(width, screenSize.x - 2 * kMenuFrame));
   e->MenuItemWidth = width;
   e->MenuItemHeight = height;
 }
@@ -115,7 +120,7 @@ std::string cPopupMenu::ShortenedCaption(int i, int width, MenuPainter& painter)
 void cPopupMenu::DrawEntry(int i, const MenuDrawState& state, MenuPainter& painter) {
   const PopupEntry* e = Entry(i);
   if (e == nullptr) return;
-  if (state.selected && e->Caption != "-") {
+  if (state.selected && !e->Separator) {
     lastHighlighted_ = i;
     lastHighlightedParent_ = e->ItemParentIndex;
   }
@@ -125,7 +130,7 @@ void cPopupMenu::DrawEntry(int i, const MenuDrawState& state, MenuPainter& paint
     DrawFlat(*e, state, painter);
   else
     DrawClassic(*e, state, painter);
-  if (e->Caption == "-" || e->Header) return;
+  if (e->Separator || e->Header) return;
   const uint32_t back = look.flat ? (look.systemColours ? painter.SystemColour(sys_colour::Menu) : kFlatColumn)
                                   : painter.SystemColour(sys_colour::Menu);
   if (e->Checked) DrawChecked(*e, state, painter, back);
@@ -151,7 +156,7 @@ void cPopupMenu::DrawFlat(const PopupEntry& e, const MenuDrawState& state, MenuP
   repaintColumn_ = false;
   painter.Fill({r.left, r.top, r.left + column, columnBottom}, columnColour);
   painter.Fill({r.left + column, r.top, r.right, r.bottom}, textColour);
-  if (e.Caption == "-") {
+  if (e.Separator) {
     const int lineLeft = r.left + (look.iconSize == 32 ? 49 : 26);
     const int mid = r.top + (r.bottom - r.top) / 2;
     painter.Fill({lineLeft, mid - 1, r.right, mid + 1}, columnColour);
@@ -172,7 +177,7 @@ void cPopupMenu::DrawClassic(const PopupEntry& e, const MenuDrawState& state, Me
   const PixelRect& r = state.rect;
   if (BackgroundPicture == nullptr) painter.Fill(r, painter.SystemColour(sys_colour::Menu));
   const int mid = r.top + (r.bottom - r.top) / 2;
-  if (e.Caption == "-") {
+  if (e.Separator) {
     painter.Edge({r.left + 1, mid - 1, r.right - 1, mid + 1}, edge::Etched, 0x2 /* BF_TOP */);
     return;
   }

@@ -62,7 +62,7 @@ void Win32MenuPainter::Text(const std::string& text, const PixelRect& rect, bool
   UseFont(bold);
   ::SetTextColor(dc_, colour);
   RECT r = ToRect(rect);
-  UINT flags = DT_SINGLELINE | DT_VCENTER;
+  UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
   flags |= align == MenuTextAlign::Centre ? DT_CENTER : align == MenuTextAlign::Right ? DT_RIGHT : DT_LEFT;
   ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &r, flags);
 }
