@@ -6,7 +6,13 @@
 namespace tovrek {
 namespace {
 
-class CommandMenuLayoutTest : public CommandMenuFixture, public ::testing::Test {};
+class CommandMenuLayoutTest : public CommandMenuFixture, public ::testing::Test {
+ public:
+  // "Norun" as stored by Windows 9x (binary) or by a tool that writes text.
+  void StorePolicy(RegistryValue::Kind kind, const std::string& bytes) {
+    fake.registry.storedPolicies["Norun"] = {kind, bytes};
+  }
+};
 
 // The top-level entries and the count, with two CD drives and no phonebook.
 TEST_F(CommandMenuLayoutTest, TopLevelEntriesFollowTheSkeleton) {
@@ -121,7 +127,14 @@ TEST_F(CommandMenuLayoutTest, TicksAndStatesFollowTheSettings) {
       {"random wallpaper", [&] { o.RandomWallpaper = 1; }, 5, 12, true, true},
       {"one wallpaper while random", [&] { o.RandomWallpaper = 1; }, 5, 6, false, false},
       {"a bar picture", [&] { o.BalkBitmap[5] = "C:\\b.bmp"; }, 5, 1, true, true},
-      {"Run dialog forbidden", [&] { fake.registry.explorerPolicies["Norun"] = 1; }, 11, 0, false, false},
+      {"Run forbidden by a binary value", [&] { StorePolicy(RegistryValue::Kind::Binary, std::string("\x01\0\0\0", 4)); }, 11, 0,
+       false, false},
+      {"Run forbidden by the text 1", [&] { StorePolicy(RegistryValue::Kind::Text, "1"); }, 11, 0, false, false},
+      {"Run allowed by the text 0", [&] { StorePolicy(RegistryValue::Kind::Text, "0"); }, 11, 0, false, true},
+      {"Run dialog forbidden", [&] {
+         fake.registry.storedPolicies.clear();
+         fake.registry.explorerPolicies["Norun"] = 1;
+       }, 11, 0, false, false},
       {"Run policy unreadable", [&] { fake.registry.policyKeyExists = false; }, 11, 0, false, true},
       {"no screen saver", [&] { fake.displaySettings.screenSaverActive = false; }, 6, 35, false, false},
       {"a screen saver", [&] { fake.displaySettings.screenSaverActive = true; }, 6, 35, false, true},

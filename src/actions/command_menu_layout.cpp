@@ -1,6 +1,7 @@
 #include "actions/command_menu_layout.h"
 
 #include "actions/dial_up.h"
+#include "core/explorer_policy.h"
 #include "core/mixer.h"
 #include "core/tovrek.h"
 #include "desktop/display_menu.h"
@@ -200,8 +201,7 @@ void AddBarCascades(Tovrek& t, SkeletonBuilder& b, CommandMenuLayout& l, int T14
 CommandMenuFacts GatherCommandMenuFacts(Tovrek& t) {
   CommandMenuFacts f;
   f.screenSaverActive = t.os.displaySettings.ScreenSaverActive();
-  uint32_t norun = 0;
-  f.runDialogForbidden = t.os.registry.ExplorerPolicy("Norun", norun) && norun == 1;
+  f.runDialogForbidden = ExplorerPolicyIsOne(t, "Norun");
   ReadDialUpEntries(t);
   f.phonebook = t.dialUp.DialUpEntries;
   f.connected = t.dialUp.Connected;

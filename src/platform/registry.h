@@ -7,6 +7,13 @@
 
 namespace tovrek {
 
+// A registry value as it is stored: its kind and its bytes.
+struct RegistryValue {
+  enum class Kind { Missing, Number, Binary, Text, Other };
+  Kind kind = Kind::Missing;
+  std::string bytes;  // a number's four bytes, low byte first; a text without its NUL
+};
+
 class Registry {
  public:
   virtual ~Registry() = default;
@@ -15,12 +22,13 @@ class Registry {
   // as "NoDesktop". The key is opened for writing, not created. False when
   // the key cannot be opened or the value not written.
   virtual bool SetExplorerPolicy(const std::string& name, uint32_t value) = 0;
-  // Reads such a value, as "Norun". False when the key or the value is
-  // missing or the value is no DWORD; `value` is then left alone.
-  virtual bool ExplorerPolicy(const std::string& name, uint32_t& value) = 0;
+  // Reads such a value, as "Norun", of whatever kind it was stored as
+  // (Windows 9x kept policies as binary values, some tools write text).
+  // Missing when the key or the value cannot be read.
+  virtual RegistryValue ExplorerPolicy(const std::string& name) = 0;
   // A REG_SZ value of a key under the current user, as "Wallpaper" of
-  // "Control Panel\Desktop": the text up to its first NUL; empty when the
-  // key or the value cannot be read.
+  // "Control Panel\Desktop", whatever its length: the text up to its first
+  // NUL; empty when the key or the value cannot be read.
   virtual std::string ReadText(const std::string& key, const std::string& name) = 0;
   // Writes a REG_SZ value, creating the key when it is missing. False when
   // it was not written.

@@ -17,11 +17,15 @@ class FakeRegistry : public Registry {
     ++writes;
     return true;
   }
-  bool ExplorerPolicy(const std::string& name, uint32_t& value) override {
+  RegistryValue ExplorerPolicy(const std::string& name) override {
+    RegistryValue value;
+    if (!policyKeyExists) return value;
+    if (auto raw = storedPolicies.find(name); raw != storedPolicies.end()) return raw->second;
     auto it = explorerPolicies.find(name);
-    if (!policyKeyExists || it == explorerPolicies.end()) return false;
-    value = it->second;
-    return true;
+    if (it == explorerPolicies.end()) return value;
+    value.kind = RegistryValue::Kind::Number;
+    for (int shift = 0; shift < 32; shift += 8) value.bytes += static_cast<char>((it->second >> shift) & 0xFF);
+    return value;
   }
 
   std::string ReadText(const std::string& key, const std::string& name) override {
@@ -39,7 +43,8 @@ class FakeRegistry : public Registry {
   std::map<std::string, std::string> texts;
   std::vector<std::string> textWrites;
   bool refuseTextWrites = false;
-  std::map<std::string, uint32_t> explorerPolicies;
+  std::map<std::string, uint32_t> explorerPolicies;  // numbers
+  std::map<std::string, RegistryValue> storedPolicies;  // values of other kinds, before the numbers
   bool policyKeyExists = true;
   int writes = 0;
 };

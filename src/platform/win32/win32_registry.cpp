@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/win32/win32_handles.h"
 
 namespace tovrek {
@@ -28,33 +31,53 @@ bool Win32Registry::SetExplorerPolicy(const std::string& name, uint32_t value) {
                           sizeof data) == ERROR_SUCCESS;
 }
 
-bool Win32Registry::ExplorerPolicy(const std::string& name, uint32_t& value) {
+RegistryValue Win32Registry::ExplorerPolicy(const std::string& name) {
+  RegistryValue value;
   UniqueRegKey key = OpenExplorerPolicies(KEY_QUERY_VALUE);
-  if (!key) return false;
+  if (!key) return value;
   DWORD type = 0;
-  DWORD data = 0;
-  DWORD size = sizeof data;
-  if (::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data), &size) !=
-      ERROR_SUCCESS)
-    return false;
-  if (type != REG_DWORD || size != sizeof data) return false;
-  value = data;
-  return true;
+  DWORD size = 0;
+  if (::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return value;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  if (size > 0 && ::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&bytes[0]),
+                                     &size) != ERROR_SUCCESS)
+    return value;
+  bytes.resize(size < bytes.size() ? size : bytes.size());
+  switch (type) {
+    case REG_DWORD: value.kind = RegistryValue::Kind::Number; break;
+    case REG_BINARY: value.kind = RegistryValue::Kind::Binary; break;
+    case REG_SZ:
+    case REG_EXPAND_SZ:
+      value.kind = RegistryValue::Kind::Text;
+      bytes = std::string(bytes.c_str());
+      break;
+    default: value.kind = RegistryValue::Kind::Other; break;
+  }
+  value.bytes = std::move(bytes);
+  return value;
 }
 
 std::string Win32Registry::ReadText(const std::string& keyName, const std::string& name) {
   HKEY opened = nullptr;
   if (::RegOpenKeyExA(HKEY_CURRENT_USER, keyName.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
   UniqueRegKey key(opened);
-  char buffer[256] = {};
-  DWORD size = sizeof buffer - 1;
-  DWORD type = 0;
-  if (::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-      ERROR_SUCCESS)
-    return {};
-  if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
-  buffer[size < sizeof buffer ? size : sizeof buffer - 1] = '\0';
-  return std::string(buffer);
+  // The size is asked first, so that a text of any length is read whole;
+  // a value that grows between the two calls is asked for again.
+  for (int tries = 0; tries < 3; ++tries) {
+    DWORD type = 0;
+    DWORD size = 0;
+    if (::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
+    std::string buffer(static_cast<size_t>(size) + 1, '\0');
+    DWORD got = size;
+    const LONG read =
+        ::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&buffer[0]), &got);
+    if (read == ERROR_MORE_DATA) continue;
+    if (read != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return {};
+    buffer.resize(got < buffer.size() ? got : buffer.size());
+    return std::string(buffer.c_str());
+  }
+  return {};
 }
 
 bool Win32Registry::WriteText(const std::string& keyName, const std::string& name, const std::string& text) {

@@ -12,7 +12,7 @@ class Win32Registry : public Registry {
   Win32Registry& operator=(const Win32Registry&) = delete;
 
   bool SetExplorerPolicy(const std::string& name, uint32_t value) override;
-  bool ExplorerPolicy(const std::string& name, uint32_t& value) override;
+  RegistryValue ExplorerPolicy(const std::string& name) override;
   std::string ReadText(const std::string& key, const std::string& name) override;
   bool WriteText(const std::string& key, const std::string& name, const std::string& text) override;
 };
