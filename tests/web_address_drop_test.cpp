@@ -85,10 +85,10 @@ TEST_F(WebDrop, AnExistingShortcutIsReplacedOnlyAfterYes) {
 
 TEST_F(WebDrop, UnusableNamesAreAskedAgainAndFilesOfTheProgramFolderAreNeverTouched) {
   fake.PutFile("C:\\Tovrek\\Language.tvk", "C:\\Tovrek\\Language\\TovrekEnglish.mnu\r\n");
-  names = {"a/b", "...", "Language.tvk"};
+  names = {"a/b", "...", "COM1", "nul.txt", "Line\x01Break", "Language.tvk"};
   DropText("www.example.com");
-  EXPECT_EQ(prompts, 3);
-  EXPECT_EQ(BoxesWith(t->Text(287)), 2);
+  EXPECT_EQ(prompts, 6);
+  EXPECT_EQ(BoxesWith(t->Text(287)), 5);
   // The name test left the file of that name in the program folder alone.
   EXPECT_EQ(fake.FileContent("C:\\Tovrek\\Language.tvk"), "C:\\Tovrek\\Language\\TovrekEnglish.mnu\r\n");
   EXPECT_EQ(t->items[1].Tooltip, "Language.tvk");

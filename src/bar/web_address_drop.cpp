@@ -35,7 +35,9 @@ std::string AskShortcutName(Tovrek& t) {
   for (;;) {
     const std::string name = Trim(AskInPrompt(t, PromptPurpose::WebShortcutName, t.Text(kNameCaption), ""));
     if (name.empty()) return name;
-    if (!UsableFileName(name)) {
+    // The one name check every file name passes: a device name or a
+    // control character would reach the name test's file call below.
+    if (!IsUsableName(name)) {
       t.os.boxes.Show(t.Text(kUnusableName), t.Text(999), BoxIcon::Warning, BoxButtons::Ok);
       continue;
     }
@@ -63,11 +65,6 @@ std::string WebAddressOf(const std::string& text) {
   const std::string clean = CutAtNul(text);
   const size_t end = clean.find_first_of("\r\n");
   return Trim(end == std::string::npos ? clean : clean.substr(0, end));
-}
-
-bool UsableFileName(const std::string& name) {
-  if (name.find_first_of("\\/:*?\"<>|") != std::string::npos) return false;
-  return name.find_first_not_of('.') != std::string::npos;
 }
 
 bool WriteUrlFile(Tovrek& t, const std::string& name, const std::string& address) {

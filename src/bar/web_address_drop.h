@@ -18,10 +18,6 @@ bool IsWebAddressDrop(const DropData& data);
 // no NUL left in it.
 std::string WebAddressOf(const std::string& text);
 
-// A name the user may give a file: none of \ / : * ? " < > | and not made
-// of dots only.
-bool UsableFileName(const std::string& name);
-
 // Writes UserFolder\name.url with the lines "[InternetShortcut]" and
 // "URL=" + address. False when it could not be written.
 bool WriteUrlFile(Tovrek& t, const std::string& name, const std::string& address);
