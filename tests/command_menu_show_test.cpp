@@ -117,6 +117,34 @@ TEST_F(CommandMenuShowTest, AnItemChosenInABarCascadeIsLaunched) {
   EXPECT_EQ(Executed()[0].file, "C:\\Tools\\two.exe");
 }
 
+// A bar cascade is filled afresh each time it opens; the icons of what it
+// showed before go with those entries while the menu stays open.
+TEST_F(CommandMenuShowTest, RefillingABarCascadeKeepsOnlyTheIconsItShows) {
+  Put(1, "C:\\Tools\\one.exe", "One");
+  Put(2, "C:\\Tools\\two.exe", "Two");
+  Put(t->items.FirstSlot(8), "C:\\Tools\\eight.exe", "Eight");
+  int afterFirst = 0, afterMany = 0;
+  std::vector<Pick> opened{Top(14)};
+  for (int i = 0; i < 100; ++i) {
+    opened.push_back(BarCascade(1));
+    opened.push_back(BarCascade(8));
+  }
+  Script({Top(14), BarCascade(1)}, nullptr, [&] { afterFirst = fake.graphics.LiveIcons(); });
+  Show();
+  std::string eightIcon;
+  Script(opened, nullptr, [&] {
+    afterMany = fake.graphics.LiveIcons();
+    // Bar 8's cascade opened last: its item shows its own icon.
+    const int eight = Child(BarCascade(8), "Eight")();
+    const auto* icon = dynamic_cast<const FakeIcon*>(t->popup.images->Get(cP().IconIndex(eight)));
+    if (icon != nullptr) eightIcon = icon->name;
+  });
+  Show();
+  EXPECT_GT(afterFirst, 0);
+  EXPECT_LE(afterMany, afterFirst);
+  EXPECT_EQ(eightIcon, "small C:\\Tools\\eight.exe#0");
+}
+
 // A file of a folder item listed in a bar cascade offers the shell's menu
 // on a right-click, at the pointer where it was.
 TEST_F(CommandMenuShowTest, ARightClickOnAFileInABarCascadeShowsTheShellsMenu) {

@@ -1,5 +1,7 @@
 #include "actions/build_popup.h"
 
+#include <iterator>
+
 #include "actions/popup_events.h"
 #include "core/screen_size.h"
 #include "core/text_helpers.h"
@@ -58,6 +60,7 @@ void BuildPopup(Tovrek& t, uint8_t kind) {
   p.EntryItem.clear();
   p.FixedEntryCount = 0;
   p.SkeletonCount = 0;
+  p.SkeletonIcons = 0;
   p.ChosenEntry = p.ChosenParent = p.RightClickEntry = 0;
   // Cascades of an earlier popup are not this one's.
   p.FilledFolders.clear();
@@ -119,6 +122,11 @@ void ResetToSkeleton(Tovrek& t) {
   p.EntryItem.erase(p.EntryItem.upper_bound(keep), p.EntryItem.end());
   p.FilledFolders.clear();
   p.FilledPlaylists.clear();
+  // The icons of the entries that went go with them, so that a menu kept
+  // open through many refills holds only what it shows.
+  if (p.images) p.images->Truncate(p.SkeletonIcons);
+  for (auto kind = p.kindIcons.begin(); kind != p.kindIcons.end();)
+    kind = kind->second >= p.SkeletonIcons ? p.kindIcons.erase(kind) : std::next(kind);
 }
 
 void ClearPopup(Tovrek& t) {

@@ -22,6 +22,7 @@ void FillComponent(Tovrek& t, const CommandMenuLayout& l) {
   p.TopLevelEntries.assign(l.T.begin() + 1, l.T.end());
   p.BarCascades = l.BarCascades;
   p.SkeletonCount = p.cP->Count();
+  p.SkeletonIcons = p.images ? p.images->Count() : 0;
   p.FixedEntryCount = p.SkeletonCount;
   p.ChosenEntry = 0;
 }

@@ -45,6 +45,7 @@ struct PopupState {
   std::map<int, int> EntryItem;              // entry -> the bar slot behind it
   int FixedEntryCount = 0;  // entries up to here are fixed or bar items
   int SkeletonCount = 0;    // the command menu's own entries, before any bar item
+  int SkeletonIcons = 0;    // the icons in the list at that point
   std::array<int, 9> BarCascades{};  // [k] shows bar 9 - k (command menu)
   std::vector<int> TopLevelEntries;  // the command menu's top-level entries
   int ChosenEntry = 0;

@@ -18,14 +18,22 @@ class MenuIconList {
   // Takes an icon the list destroys with itself; a null icon keeps its place
   // empty, so the indexes of later icons stay right.
   int Add(std::unique_ptr<Icon> icon) {
+    icons_.push_back(icon.get());
     owned_.push_back(std::move(icon));
-    icons_.push_back(owned_.back().get());
     return Count() - 1;
   }
   // An icon someone else owns (the program's own, the playlist icon).
   int AddShared(const Icon* icon) {
     icons_.push_back(icon);
+    owned_.emplace_back();
     return Count() - 1;
+  }
+  // Forgets every icon from position `count` on, destroying those it owns:
+  // the entries that showed them are gone.
+  void Truncate(int count) {
+    if (count < 0 || count >= Count()) return;
+    icons_.resize(static_cast<size_t>(count));
+    owned_.resize(static_cast<size_t>(count));
   }
   int Count() const { return static_cast<int>(icons_.size()); }
   // Null for an index out of range or an empty place.
@@ -37,7 +45,7 @@ class MenuIconList {
  private:
   int size_;
   std::vector<const Icon*> icons_;
-  std::vector<std::unique_ptr<Icon>> owned_;
+  std::vector<std::unique_ptr<Icon>> owned_;  // by position; empty for a shared icon
 };
 
 }  // namespace tovrek
