@@ -249,14 +249,22 @@ TEST_F(Pictures, OkOnAPictureThatDoesNotConvertTakesNothing) {
   EXPECT_FALSE(fake.files.Exists(kBmp));
 }
 
-TEST_F(Pictures, CursorPreviewNudgesThePointer) {
+TEST_F(Pictures, CursorPreviewNudgesThePointerAndDestroysEachCursorItReplaces) {
+  fake.PutFile("C:\\Pics\\hand.cur", "cursor");
+  fake.windows.cursorFiles["C:\\Pics\\hand.cur"] = 78;
   fake.input.cursor = {100, 200};
   Choose(kMouseCursor, [&](FrmBladeren& b) {
     b.LocateFile("C:\\Pics\\arrow.cur");
     EXPECT_EQ(fake.input.screenPointer, 77u);
     EXPECT_EQ(fake.input.cursorMoves, (std::vector<Point>{{101, 200}, {100, 200}}));
+    b.LocateFile("C:\\Pics\\hand.cur");
+    EXPECT_EQ(fake.input.screenPointer, 78u);
+    EXPECT_EQ(fake.windows.destroyedCursors, std::vector<CursorRef>{77});
     b.QueryClose();
   });
+  // The last one goes with the chooser, and no longer shows.
+  EXPECT_EQ(fake.windows.destroyedCursors, (std::vector<CursorRef>{77, 78}));
+  EXPECT_EQ(fake.input.screenPointer, 0u);
 }
 
 }  // namespace

@@ -35,6 +35,22 @@ bool Preview(Tovrek& t, FrmBladeren& b, const std::string& path) {
   return true;
 }
 
+// Puts the cursor of a file on the screen in place of the one shown
+// before, which is destroyed; false when the file gives none.
+bool PreviewCursor(Tovrek& t, const std::string& file) {
+  const CursorRef cursor = t.os.windows.LoadCursorFile(file);
+  if (cursor == 0) return false;
+  // The new pointer shows at once when the pointer moves.
+  t.os.input.SetScreenPointer(cursor);
+  const Point at = t.os.input.CursorPos();
+  t.os.input.SetCursorPos({at.x + 1, at.y});
+  t.os.input.SetCursorPos(at);
+  const CursorRef shownBefore = t.pictures.PreviewCursor;
+  t.pictures.PreviewCursor = cursor;
+  if (shownBefore != 0 && shownBefore != cursor) t.os.windows.DestroyCursor(shownBefore);
+  return true;
+}
+
 void FileClicked(Tovrek& t, FrmBladeren& b) {
   const std::string selection = b.Selection();
   const int kind = t.pictures.PictureKind;
@@ -55,16 +71,9 @@ void FileClicked(Tovrek& t, FrmBladeren& b) {
     case 3:
       b.StartIconPicker();
       break;
-    case 4: {
-      const CursorRef cursor = t.os.windows.LoadCursorFile(selection);
-      if (cursor == 0) return Refuse(t, b);
-      // The new pointer shows at once when the pointer moves.
-      t.os.input.SetScreenPointer(cursor);
-      const Point at = t.os.input.CursorPos();
-      t.os.input.SetCursorPos({at.x + 1, at.y});
-      t.os.input.SetCursorPos(at);
+    case 4:
+      if (!PreviewCursor(t, selection)) return Refuse(t, b);
       break;
-    }
     case 5: {
       const std::string preview = UserFile(t, kPreviewWallpaperFile);
       if (!ConvertToBmp(t, selection, preview)) return Refuse(t, b);
@@ -157,6 +166,14 @@ void TakeWallpaper(Tovrek& t, const std::string& chosen) {
 }
 
 }  // namespace
+
+void EndCursorPreview(Tovrek& t) {
+  const CursorRef cursor = t.pictures.PreviewCursor;
+  if (cursor == 0) return;
+  t.pictures.PreviewCursor = 0;
+  if (t.os.input.ScreenPointer() == cursor) t.os.input.SetScreenPointer(0);
+  t.os.windows.DestroyCursor(cursor);
+}
 
 int CurrentLayoutOption(Tovrek& t) {
   const std::string style = ReadRegistryText(t, kDesktopKey, "WallpaperStyle");

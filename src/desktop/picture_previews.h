@@ -11,6 +11,9 @@ class FrmBladeren;
 // Wires the browser's picture-mode events for PictureKind.
 void WirePicturePreviews(Tovrek& t, FrmBladeren& b);
 
+// The previewed cursor leaves the screen and is destroyed.
+void EndCursorPreview(Tovrek& t);
+
 // The layout option whose pair the registry holds now; 0 for none.
 int CurrentLayoutOption(Tovrek& t);
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/window_ref.h"
+
 namespace tovrek {
 
 struct PictureState {
@@ -15,6 +17,9 @@ struct PictureState {
   std::string SavedStyle, SavedTile, SavedWallpaper;
   bool SpacerForItem = false;     // the spacer icon is for a new spacer item
   bool PictureCancelled = false;  // that choice was cancelled
+  // The cursor file clicked last, on the screen while the chooser is open;
+  // 0 for none. Destroyed when the next one replaces it and at the close.
+  CursorRef PreviewCursor = 0;
 };
 
 }  // namespace tovrek

@@ -195,6 +195,7 @@ void ChoosePicture(Tovrek& t, int kind) {
   if (barKinds && !t.os.barWindows.IsVisible(BarWindow::FrmTovrek)) PreviewBar(t);
 
   RunBrowser(t, b, BarWhileBrowsing::Disabled);
+  EndCursorPreview(t);
   AfterClose(t, b, kind);
   if (!p.SpacerForItem) SaveOptions(t);
   UnloadForms(t, UnloadWhich::AllDialogs);
