@@ -55,6 +55,9 @@ TEST(StartUp, ReadsTheMachineAndSwitchesOnBothTimers) {
   EXPECT_EQ(WindowsStartupFolder(*f.t), "C:\\Start Menu\\Startup\\");
   EXPECT_EQ(c.CdDriveList, (std::vector<std::string>{"E:\\", "G:\\"}));
   EXPECT_EQ(c.CdDrive, "E:\\");
+  // An empty drive is a plain failure from before the first drive is asked about.
+  EXPECT_TRUE(f.fake.system.mediaFailQuietly);
+  EXPECT_EQ(f.fake.system.drivesAskedLoudly, 0);
   EXPECT_TRUE(c.MixerPresent);
   EXPECT_EQ(c.TwipsPerPixel, 12);
   EXPECT_EQ(c.ScreenWidth, 1280);

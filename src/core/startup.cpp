@@ -120,6 +120,10 @@ void LaunchStartupFolder(Tovrek& t) {
 }  // namespace
 
 void FormLoad(Tovrek& t) {
+  // Before any drive is touched: an empty CD or floppy drive (the CD
+  // submenu, a folder item, a picture on a removed disk) then fails
+  // plainly instead of stopping the program behind the system's box.
+  t.os.system.FailQuietlyOnMissingMedia();
   t.core.OsKind = OsKindOf(t.os.system.Version());
   // The instance guard is claimed before anything else, so that of two
   // copies started close together the first is the one that stays. A

@@ -52,6 +52,10 @@ class System {
   // Claims the program's single-instance guard (a named mutex held for the
   // life of the process). The first claim decides; later calls repeat it.
   virtual InstanceGuard ClaimInstanceGuard() = 0;
+  // Makes a missing medium (an empty CD or floppy drive) a plain failure
+  // of the call that reached it, instead of the system's own "no disk" box
+  // that would stop the program until someone answers it.
+  virtual void FailQuietlyOnMissingMedia() = 0;
   // Asks the process to end: windows go, the message loop returns.
   virtual void EndProcess() = 0;
 };

@@ -467,6 +467,7 @@ bool FakeShell::ShowProperties(const std::string& path, WindowRef owner) {
 // --- system ------------------------------------------------------------------
 
 int FakeSystem::DriveType(const std::string& root) {
+  if (!mediaFailQuietly) ++drivesAskedLoudly;
   // GetDriveTypeA answers for a drive's root only ("C:\\" or "C:").
   if (root.empty() || root.size() > 3) return drive::NoRootDir;
   auto it = driveTypes.find(Upper(root.substr(0, 1))[0]);

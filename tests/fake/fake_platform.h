@@ -318,6 +318,7 @@ class FakeSystem : public System {
     claims++;
     return guard;
   }
+  void FailQuietlyOnMissingMedia() override { mediaFailQuietly = true; }
   void EndProcess() override {
     ended = true;
     log_.Add("EndProcess");
@@ -333,6 +334,8 @@ class FakeSystem : public System {
   InstanceGuard guard = InstanceGuard::Claimed;
   int claims = 0;
   bool ended = false;
+  bool mediaFailQuietly = false;
+  int drivesAskedLoudly = 0;  // drive questions before missing media failed quietly
 
  private:
   CallLog& log_;

@@ -95,6 +95,12 @@ InstanceGuard Win32System::ClaimInstanceGuard() {
   return guard_;
 }
 
+void Win32System::FailQuietlyOnMissingMedia() {
+  // SetErrorMode only replaces: the flags already set are kept.
+  const UINT before = ::SetErrorMode(SEM_FAILCRITICALERRORS);
+  ::SetErrorMode(before | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
 void Win32System::EndProcess() {
   windows_.DestroyMainWindows();
   ::PostQuitMessage(0);

@@ -31,6 +31,7 @@ class Win32System : public System {
   InstanceGuard ClaimInstanceGuard() override;
   // Destroys the windows and posts WM_QUIT. Safe before the message loop
   // runs: the quit waits for the next GetMessage.
+  void FailQuietlyOnMissingMedia() override;
   void EndProcess() override;
 
  private:
