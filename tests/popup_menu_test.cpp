@@ -167,12 +167,13 @@ TEST_F(PopupMenuTest, ALongCaptionIsShortenedOnlyWithAColumnWidth) {
   EXPECT_LT(cut.size(), name.size());
   // A width no dots can fill stops at a bounded number of them.
   EXPECT_LT(cP.ShortenedCaption(e, 100000, painter).size(), 16u + 2 + 64);
-  // Without a column width no entry is wider than the screen, frame included.
+  // Without a column width no entry is wider than the screen, with what the
+  // system adds round it.
   cP.look.KolomBreedte = 0;
   cP.screenSize = {1024, 768};
   const int wide = cP.AddItem(std::string(300, 'W'));
   cP.MeasureEntry(wide, painter, w, h);
-  EXPECT_EQ(w, 1024 - 6);
+  EXPECT_EQ(w, 1024 - 32);
 }
 
 TEST_F(PopupMenuTest, ClearingACascadeKeepsItsFirstChildrenAndRenumbersTheRest) {

@@ -13,8 +13,10 @@ constexpr uint32_t kFlatColumn = 13752536;
 constexpr uint32_t kFlatText = 16251129;
 // A shortened caption never grows past this many dots.
 constexpr int kMaxDots = 64;
-// The border the system draws round a popup, on each side.
-constexpr int kMenuFrame = 3;
+// What the system adds to the widest entry for the whole popup: its border
+// (3 pixels a side) and the room of a check mark it gives every owner-drawn
+// entry (13 pixels at 96 dpi), with a margin for larger check marks.
+constexpr int kMenuAddedWidth = 32;
 
 int ColumnWidth(const PopupLook& look) { return look.iconSize == 32 ? 39 : 21; }
 int BaseWidth(const PopupLook& look) { return look.iconSize == 32 ? 52 : 32; }
@@ -100,7 +102,7 @@ void cPopupMenu::MeasureEntry(int i, MenuPainter& painter, int& width, int& heig
   if (e->OwnerDraw && events != nullptr) events->MeasureItem(i, width, height);
   // No popup is wider than the screen: a longer caption is cut where the
   // entry ends.
-  width = std::max(0, std::min(width, screenSize.x - 2 * kMenuFrame));
+  width = std::max(0, std::min(width, screenSize.x - kMenuAddedWidth));
   e->MenuItemWidth = width;
   e->MenuItemHeight = height;
 }
