@@ -80,6 +80,7 @@ void Win32PointerWatch::SetZones(const WatchZones& zones) {
     zones_[i][2].store(zones[i].right, std::memory_order_relaxed);
     zones_[i][3].store(zones[i].bottom, std::memory_order_relaxed);
   }
+  zonesVersion_.fetch_add(1, std::memory_order_release);
 }
 
 void Win32PointerWatch::Deliver() {
@@ -143,9 +144,16 @@ void Win32PointerWatch::CheckHooks() {
 }
 
 // A message only when the pointer crosses a zone's edge: moving within a
-// zone or outside all of them costs the hook a few comparisons.
+// zone or outside all of them costs the hook a few comparisons. The zone
+// the pointer was in is forgotten when the zones change: by the new ones it
+// may be in another, and the next move tells the program.
 void Win32PointerWatch::OnPointer(POINT at) {
   lastSeen_ = at;
+  const unsigned version = zonesVersion_.load(std::memory_order_acquire);
+  if (version != zonesSeen_) {
+    zonesSeen_ = version;
+    lastZone_ = -1;
+  }
   const int zone = ZoneAt(at);
   if (zone == lastZone_) return;
   lastZone_ = zone;

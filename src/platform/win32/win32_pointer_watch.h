@@ -50,7 +50,8 @@ class Win32PointerWatch : public PointerWatch {
   HHOOK mouseHook_ = nullptr;
   HHOOK keyHook_ = nullptr;
   POINT lastSeen_{};  // the pointer at the mouse hook's last call
-  int lastZone_ = 0;  // the zone it was in then
+  int lastZone_ = 0;  // the zone it was in then, by the zones of zonesSeen_
+  unsigned zonesSeen_ = 0;
 
   std::atomic<bool> watching_{false};
   std::atomic<unsigned> modifiers_{0};  // bits of the modifier keys held, as the hook saw them
@@ -58,6 +59,7 @@ class Win32PointerWatch : public PointerWatch {
   // thread and read by the hook without a lock: a zone read halfway through
   // a change is right again at the next move.
   std::atomic<int> zones_[8][4]{};
+  std::atomic<unsigned> zonesVersion_{0};  // counts the changes of zones_
 };
 
 }  // namespace tovrek
