@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
+#include "actions/help_topics.h"
 
 namespace tovrek {
 
 class Tovrek;
 
-// Opens help page `page` ("001") at `anchor` ("#013", or empty) in the
-// program associated with it.
-void ShowHelp(Tovrek& t, const std::string& page, const std::string& anchor);
+// Opens the topic's page (Help\001.htm) at its anchor ("#013", or none) in
+// the program associated with it; text 125 when that cannot be done.
+void ShowHelp(Tovrek& t, const HelpTopic& topic);
 
 }  // namespace tovrek
