@@ -4,7 +4,8 @@
 # holding Tovrek.exe, Language\, Help\, ReadMe.txt (and LICENSE, once the
 # project has one) and nothing else: no build files, no test helpers. The
 # version is the build's project version (CMakeLists.txt). Builds the win32
-# preset first; TOVREK_BUILD points at another win32 build folder instead.
+# preset first; TOVREK_BUILD points at another win32 build folder instead
+# (built already), TOVREK_DIST at another folder for the zip.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
@@ -22,7 +23,7 @@ for needed in Tovrek.exe Language Help; do
 done
 
 name=Tovrek-$version-win32
-dist=$root/build/dist
+dist=${TOVREK_DIST:-$root/build/dist}
 stage=$(mktemp -d "${TMPDIR:-/tmp}/tovrek-package.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 mkdir -p "$stage/Tovrek" "$dist"
