@@ -29,7 +29,7 @@ constexpr const char* kLogoPicture = "Logo.sys";
 constexpr int kLogoDrop = 30;  // twips the logo sits below the centre of its place
 constexpr int kTabCount = kOptionsTabTopics;
 
-// "Version 1.0.0": the number the build's project version gives.
+// "Version " and the number of the build's project version.
 std::string VersionLine(Tovrek& t) { return t.Text(192) + " " + TOVREK_VERSION; }
 
 // Settings from the controls, on top of the settings in memory.
