@@ -98,7 +98,7 @@ TEST_F(SystemCommands, HelpOpensThePageInItsViewerAtTheAnchor) {
   fake.PutFile("C:\\Tovrek\\Help\\002.htm", "<html>");
   fake.shell.associations["C:\\Tovrek\\Help\\002.htm"] = "C:\\Browser\\view.exe";
   fake.files.SetCurrentFolder("C:\\Windows");
-  ShowHelp(*t, {"002", "#009"});
+  ShowHelp(*t, "002", "#009");
   EXPECT_TRUE(fake.log.Contains("FindExecutable C:\\Tovrek\\Help\\002.htm []"));
   ASSERT_EQ(Executed().size(), 1u);
   EXPECT_EQ(Executed()[0].verb, "Open");
@@ -122,7 +122,7 @@ TEST_F(SystemCommands, HelpThatCannotBeShownSaysSo) {
     if (c.viewerKnown) f.fake.shell.associations["C:\\Tovrek\\Help\\003.htm"] = "C:\\v.exe";
     f.fake.shell.executeResult = c.startResult;
     f.fake.files.SetCurrentFolder("C:\\Windows");
-    ShowHelp(*f.t, {"003", ""});
+    ShowHelp(*f.t, "003", "");
     ASSERT_EQ(f.Boxes().size(), 1u);
     EXPECT_EQ(f.Boxes()[0].text, "The help page cannot be shown.");
     EXPECT_EQ(f.Boxes()[0].icon, BoxIcon::Warning);

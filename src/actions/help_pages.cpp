@@ -26,9 +26,11 @@ bool OpenInViewer(Tovrek& t, const std::string& page, const std::string& viewerA
 
 }  // namespace
 
-void ShowHelp(Tovrek& t, const HelpTopic& topic) {
-  const std::string path = JoinPath(JoinPath(t.core.AppFolder, "Help"), std::string(topic.page) + ".htm");
-  const std::string viewerArgument = "\"" + path + topic.anchor + "\"";
+void ShowHelp(Tovrek& t, const HelpTopic& topic) { ShowHelp(t, topic.page, topic.anchor); }
+
+void ShowHelp(Tovrek& t, const std::string& page, const std::string& anchor) {
+  const std::string path = JoinPath(JoinPath(t.core.AppFolder, "Help"), page + ".htm");
+  const std::string viewerArgument = "\"" + path + anchor + "\"";
   if (!t.os.files.Exists(path) || !OpenInViewer(t, path, viewerArgument)) ShowMissing(t);
   t.os.files.SetCurrentFolder(t.core.AppFolder);
 }
