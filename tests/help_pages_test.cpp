@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -41,6 +42,29 @@ TEST(HelpPages, EveryTopicTheProgramOpensIsThere) {
     ASSERT_EQ(anchor.front(), '#') << page << anchor;
     EXPECT_TRUE(HasAnchor(ReadPage(page), anchor)) << "Help\\" << page << ".htm has no anchor " << anchor;
   }
+}
+
+// Besides the table, every page and anchor written anywhere in the sources
+// as a topic ({"002", "#006"}) or a call (ShowHelp(t, "002", "#006")), so
+// that a topic left out of the table is caught too.
+TEST(HelpPages, EveryPageAndAnchorTheSourcesNameIsThere) {
+  const std::regex named(R"rx((?:\{|ShowHelp\([^,]+,\s*)"(\d{3}|index)",\s*"(#\d{3})?")rx");
+  int found = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(TOVREK_SOURCE_DIR) / "src")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    const std::string source = s.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), named), end; it != end; ++it, ++found) {
+      const std::string page = (*it)[1].str(), anchor = (*it)[2].str();
+      ASSERT_TRUE(fs::is_regular_file(kHelpFolder / (page + ".htm"))) << entry.path() << ": " << (*it)[0];
+      if (!anchor.empty()) {
+        EXPECT_TRUE(HasAnchor(ReadPage(page), anchor)) << entry.path() << ": " << (*it)[0];
+      }
+    }
+  }
+  EXPECT_GE(found, static_cast<int>(std::size(kHelpTopics)));
 }
 
 TEST(HelpPages, LinksLeadToPagesAndAnchorsThatAreThere) {
