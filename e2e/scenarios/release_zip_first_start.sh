@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The release zip that scripts/package.sh makes holds the program, its
-# language modules, its help and a read-me, and nothing else. Unpacked into
+# The release zip that scripts/package.sh makes holds the program (with the
+# project's version in its version resource), its language modules, its
+# help and a read-me, and nothing else. Unpacked into
 # an empty folder it starts under Wine at the language chooser; after the
 # choice the item editor opens on the empty bars, and a first item typed
 # there is saved into the items file beside the program.
@@ -20,6 +21,9 @@ release=$E2E_TMP/unpacked
 mkdir "$release"
 unzip -q "$zip" -d "$release"
 grep -q "Tovrek $version" "$release/ReadMe.txt" || fail "the read-me does not name version $version"
+# The version Explorer shows in the program's properties.
+resource=$(strings -el "$release/Tovrek.exe" | grep -A1 -x 'FileVersion' | tail -n1)
+[[ $resource == "$version" ]] || fail "the version resource says [$resource], not $version"
 TOVREK_EXE_WIN="$(win_path "$release")\\Tovrek.exe"
 start_tovrek
 chooser='^Tovrek - Choose language$'
