@@ -1,6 +1,8 @@
-# Tovrek.exe: a statically linked GUI program, with its Language folder
-# beside it, so that the build folder is a complete program folder.
+# Tovrek.exe: a statically linked GUI program, with its Language and Help
+# folders beside it, so that the build folder is a complete program folder.
 enable_language(RC)
+# The manifest names the program's version too; both come from project().
+configure_file(${CMAKE_SOURCE_DIR}/cmake/tovrek.manifest.in ${CMAKE_BINARY_DIR}/generated/tovrek.manifest @ONLY)
 file(GLOB TOVREK_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
 add_executable(Tovrek WIN32 ${TOVREK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/src/platform/win32/tovrek.rc)
 target_compile_definitions(Tovrek PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
@@ -22,6 +24,10 @@ set_target_properties(Tovrek PROPERTIES OUTPUT_NAME Tovrek RUNTIME_OUTPUT_DIRECT
 add_custom_command(TARGET Tovrek POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Language ${CMAKE_BINARY_DIR}/Language
   COMMAND ${CMAKE_COMMAND} -E remove -f ${CMAKE_BINARY_DIR}/Language/cited_texts.txt)
+# The help pages, copied at every build: a changed page needs no new link
+# of the program.
+add_custom_target(tovrek_help ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Help ${CMAKE_BINARY_DIR}/Help)
 
 # Small programs the end-to-end scenarios start or drive.
 file(GLOB TOVREK_E2E_HELPERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/e2e/helpers/*.cpp)

@@ -9,7 +9,7 @@
 #   pass
 #
 # Sourcing makes a fresh temporary folder with the scenario's own program
-# folder (a copy of the win32 build folder: Tovrek.exe, Language/ and
+# folder (a copy of the win32 build folder: Tovrek.exe, Language/, Help/ and
 # e2e-helpers/), its own Wine prefix and HOME; the first call that needs a
 # screen starts the scenario's own Xvfb display and a Wine virtual desktop
 # named "Tovrek" on it. On exit every process the scenario started is ended
@@ -159,6 +159,7 @@ setup_program_folder() {
   cp "$TOVREK_BUILD/Tovrek.exe" "$APP_DIR/"
   if [[ -d "$TOVREK_BUILD/Language" ]]; then cp -r "$TOVREK_BUILD/Language" "$APP_DIR/"; fi
   if [[ -d "$TOVREK_BUILD/e2e-helpers" ]]; then cp -r "$TOVREK_BUILD/e2e-helpers" "$APP_DIR/"; fi
+  if [[ -d "$TOVREK_BUILD/Help" ]]; then cp -r "$TOVREK_BUILD/Help" "$APP_DIR/"; fi
   APP_WIN=$(win_path "$APP_DIR")
   TOVREK_EXE_WIN="$APP_WIN\\Tovrek.exe"
 }

@@ -14,6 +14,7 @@ home=$(mktemp -d "${TMPDIR:-/tmp}/tovrek-prefix-home.XXXXXX")
 trap 'rm -rf "$home"' EXIT
 HOME=$home wine wineboot -u >>"$log" 2>&1
 HOME=$home wineserver -w
+bash "$(dirname "${BASH_SOURCE[0]}")/../scripts/wine_fonts.sh" "$prefix"
 for link in "$prefix"/drive_c/users/*/*; do
   if [[ -L $link ]]; then rm -f "$link" && mkdir -p "$link"; fi
 done

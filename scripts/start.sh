@@ -60,6 +60,8 @@ if [[ ! -d $WINEPREFIX ]]; then
   (unset DISPLAY; wine wineboot -u >"$STATE/wineboot.log" 2>&1; wineserver -w)
   touch "$WINEPREFIX/.tovrek-wine32"
 fi
+# Also for a prefix made before the font was put in.
+bash scripts/wine_fonts.sh "$WINEPREFIX"
 
 # The display: the caller's when it answers, else a fresh Xvfb.
 rm -f "$STATE/xvfb.pid"

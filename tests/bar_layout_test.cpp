@@ -108,7 +108,7 @@ TEST_F(SlotMapWithGaps, ListsTheNonEmptySlotsAndDrawsThemWithoutGaps) {
   EXPECT_EQ(map, (std::vector<int>{1, 2, 4, 5, 6, 8, 9, 10}));
   const auto icons = IconLines();
   ASSERT_EQ(icons.size(), 8u);
-  EXPECT_EQ(icons[2], "Icon file large C:\\App\\4.exe 95,6 32x32");  // third button, at 2 x 44 + 7
+  EXPECT_EQ(icons[2], "Icon large C:\\App\\4.exe#0 95,6 32x32");  // third button, at 2 x 44 + 7
   EXPECT_EQ(Box(BarWindow::FrmTovrek), (PixelBox{0, 0, 8 * 44 + 1, 44}));
 }
 
@@ -122,7 +122,7 @@ TEST_F(SlotMapWithGaps, SlotModeKeepsBlankPositionsAndLeavesTheMapAlone) {
   EXPECT_EQ(t->items[1].SlotMap, 77);
   const auto icons = IconLines();
   ASSERT_EQ(icons.size(), 8u);
-  EXPECT_EQ(icons[2], "Icon file large C:\\App\\4.exe 139,6 32x32");  // fourth position, at 3 x 44 + 7
+  EXPECT_EQ(icons[2], "Icon large C:\\App\\4.exe#0 139,6 32x32");  // fourth position, at 3 x 44 + 7
   EXPECT_EQ(t->items.ButtonStart[3], 2 * 44 * 15 + 15);  // the blank slot keeps its interval
 }
 
@@ -144,7 +144,7 @@ TEST(BarOrder, ItemsRunClockwiseRoundTheScreen) {
     f.ShowBar(bar);
     const PixelBox window = f.Box(BarWindow::FrmTovrek);
     auto distance = [&](const std::string& name) {
-      for (const std::string& line : f.BarCanvas().Only("Icon file large C:\\" + name)) {
+      for (const std::string& line : f.BarCanvas().Only("Icon large C:\\" + name + "#0")) {
         int x = 0, y = 0;
         std::istringstream in(line.substr(line.rfind(' ', line.rfind(' ') - 1) + 1));
         char comma = 0;
@@ -184,7 +184,7 @@ TEST_F(SpacerAndMissingProgram, DrawsIconsAndFramesWhereTheyBelong) {
   EXPECT_EQ(BarCanvas().calls, (std::vector<std::string>{
                                    "Clear",
                                    "Edge 0,0,123,44 9 15",  // round the whole bar
-                                   "Icon file large C:\\App\\a.exe 7,6 32x32",
+                                   "Icon large C:\\App\\a.exe#0 7,6 32x32",
                                    "Edge 5,4,41,40 5 15",
                                    "Icon large C:\\Icons\\spacer.ico#3 51,6 32x32",  // a spacer has no frame
                                    "Edge 83,4,119,40 5 15",  // no icon, moved back by the spacer's 10 pixels
@@ -212,7 +212,7 @@ TEST_F(SpacerAndMissingProgram, ScaledSpacerIconOnABackwardBar) {
   ShowBar(5);
   const auto icons = BarCanvas().Only("Icon");
   ASSERT_EQ(icons.size(), 2u);
-  EXPECT_EQ(icons[0], "Icon file large C:\\App\\a.exe 85,6 32x32");  // first item at the right end
+  EXPECT_EQ(icons[0], "Icon large C:\\App\\a.exe#0 85,6 32x32");  // first item at the right end
   // 383 twips long: 25 - 3 = 22 pixels wide, one pixel nearer the low edge.
   EXPECT_EQ(icons[1], "Icon large C:\\Icons\\spacer.ico#3 40,6 22x32");
   EXPECT_EQ(t->items.ButtonStart[42], t->items.ButtonEnd[42] - 383);
@@ -257,9 +257,14 @@ TEST(BarPainting, AFreshShowHidesTheBoxAndTheInsertionLineFirst) {
   EXPECT_EQ(f.BarCanvas().calls.size(), calls);
 }
 
-TEST(IconChoice, LargeFromNineteenPixelsPlaylistsShared) {
+// A program, library or icon file shows its own first icon, as the
+// editor's preview does; the shell's icon only when the file has none, and
+// for documents.
+TEST(IconChoice, LargeFromNineteenPixelsPlaylistsSharedOwnIconsFirst) {
   BarFixture f;
   f.fake.PutFile("C:\\doc.txt", "");
+  for (const char* file : {"C:\\app.exe", "C:\\App.SCR", "C:\\empty.exe"}) f.fake.PutFile(file, "MZ");
+  f.fake.graphics.noOwnIcon.insert("C:\\empty.exe");
   struct Case {
     const char* file;
     bool fromIconFile;
@@ -273,6 +278,9 @@ TEST(IconChoice, LargeFromNineteenPixelsPlaylistsShared) {
       {"C:\\icons.dll", true, 18, "small C:\\icons.dll#2"},
       {"C:\\Music\\List.QPL", true, 32, "playlist"},
       {"C:\\missing.exe", false, 32, nullptr},
+      {"C:\\app.exe", false, 32, "large C:\\app.exe#0"},
+      {"C:\\App.SCR", false, 16, "small C:\\App.SCR#0"},
+      {"C:\\empty.exe", false, 32, "file large C:\\empty.exe"},
   };
   for (const Case& c : cases) {
     const ChosenIcon icon = ChooseIcon(*f.t, c.file, 2, c.fromIconFile, IconSizeFor(c.size));

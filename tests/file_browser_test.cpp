@@ -51,8 +51,8 @@ TEST(BrowserRules, HelpPagePerMode) {
                {"7", 5, "", ""}};
   for (const Case& c : cases) {
     const HelpTopic h = BrowserHelp(c.mode, c.kind);
-    EXPECT_EQ(h.page, c.page) << c.mode << " " << c.kind;
-    EXPECT_EQ(h.anchor, c.anchor) << c.mode << " " << c.kind;
+    EXPECT_STREQ(h.page, c.page) << c.mode << " " << c.kind;
+    EXPECT_STREQ(h.anchor, c.anchor) << c.mode << " " << c.kind;
   }
 }
 

@@ -195,7 +195,7 @@ TEST_F(Highlight, SplashShowsTheItemsLargeIconAndTheCaption) {
   EXPECT_EQ(fake.barWindows.LabelAt(BarLabel::LblTovrekLogo).text, "Tovrek");
   EXPECT_EQ(fake.barWindows.LabelAt(BarLabel::LblTovrekLogo).box.width, 13 * 6);
   EXPECT_EQ(fake.barWindows.CanvasAt(BarWindow::FrmStartLogo).calls,
-            (std::vector<std::string>{"Clear", "Icon file large C:\\App\\tool.exe 11,11 32x32",
+            (std::vector<std::string>{"Clear", "Icon large C:\\App\\tool.exe#0 11,11 32x32",
                                       "Edge 0,0," + std::to_string(width) + ",58 9 15", "Refresh"}));
   EXPECT_TRUE(Visible(BarWindow::FrmStartLogo));
 

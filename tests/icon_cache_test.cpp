@@ -144,10 +144,10 @@ TEST(IconCache, AMissingProgramShowsNoIconUntilItIsBack) {
   IconsOfAShow(f);
   f.fake.files.Delete("C:\\App\\a.exe");
   EXPECT_EQ(IconsOfAShow(f), (std::vector<std::string>{"Icon large C:\\Icons\\b.ico#0 51,6 32x32",
-                                                       "Icon file large C:\\App\\c.exe 95,6 32x32"}));
+                                                       "Icon large C:\\App\\c.exe#0 95,6 32x32"}));
   EXPECT_EQ(f.fake.graphics.LiveIcons(), 2);
   f.fake.PutFile("C:\\App\\a.exe", "");
-  EXPECT_EQ(IconsOfAShow(f).front(), "Icon file large C:\\App\\a.exe 7,6 32x32");
+  EXPECT_EQ(IconsOfAShow(f).front(), "Icon large C:\\App\\a.exe#0 7,6 32x32");
 }
 
 }  // namespace

@@ -302,6 +302,44 @@ TEST_F(Launch, AFailedStartShowsTheShellsNumberAndSkipsSoundAndDeactivation) {
   EXPECT_TRUE(PollOn());
 }
 
+// A document of a kind no program opens (31 from both calls) goes on to
+// the shell's "Open with" chooser; only when that cannot be shown either
+// does the message with the number come. Other failures never offer it.
+TEST_F(Launch, ADocumentWithoutAProgramOffersOpenWith) {
+  fake.PutFile("C:\\Docs\\notes.zzq", "text");
+  const struct {
+    const char* name;
+    const char* program;
+    std::deque<int> results;
+    size_t calls;
+    const char* message;  // nullptr: none
+  } cases[] = {
+      {"chooser shown", "C:\\Docs\\notes.zzq", {31, 31, 42}, 3, nullptr},
+      {"chooser refused", "C:\\Docs\\notes.zzq", {31, 31, 31}, 3, "Error number reported by Windows: 31"},
+      {"another failure", "C:\\Docs\\notes.zzq", {2, 2}, 2, "Error number reported by Windows: 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.shell.executed.clear();
+    fake.boxes.shown.clear();
+    Put(1, c.program, "Notes");
+    fake.shell.executeResults = c.results;
+    Act(1, action_shift::Plain);
+    ASSERT_EQ(Executed().size(), c.calls);
+    if (c.calls == 3) {
+      EXPECT_EQ(Executed()[2].verb, "openas");
+      EXPECT_EQ(Executed()[2].file, "C:\\Docs\\notes.zzq");
+      EXPECT_EQ(Executed()[2].showCommand, 1);
+    }
+    if (!c.message) {
+      EXPECT_TRUE(Boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find(c.message), std::string::npos) << Boxes()[0].text;
+  }
+}
+
 TEST_F(Launch, ALaunchInASeriesLeavesThePollTimerOffAfterAFailure) {
   Put(1, "C:\\App\\edit.exe", "Editor");
   fake.shell.executeResult = 2;

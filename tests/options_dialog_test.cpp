@@ -12,6 +12,7 @@
 #include "store/options_file.h"
 #include "store/options_repack.h"
 #include "store/start_data.h"
+#include "tovrek_version.h"
 
 namespace tovrek {
 namespace {
@@ -353,7 +354,8 @@ TEST_F(OptionsDialog, InformationTabAndTrayPicture) {
   const std::string logoText = std::string(kUserFolder) + "\\Logo.ini";
   const std::string logoPicture = std::string(kUserFolder) + "\\Logo.sys";
   Open([&](FrmConfiguratie& d, int) {
-    EXPECT_EQ(d("TxtInfo").text, t->Text(14) + "\r\n" + t->Text(15) + "\r\n\r\n" + t->Text(16));
+    EXPECT_EQ(d("TxtInfo").text, t->Text(14) + "\r\n" + t->Text(15) + "\r\n\r\n" + t->Text(16) +
+                                     "\r\n\r\nVersion " TOVREK_VERSION);
     EXPECT_FALSE(d.ShowsOwnLogo());
     EXPECT_EQ(d.PictureIcon(d("ImgFotoLogo")), fake.graphics.ProgramIcon());
     EXPECT_EQ(static_cast<const FakeIcon*>(d.PictureIcon(d("ImgTray")))->name, "tray 0");
@@ -387,6 +389,20 @@ TEST_F(OptionsDialog, InformationTabAndTrayPicture) {
   EXPECT_EQ(place.height, 900);
   EXPECT_EQ(place.left + place.width / 2, builtIn.left + builtIn.width / 2);
   EXPECT_EQ(place.top + place.height / 2, builtIn.top + builtIn.height / 2 + 30);
+}
+
+// The program has no web site: its home page is the shipped help's start
+// page, opened like any help page; with an empty table the item editor
+// follows, as after Cancel.
+TEST_F(OptionsDialog, HomePageOpensTheHelpStartPage) {
+  const std::string start = "C:\\Tovrek\\Help\\index.htm";
+  fake.PutFile(start, "<html>");
+  fake.shell.associations[start] = "C:\\Browser\\view.exe";
+  Open([&](FrmConfiguratie& d, int) { Press(d, "CmdHomePage"); });
+  ASSERT_EQ(fake.shell.executed.size(), 1u);
+  EXPECT_EQ(fake.shell.executed[0].file, "\"C:\\Browser\\view.exe\"");
+  EXPECT_EQ(fake.shell.executed[0].parameters, "\"" + start + "\"");
+  EXPECT_TRUE(fake.boxes.shown.empty());
 }
 
 // The pointers the controls take at the first activation: the program's

@@ -232,6 +232,26 @@ TEST(LanguageChoice, MissingModuleShowsTheChooserAndWritesTheChoice) {
   EXPECT_EQ(f.t->Text(10), "Guest");
 }
 
+// Before any module is loaded there are no numbered texts: the first
+// chooser's "?" explains itself in a built-in text under a caption of its
+// own, not in an empty box.
+TEST(LanguageChoice, TheFirstChoosersHelpGivesARealText) {
+  TovrekFixture f(false);
+  f.fake.PutFile("C:\\Tovrek\\Language\\TovrekEnglish.mnu", SmallModule());
+  f.fake.forms.scripts["FrmBladeren"] = [&f](Form& form) {
+    form("CmdHelp").onClick();
+    ASSERT_EQ(f.fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.fake.boxes.shown[0].caption, "Tovrek");
+    EXPECT_NE(f.fake.boxes.shown[0].text.find("TovrekEnglish.mnu"), std::string::npos);
+    EXPECT_NE(f.fake.boxes.shown[0].text.find("OK"), std::string::npos);
+    form("Bestandlijst", 0).listIndex = 0;
+    form("Bestandlijst", 0).onClick();
+    form("CmdOK").onClick();
+  };
+  FormLoad(*f.t);
+  EXPECT_TRUE(f.fake.shell.executed.empty());
+}
+
 // The chooser counts as a dialog: once it is closed and the pointer rests
 // away from the edges, the idle count runs and the program restarts.
 TEST(LanguageChoice, TheChooserStartsTheIdleCount) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A document of a kind no program is associated with (".zzq") clicked on
-# bar 1: the shell cannot start it, so Tovrek shows text 102 and text 103
-# with the shell's error number in a message box, and no program starts.
+# bar 1: the shell cannot start it, so Tovrek offers Windows' "Open with"
+# chooser (the openas verb); Wine 8 has none to show, so the message stands:
+# text 102 and text 103 with the shell's error number in a message box, and
+# no program starts. (The chooser itself is covered by the behaviour tests.)
 # Once the box is closed the bar comes up again.
 source "$(dirname "$0")/../lib.sh"
 

@@ -40,7 +40,7 @@ void ToggleDesktopIcons(Tovrek& t) {
 // The commands that other parts carry out. False when `c` is none of them.
 bool RunOtherPart(Tovrek& t, const CommandChoice& c) {
   switch (c.command) {
-    case Command::Help: ShowHelp(t, "003", ""); return true;
+    case Command::Help: ShowHelp(t, help_topic::CommandMenu); return true;
     case Command::OptionsDialog: ShowOptionsDialog(t); return true;
     case Command::EditItems:
       t.CurrentItem = 1;

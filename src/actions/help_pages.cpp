@@ -26,6 +26,8 @@ bool OpenInViewer(Tovrek& t, const std::string& page, const std::string& viewerA
 
 }  // namespace
 
+void ShowHelp(Tovrek& t, const HelpTopic& topic) { ShowHelp(t, topic.page, topic.anchor); }
+
 void ShowHelp(Tovrek& t, const std::string& page, const std::string& anchor) {
   const std::string path = JoinPath(JoinPath(t.core.AppFolder, "Help"), page + ".htm");
   const std::string viewerArgument = "\"" + path + anchor + "\"";

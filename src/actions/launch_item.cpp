@@ -24,6 +24,8 @@ namespace tovrek {
 namespace {
 
 constexpr int kFirstSuccess = 33;    // a shell start below this has failed
+constexpr int kNoAssociation = 31;   // SE_ERR_NOASSOC: no program opens this kind of file
+constexpr int kShowNormal = 1;
 constexpr double kSplashPause = 1.0;  // seconds the splash stays after a launch
 
 using OptionalText = std::optional<std::string>;
@@ -59,8 +61,16 @@ int Execute(Tovrek& t, const ShellCall& call, int showCommand) {
 
 int ShellLaunch(Tovrek& t, const Item& item) {
   const auto [first, retry] = LaunchCalls(t, item);
-  const int result = Execute(t, first, item.StartMode);
-  return result < kFirstSuccess ? Execute(t, retry, item.StartMode) : result;
+  int result = Execute(t, first, item.StartMode);
+  if (result < kFirstSuccess) result = Execute(t, retry, item.StartMode);
+  // A document that no program opens: Windows' own "Open with" chooser
+  // lets the user pick one, where an error number alone would leave them
+  // stuck. When the chooser cannot be shown either, the number stands.
+  if (result == kNoAssociation && IsExistingFile(t, item.Programma)) {
+    const int chooser = Execute(t, ShellCall{"openas", item.Programma, {}, {}}, kShowNormal);
+    if (chooser >= kFirstSuccess) return chooser;
+  }
+  return result;
 }
 
 // A message of the launch, with the poll timer off; it goes on again

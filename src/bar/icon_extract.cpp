@@ -8,12 +8,22 @@ namespace tovrek {
 
 IconSize IconSizeFor(int pixels) { return pixels >= 19 ? IconSize::Large : IconSize::Small; }
 
+bool HoldsOwnIcons(const std::string& file) {
+  for (const char* ext : {".exe", ".dll", ".ocx", ".cpl", ".scr", ".ico", ".icl"})
+    if (EndsWithNoCase(file, ext)) return true;
+  return false;
+}
+
 ChosenIcon ChooseIcon(Tovrek& t, const std::string& file, int index, bool fromIconFile, IconSize size) {
   if (fromIconFile) {
     if (EndsWithNoCase(file, ".qpl")) return ChosenIcon(t.os.graphics.PlaylistIcon());
     return ChosenIcon(t.os.graphics.ExtractIconFrom(file, index, size));
   }
   if (PathMissing(t, file)) return ChosenIcon();
+  // The file's own first icon, as the editor's preview shows it: the shell
+  // gives some systems' programs all one generic icon.
+  if (HoldsOwnIcons(file))
+    if (std::unique_ptr<Icon> own = t.os.graphics.ExtractIconFrom(file, 0, size)) return ChosenIcon(std::move(own));
   return ChosenIcon(t.os.graphics.FileIcon(file, size));
 }
 

@@ -29,9 +29,14 @@ class ChosenIcon {
 // From 19 pixels on a button shows the large variant of its icon.
 IconSize IconSizeFor(int pixels);
 
+// Whether a file is one that carries icons of its own: programs, libraries
+// and icon files.
+bool HoldsOwnIcons(const std::string& file);
+
 // The icon of a file: with an icon file given (`fromIconFile`), icon `index`
 // of `file` (a playlist gets the built-in playlist icon); otherwise the
-// shell's icon of `file`, or none when it does not exist.
+// first icon of `file` itself when it carries one, else the shell's icon of
+// `file`, or none when it does not exist.
 ChosenIcon ChooseIcon(Tovrek& t, const std::string& file, int index, bool fromIconFile, IconSize size);
 
 // Clears a picture box's image and draws the icon of `Bestand` at

@@ -15,6 +15,14 @@ namespace tovrek {
 namespace {
 
 constexpr const char* kNoModuleMessage = "No Language module loaded; can't continue!";
+// The first-start chooser's help: before a module is chosen there are no
+// numbered texts, and the help pages open from the options dialog later.
+constexpr const char* kFirstChoiceHelp =
+    "Tovrek shows its captions and messages in the language of a language module.\r\n\r\n"
+    "Click the module of your language in the list on the right (TovrekEnglish.mnu for English, "
+    "TovrekGerman.mnu for German), then click OK. Tovrek remembers the choice; the Language button "
+    "of its options dialog changes it later.\r\n\r\n"
+    "Cancel ends Tovrek without a language.";
 
 bool StoredModuleAvailable(Tovrek& t) {
   const std::string choice = JoinPath(t.core.AppFolder, kLanguageChoiceFile);
@@ -44,6 +52,8 @@ bool ShowLanguageBrowser(Tovrek& t, FrmBladeren& b, LanguageMode mode, std::stri
   r.start = fromOptions && !t.language.File().empty() ? t.language.File()
                                                        : JoinPath(t.core.AppFolder, kLanguageFolder) + "\\";
   SetUpBrowser(t, b, r);
+  if (!fromOptions)
+    b.onHelp = [&t] { t.os.boxes.Show(kFirstChoiceHelp, "Tovrek", BoxIcon::Information, BoxButtons::Ok); };
   Control& edit = b("CmdBewerken", 0);
   edit.visible = fromOptions;
   edit.bounds = {kRightLeft, ButtonTop(3), kButtonWidth, kButtonHeight};

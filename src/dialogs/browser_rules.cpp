@@ -67,18 +67,19 @@ std::string NewPlaylistFileName(const std::string& typed) {
 }
 
 HelpTopic BrowserHelp(const std::string& mode, int pictureKind) {
-  if (mode == "-1") return {"002", "#009"};
+  using namespace help_topic;
+  if (mode == "-1") return BrowseShutDownProgram;
   if (mode == "1") {
-    if (pictureKind == 1 || pictureKind == 2 || pictureKind == -1) return {"002", "#008"};
-    if (pictureKind == 4) return {"002", "#007"};
-    return {"001", "#005"};
+    if (pictureKind == 1 || pictureKind == 2 || pictureKind == -1) return BrowseBarPicture;
+    if (pictureKind == 4) return BrowsePointer;
+    return BrowseProgram;
   }
-  if (mode == "2") return {"001", "#006"};
-  if (mode == "3") return {"001", "#008"};
-  if (mode == "4") return {"004", "#001"};
-  if (mode == "5" || mode == "6") return {"001", "#007"};
-  if (mode == "10") return {"002", "#011"};
-  return {};
+  if (mode == "2") return BrowseIcon;
+  if (mode == "3") return BrowseFolder;
+  if (mode == "4") return BrowseSpacerIcon;
+  if (mode == "5" || mode == "6") return BrowseSound;
+  if (mode == "10") return BrowseLanguage;
+  return None;
 }
 
 bool HasIconsToPick(const std::string& file) {

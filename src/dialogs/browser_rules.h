@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/help_topics.h"
 #include "media/media_names.h"
 
 namespace tovrek {
@@ -58,9 +59,6 @@ std::string NewPlaylistFileName(const std::string& typed);
 
 // The help page and anchor of a mode (pictureKind as ChoosePicture sets
 // it); an empty page for a mode without help.
-struct HelpTopic {
-  std::string page, anchor;
-};
 HelpTopic BrowserHelp(const std::string& mode, int pictureKind);
 
 // Whether a file is one whose icons the icon picker shows.

@@ -424,8 +424,12 @@ void FrmBladeren::CmdGeenAchtergrond_Click() {
 }
 
 void FrmBladeren::CmdHelp_Click() {
+  if (onHelp) {
+    onHelp();
+    return;
+  }
   const HelpTopic help = BrowserHelp(okTag, pictureKind);
-  if (!help.page.empty()) ShowHelp(t_, help.page, help.anchor);
+  if (help.page[0] != '\0') ShowHelp(t_, help);
 }
 
 // ---- Bar appearance: frames and transparency ------------------------------------

@@ -39,6 +39,8 @@ class FrmBladeren : public Form {
   std::function<bool()> onPictureNone;       // the none button; true when the browser closes with it
   std::function<void()> onPictureOk;         // after the selection is taken, before the browser hides
   std::function<void()> onPictureCancel;     // before the browser hides
+  // The help button's own action in place of the mode's help page.
+  std::function<void()> onHelp;
 
   // ---- Results ----
   BrowseEnd End() const { return end_; }

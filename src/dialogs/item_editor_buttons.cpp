@@ -180,7 +180,7 @@ void FrmItemsWijzigen::CmdExplorer_Click() {
   t_.os.shell.Execute("Open", "Explorer.exe", std::nullopt, std::nullopt, kShowMaximized);
 }
 
-void FrmItemsWijzigen::CmdHelp_Click() { ShowHelp(t_, "001", ""); }
+void FrmItemsWijzigen::CmdHelp_Click() { ShowHelp(t_, help_topic::ItemEditor); }
 
 const Icon* FrmItemsWijzigen::PictureIcon(const Control& box) const {
   return box.name == "CmdTip" ? t_.os.graphics.TrayPicture(t_.tray.active) : nullptr;

@@ -18,6 +18,7 @@
 #include "platform/shell.h"
 #include "store/options_file.h"
 #include "store/options_repack.h"
+#include "tovrek_version.h"
 
 namespace tovrek {
 
@@ -26,9 +27,10 @@ namespace {
 constexpr const char* kLogoText = "Logo.ini";
 constexpr const char* kLogoPicture = "Logo.sys";
 constexpr int kLogoDrop = 30;  // twips the logo sits below the centre of its place
-constexpr int kTabCount = 5;
+constexpr int kTabCount = kOptionsTabTopics;
 
-const char* const kHelpAnchors[kTabCount] = {"#001", "#006", "#009", "#010", "#013"};
+// "Version " and the number of the build's project version.
+std::string VersionLine(Tovrek& t) { return t.Text(192) + " " + TOVREK_VERSION; }
 
 // Settings from the controls, on top of the settings in memory.
 Options TakeSettings(FrmConfiguratie& f, const Options& now) {
@@ -48,7 +50,7 @@ void FrmConfiguratie::Load() {
   ++loading_;
   FillOptionsControls();
   ShowTab(t_.core.LastOptionsTab >= 1 && t_.core.LastOptionsTab <= kTabCount ? t_.core.LastOptionsTab : 1);
-  std::string info = t_.Text(14) + "\r\n" + t_.Text(15) + "\r\n\r\n" + t_.Text(16);
+  std::string info = t_.Text(14) + "\r\n" + t_.Text(15) + "\r\n\r\n" + t_.Text(16) + "\r\n\r\n" + VersionLine(t_);
   const std::string logo = JoinPath(t_.paths.UserFolder, kLogoText);
   std::string content;
   if (t_.os.files.ReadAll(logo, content)) info = content;
@@ -248,11 +250,12 @@ bool FrmConfiguratie::ReadyToLeave() { return !(*this)("CmdOpslaan").enabled || 
 
 void FrmConfiguratie::CmdHelp_Click() {
   const int tab = std::clamp(t_.core.LastOptionsTab, 1, kTabCount);
-  ShowHelp(t_, "002", kHelpAnchors[tab - 1]);
+  ShowHelp(t_, help_topic::OptionsTabs[tab - 1]);
 }
 
 void FrmConfiguratie::CmdInfo_Click() {
-  t_.os.boxes.Show(t_.Text(14) + "\r\n" + t_.Text(15), t_.Text(999), BoxIcon::Information, BoxButtons::Ok);
+  t_.os.boxes.Show(t_.Text(14) + "\r\n" + t_.Text(15) + "\r\n\r\n" + VersionLine(t_), t_.Text(999),
+                   BoxIcon::Information, BoxButtons::Ok);
 }
 
 void FrmConfiguratie::CmdProgHerstart_Click(int k) {

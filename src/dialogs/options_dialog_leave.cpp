@@ -1,5 +1,6 @@
 // The options dialog's buttons that hand off to something else, its
 // display tab, and showing the dialog again while a hand-off asks for it.
+#include "actions/help_pages.h"
 #include "actions/leave_windows.h"
 #include "bar/bar_show.h"
 #include "dialogs/item_editor.h"
@@ -22,7 +23,6 @@ namespace tovrek {
 
 namespace {
 
-constexpr const char* kHomePage = "https://tovrek.example.org/";
 constexpr int kShowNormal = 1;
 const int* const kWidths = kModeWidths;
 const int* const kDepths = kModeDepths;
@@ -46,7 +46,9 @@ void RunNext(Tovrek& t, const FrmConfiguratie& f) {
     case OptionsNext::Picture: ChoosePicture(t, f.NextPictureKind()); return;
     case OptionsNext::LeaveWindows: LeaveWindows(t, static_cast<EndMode>(f.NextEndMode())); return;
     case OptionsNext::HomePage:
-      t.os.shell.Execute("Open", kHomePage + t.Text(902), std::string(), std::string(), kShowNormal);
+      // The program has no web site: its home is the start page of the
+      // help shipped beside it.
+      ShowHelp(t, help_topic::StartPage);
       if (t.items.TableEmpty != 1) return;
       [[fallthrough]];
     case OptionsNext::ItemEditor:

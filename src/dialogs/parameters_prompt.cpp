@@ -60,7 +60,7 @@ void FrmParameters::CmdAnnuleer_Click() {
   Unload();
 }
 
-void FrmParameters::CmdHelp_Click() { ShowHelp(t_, "001", "#013"); }
+void FrmParameters::CmdHelp_Click() { ShowHelp(t_, help_topic::Parameters); }
 
 std::string AskInPrompt(Tovrek& t, PromptPurpose purpose, const std::string& windowCaption, const std::string& text) {
   FrmParameters prompt(t, purpose, windowCaption, text);

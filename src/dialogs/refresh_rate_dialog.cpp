@@ -76,7 +76,7 @@ void FrmFrequentie::CmdAnnuleer_Click() {
   Unload();
 }
 
-void FrmFrequentie::CmdHelp_Click() { ShowHelp(t_, "003", "#006"); }
+void FrmFrequentie::CmdHelp_Click() { ShowHelp(t_, help_topic::RefreshRate); }
 
 bool ChooseRefreshRate(Tovrek& t, int16_t& rate) {
   EnsureDisplayModes(t);

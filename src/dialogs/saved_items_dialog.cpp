@@ -333,9 +333,9 @@ void FrmBackupItems::CmdGaNaar_Click() {
 
 void FrmBackupItems::CmdHelp_Click() {
   if (mode_ == SavedItemsMode::Check)
-    ShowHelp(t_, "002", "#005");
+    ShowHelp(t_, help_topic::SavedItemsFromBar);
   else
-    ShowHelp(t_, "006", "");
+    ShowHelp(t_, help_topic::SavedItems);
 }
 
 void ShowSavedItems(Tovrek& t) {

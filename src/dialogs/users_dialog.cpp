@@ -236,6 +236,6 @@ void FrmGebruiker::CmdWisGroep_Click() {
   RemoveFromList((*this)("CmbGroepen"), name);
 }
 
-void FrmGebruiker::CmdHelp_Click() { ShowHelp(t_, "005", ""); }
+void FrmGebruiker::CmdHelp_Click() { ShowHelp(t_, help_topic::UsersAndGroups); }
 
 }  // namespace tovrek

@@ -68,7 +68,7 @@ std::vector<std::string> FakeCanvas::Only(const std::string& prefix) const {
 
 std::unique_ptr<Icon> FakeGraphics::ExtractIconFrom(const std::string& file, int index, IconSize size) {
   requests.push_back("ExtractIconFrom " + file + "#" + std::to_string(index) + " " + SizeWord(size));
-  if (noIcon.count(file)) return nullptr;
+  if (noIcon.count(file) || noOwnIcon.count(file)) return nullptr;
   return std::make_unique<CountedIcon>(std::string(SizeWord(size)) + " " + file + "#" + std::to_string(index), live_);
 }
 

@@ -88,6 +88,8 @@ class FakeGraphics : public Graphics {
   std::map<std::string, int> iconCounts;
   // Files that give no icon (both ExtractIcon and FileIcon fail for them).
   std::set<std::string> noIcon;
+  // Files that hold no icon of their own: ExtractIcon fails, FileIcon works.
+  std::set<std::string> noOwnIcon;
   // Pictures that load, by path, with their size in pixels.
   struct Size {
     int width, height;
