@@ -99,6 +99,20 @@ TEST_F(PlayMediaTest, MediaFinished) {
   }
 }
 
+// A sound or music named by a device (a serial port would keep MCI waiting
+// for good) plays nothing and is finished without a question to MCI.
+TEST_F(PlayMediaTest, ADeviceNameNeverReachesMci) {
+  for (const std::string name : {"c:\\COM1", "c:\\music\\Aux.wav", "c:\\nul\\a.mp3", "c:\\com2:", "c:\\lpt3 .mp3"}) {
+    PutMedia(name, 1000);
+    ClearCommands();
+    PlayMedia(*t, name);
+    PlayMedia(*t, name, MissingFile::Warn);
+    std::string asked = name;
+    EXPECT_TRUE(MediaFinished(*t, asked)) << name;
+    EXPECT_EQ(Commands(), Strings{}) << name;
+  }
+}
+
 TEST_F(PlayMediaTest, TheNowPlayingTimerClosesFinishedFilesAndThenGoesOff) {
   const std::string a = PutMedia("c:\\a.wav", 1500), b = PutMedia("c:\\b.wav", 60000);
   PlayMedia(*t, a);

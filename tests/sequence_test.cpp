@@ -180,6 +180,46 @@ TEST_F(Sequence, MissingAndUnplayableEntries) {
   EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
 }
 
+// Each tick asks MCI only about the entry on hand: never about the playlist
+// file, a device (MCI would open a serial port and wait for good) or a line
+// longer than any path.
+TEST_F(Sequence, OnlyTheEntryThatPlaysIsAskedAfter) {
+  const std::string longLine = "c:\\l\\" + std::string(1 << 20, 'x') + ".mp3";
+  for (const std::string device : {"c:\\l\\COM1", "c:\\l\\aux.mp3", "c:\\l\\con\\a.mp3", "c:\\l\\lpt1:"}) {
+    fake.PutFile(device, "media");
+    mci.lengths[Lower(device)] = 1000;
+  }
+  PutMedia("c:\\l\\1.mp3", 1000);
+  fake.PutFile("c:\\l\\list.m3u",
+               "COM1\r\naux.mp3\r\n" + longLine + "\r\nc:\\l\\con\\a.mp3\r\nlpt1:\r\nc:\\l\\1.mp3\r\n");
+  StartSequence(*t, "c:\\l\\list.m3u");
+  RunFor(3000);
+  ASSERT_FALSE(Played().empty());
+  for (const std::string& played : Played()) EXPECT_EQ(played, "c:\\l\\1.mp3");
+  EXPECT_EQ(t->music.EntryCount, 1);
+  for (const std::string& c : Commands()) {
+    EXPECT_EQ(c.find("list.m3u"), std::string::npos) << c;
+    EXPECT_LT(c.size(), 400u);
+  }
+  EXPECT_EQ(BoxesShown(), 0);
+}
+
+// A CD track in a playlist plays on while the disc is on the track the
+// entry names, whatever the entry's place in the list.
+TEST_F(Sequence, ACdTrackEntryPlaysUntilTheDiscLeavesItsTrack) {
+  PutMedia("c:\\l\\1.mp3", 1000);
+  fake.PutFile("c:\\l\\list.qpl", "D:\\Track03.cda\r\nc:\\l\\1.mp3\r\n");
+  fake.media.replies["status cd length track 3"] = {0, "04:10:20"};
+  fake.media.replies["status cd position"] = {0, "03:00:10:00"};
+  StartSequence(*t, "c:\\l\\list.qpl");
+  RunFor(5000);
+  EXPECT_EQ(t->music.CurrentEntry, "d:\\track03.cda");
+  EXPECT_TRUE(Played().empty());
+  fake.media.replies["status cd position"] = {0, "04:00:01:00"};
+  RunFor(600);
+  EXPECT_EQ(Played(), Strings{"c:\\l\\1.mp3"});
+}
+
 TEST_F(Sequence, AnEmptyPlaylistPlaysNothingAndGoesOnTicking) {
   for (bool random : {false, true}) {
     ResetSequence(*t);

@@ -25,10 +25,11 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 }
 
 bool IsReservedDeviceName(std::string_view name) {
-  // Windows takes the part before the first full stop, blanks at its end
-  // ignored, as the device: "con", "Com1.txt" and "NUL .ini" all name one.
-  const std::string base = Upper(TrimRight(name.substr(0, name.find('.'))));
-  for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+  // Windows takes the part before the first full stop or colon, blanks at
+  // its end ignored, as the device: "con", "Com1.txt", "COM1:" and
+  // "NUL .ini" all name one.
+  const std::string base = Upper(TrimRight(name.substr(0, name.find_first_of(".:"))));
+  for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
     if (base == device) return true;
   if (base.size() != 4 || base[3] < '1' || base[3] > '9') return false;
   const std::string_view stem = std::string_view(base).substr(0, 3);

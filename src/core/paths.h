@@ -14,7 +14,7 @@ std::string FileNamePart(std::string_view path);
 std::string JoinPath(std::string_view folder, std::string_view name);
 
 // A name Windows keeps for a device (CON, PRN, AUX, NUL, COM1-COM9,
-// LPT1-LPT9), in any case and with or without an extension: opening it
+// LPT1-LPT9, CONIN$, CONOUT$), in any case and with or without an extension: opening it
 // opens the device, not a file.
 bool IsReservedDeviceName(std::string_view name);
 // Whether any part of a path between "\" or "/" is such a device name.

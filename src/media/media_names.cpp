@@ -30,9 +30,24 @@ std::string CdTrackName(const Tovrek& t, int track) {
   return CdDrive(t) + "track" + number + ".cda";
 }
 
+int16_t CdTrackNumber(std::string_view name) {
+  const size_t at = Lower(name).find("track");
+  if (at == std::string::npos) return 0;
+  int number = 0;
+  for (size_t i = at + 5; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+    number = number * 10 + (name[i] - '0');
+    if (number > 32767) return 32767;
+  }
+  return static_cast<int16_t>(number);
+}
+
+// A device name is never asked after: MCI and the file calls would open
+// the device itself, and a serial port can keep the caller waiting for
+// good.
 std::string ShortPath(Tovrek& t, const std::string& name) {
   const std::string lower = Lower(name);
   if (IsCdTrack(lower)) return lower;
+  if (PathHasReservedName(lower)) return "";
   return Lower(t.os.files.ShortPathName(name));
 }
 

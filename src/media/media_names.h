@@ -36,8 +36,12 @@ std::string CdDiscName(const Tovrek& t);
 // CdDrive + "track" + the number in two digits + ".cda".
 std::string CdTrackName(const Tovrek& t, int track);
 
+// The track number after "track" in a CD track name; 0 when there is none.
+int16_t CdTrackNumber(std::string_view name);
+
 // The lower-case short (8.3) path of a file, as MCI is given it; empty
-// when the file does not exist. A CD track name comes back lower-cased.
+// when the file does not exist or the name is a device's. A CD track name
+// comes back lower-cased.
 std::string ShortPath(Tovrek& t, const std::string& name);
 
 // The MCI alias of a media name: the name itself when it holds no blank

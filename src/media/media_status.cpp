@@ -1,5 +1,6 @@
 #include "media/media_status.h"
 
+#include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "media/cd_audio.h"
@@ -31,13 +32,16 @@ bool FileFinished(Tovrek& t, const std::string& name) {
 }
 
 // The disc has finished the entry's track when another track plays, or the
-// position (mm:ss:ff) stands at the track's length.
-bool CdTrackFinished(Tovrek& t) {
+// position (mm:ss:ff) stands at the track's length. In a playlist the
+// entry's place in the list is no track number: the track is the one the
+// entry names.
+bool CdTrackFinished(Tovrek& t, const std::string& name) {
+  const int16_t track = t.music.IsPlaylist == 1 ? CdTrackNumber(name) : t.music.EntryIndex;
   OpenCdAlias(t);
   Send(t, "set cd time format tmsf wait");
-  const std::string length = Send(t, "status cd length track " + std::to_string(t.music.EntryIndex));
+  const std::string length = Send(t, "status cd length track " + std::to_string(track));
   const std::string position = Send(t, "status cd position");
-  const bool finished = LeadingNumber(position.substr(0, 2)) != t.music.EntryIndex ||
+  const bool finished = LeadingNumber(position.substr(0, 2)) != track ||
                         (position.size() >= 3 && position.substr(3, 8) == length.substr(0, 8));
   if (finished) CdCommand(t, CdAction::Stop);
   return finished || LeadingNumber(position) <= 0 || LeadingNumber(length) <= 0;
@@ -46,11 +50,13 @@ bool CdTrackFinished(Tovrek& t) {
 }  // namespace
 
 // A file that is gone keeps its old name, so that its device, still open
-// under that name, can be asked and closed.
+// under that name, can be asked and closed. A playlist is never opened as
+// media and a device name never reaches MCI: asking after either would make
+// MCI open it.
 bool MediaFinished(Tovrek& t, std::string& name) {
   name = Lower(name);
-  if (IsCdTrack(name)) return CdTrackFinished(t);
-  if (name.empty()) return true;
+  if (IsCdTrack(name)) return CdTrackFinished(t, name);
+  if (name.empty() || IsPlaylist(name) || PathHasReservedName(name)) return true;
   const std::string shortName = ShortPath(t, name);
   if (!shortName.empty()) name = shortName;
   return FileFinished(t, name);

@@ -14,25 +14,13 @@ namespace {
 constexpr double kCloseSettle = 0.05;           // seconds between closing and opening again
 constexpr const char* kChildStyle = "1073741824";  // WS_CHILD: any video window stays inside the bar window
 
-// The track number after "track" in a CD track name; 0 when there is none.
-int16_t TrackOfName(const std::string& lowerName) {
-  const size_t at = lowerName.find("track");
-  if (at == std::string::npos) return 0;
-  int number = 0;
-  for (size_t i = at + 5; i < lowerName.size() && lowerName[i] >= '0' && lowerName[i] <= '9'; ++i) {
-    number = number * 10 + (lowerName[i] - '0');
-    if (number > 32767) return 32767;
-  }
-  return static_cast<int16_t>(number);
-}
-
 }  // namespace
 
 void PlayMedia(Tovrek& t, const std::string& name, MissingFile missing) {
   HasMixer(t);  // the sound system loads now in any case; the hot-key tick reads the answer
   const std::string lower = Lower(name);
   if (IsCdTrack(lower)) {
-    int16_t track = TrackOfName(lower);
+    int16_t track = CdTrackNumber(lower);
     CdCommand(t, CdAction::PlayFrom, track);
     return;
   }

@@ -10,6 +10,10 @@ namespace tovrek {
 
 namespace {
 
+// The longest path the ANSI calls take (MAX_PATH without its null): a
+// longer line names no file MCI could open.
+constexpr size_t kLongestPath = 259;
+
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // "C:\..." and "\\server\..." stand on their own, as do addresses.
@@ -29,6 +33,12 @@ std::string Resolve(std::string_view entry, const std::string& folder) {
   return JoinPath(folder, entry);
 }
 
+// A file path with a device name in it opens the device (a serial port can
+// wait for good); an address is no file path.
+bool NamesDevice(const std::string& entry) {
+  return entry.find("://") == std::string::npos && PathHasReservedName(entry);
+}
+
 }  // namespace
 
 std::vector<std::string> PlaylistEntries(std::string_view content, const std::string& playlistFolder) {
@@ -40,8 +50,9 @@ std::vector<std::string> PlaylistEntries(std::string_view content, const std::st
     const std::string_view line = content.substr(start, end - start);
     start = end + 1;
     if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
-    if (line.empty() || line[0] == '#' || Trim(line).empty()) continue;
-    entries.push_back(Resolve(line, playlistFolder));
+    if (line.empty() || line[0] == '#' || Trim(line).empty() || line.size() > kLongestPath) continue;
+    std::string entry = Resolve(line, playlistFolder);
+    if (entry.size() <= kLongestPath && !NamesDevice(entry)) entries.push_back(std::move(entry));
   }
   return entries;
 }

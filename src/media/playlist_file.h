@@ -11,7 +11,8 @@ namespace tovrek {
 class Files;
 
 // The entries of a playlist's content, in file order: every line that does
-// not begin with "#" and is not blank, at most kMaxEntries of them. An
+// not begin with "#" and is not blank, at most kMaxEntries of them; a line
+// longer than any Windows path and a path naming a device are no entries. An
 // entry that is not a full path is taken relative to `playlistFolder`, as
 // playlists mean it.
 std::vector<std::string> PlaylistEntries(std::string_view content, const std::string& playlistFolder);
