@@ -336,6 +336,22 @@ TEST_F(OptionsFile, ACursorFileThatDoesNotLoadIsForgotten) {
   EXPECT_EQ(t->bar.CustomCursor, 0u);
 }
 
+// Pictures and a cursor named by a device are forgotten without being
+// opened: the loader would open the device and could wait on it for good.
+TEST_F(OptionsFile, DeviceNamesAreNeverLoaded) {
+  for (const char* f : {"C:\\COM1.bmp", "C:\\nul\\wood.bmp"}) fake.graphics.pictures[f] = {16, 16};
+  fake.windows.cursorFiles["C:\\Pics\\aux.cur"] = 77;
+  fake.PutFile("C:\\Pics\\aux.cur", "cursor");
+  PutOptions({{9, "C:\\COM1.bmp><C:\\nul\\wood.bmp><"}, {10, "C:\\COM1.bmp><"}, {26, "C:\\Pics\\aux.cur"}});
+  Read();
+  EXPECT_EQ(o().BalkBitmap, Texts({"", ""}));
+  EXPECT_EQ(o().KnopBitmap, Texts({""}));
+  EXPECT_EQ(o().Muiswijzer, "");
+  EXPECT_EQ(t->bar.CustomCursor, 0u);
+  EXPECT_EQ(fake.graphics.requests, std::vector<std::string>{});
+  EXPECT_FALSE(fake.log.Contains("LoadCursorFromFile"));
+}
+
 TEST_F(OptionsFile, TheStandardCursorPutsBackTheClassCursor) {
   fake.windows.cursorFiles["C:\\hand.cur"] = 77;
   t->bar.SavedClassCursor = 5;

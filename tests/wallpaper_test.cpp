@@ -49,7 +49,11 @@ TEST_F(Wallpaper, ConvertToBmp) {
       {kBmp, kBmp, true, "old"},                           // the same file
       {"C:\\TOVREK\\GUEST (TOVREK)\\TVK-WALLPAPER.BMP", kBmp, true, "old"},
       {kBmp, "C:\\TOVREK~1\\GUEST~1\\TVK-WA~1.BMP", true, "old"},  // 8.3 against long
+      {"C:\\Pics\\com1.bmp", kBmp, false, "old"},           // a device is never opened
+      {"C:\\Pics\\Aux.jpg", kBmp, false, "old"},
   };
+  fake.PutFile("C:\\Pics\\com1.bmp", "BMx");
+  fake.graphics.pictures["C:\\Pics\\Aux.jpg"] = {10, 10};
   fake.files.shortNames[kBmp] = "C:\\TOVREK~1\\GUEST~1\\TVK-WA~1.BMP";
   for (const Case& c : cases) {
     fake.PutFile(kBmp, "old");

@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "desktop/picture_files.h"
 
 namespace tovrek {
 
@@ -20,7 +21,7 @@ void FreshComponent(Tovrek& t) {
   p.cP = std::make_unique<cPopupMenu>(t.os.menus, t.os.input, t.os.clock);
   p.images = std::make_unique<MenuIconList>(MenuIconSize(t));
   p.background.reset();
-  if (!t.options.Popup.empty() && t.options.Menus1 == 0) p.background = t.os.graphics.LoadPicture(t.options.Popup);
+  if (!t.options.Popup.empty() && t.options.Menus1 == 0) p.background = LoadPictureFile(t, t.options.Popup);
   p.images->AddShared(t.os.graphics.ProgramIcon());
   p.IconCount = 0;
   p.kindIcons.clear();

@@ -4,6 +4,7 @@
 #include "bar/highlight.h"
 #include "bar/icon_cache.h"
 #include "core/tovrek.h"
+#include "desktop/picture_files.h"
 
 namespace tovrek {
 
@@ -83,11 +84,11 @@ void PaintBarBackground(Tovrek& t) {
   w.Hide(BarWindow::PicIcoon);
   PlaceBarWindow(t);
   if (!t.options.BalkBitmap[bar].empty()) {
-    t.geometry.BarPicture = t.os.graphics.LoadPicture(t.options.BalkBitmap[bar]);
+    t.geometry.BarPicture = LoadPictureFile(t, t.options.BalkBitmap[bar]);
     PaintBarBitmap(t);
   }
   if (!t.options.KnopBitmap[bar].empty())
-    w.CanvasOf(BarWindow::PicIcoon).SetBackground(t.os.graphics.LoadPicture(t.options.KnopBitmap[bar]));
+    w.CanvasOf(BarWindow::PicIcoon).SetBackground(LoadPictureFile(t, t.options.KnopBitmap[bar]));
   if (t.options.Balkkader != 0) {
     const PixelBox box = BarWindowBox(t);
     DrawFrame(t.options.Balkkader, box.width, box.height, BarCanvas(t));

@@ -3,6 +3,7 @@
 #include "bar/bar_geometry.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "desktop/picture_files.h"
 #include "desktop/wallpaper.h"
 #include "dialogs/file_browser.h"
 #include "store/options_file.h"
@@ -29,7 +30,7 @@ void Refuse(Tovrek& t, FrmBladeren& b) {
 
 // Shows the picture in the preview box; false when it does not load.
 bool Preview(Tovrek& t, FrmBladeren& b, const std::string& path) {
-  auto picture = t.os.graphics.LoadPicture(path);
+  auto picture = LoadPictureFile(t, path);
   if (!picture) return false;
   b.ShowPreviewPicture(std::move(picture));
   return true;
@@ -38,7 +39,7 @@ bool Preview(Tovrek& t, FrmBladeren& b, const std::string& path) {
 // Puts the cursor of a file on the screen in place of the one shown
 // before, which is destroyed; false when the file gives none.
 bool PreviewCursor(Tovrek& t, const std::string& file) {
-  const CursorRef cursor = t.os.windows.LoadCursorFile(file);
+  const CursorRef cursor = LoadCursorChecked(t, file);
   if (cursor == 0) return false;
   // The new pointer shows at once when the pointer moves.
   t.os.input.SetScreenPointer(cursor);

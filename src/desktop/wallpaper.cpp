@@ -9,6 +9,7 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "desktop/bmp_file.h"
+#include "desktop/picture_files.h"
 
 namespace tovrek {
 
@@ -59,9 +60,9 @@ bool MakeBmpCopy(Tovrek& t, const std::string& source, const std::string& temp) 
     std::string bytes;
     if (!t.os.files.ReadAll(source, bytes)) return false;
     if (LooksLikeBmp(bytes))
-      return IsWholeBmp(bytes) && t.os.graphics.LoadPicture(source) != nullptr && t.os.files.Copy(source, temp);
+      return IsWholeBmp(bytes) && LoadPictureFile(t, source) != nullptr && t.os.files.Copy(source, temp);
   }
-  auto picture = t.os.graphics.LoadPicture(source);
+  auto picture = LoadPictureFile(t, source);
   return picture && t.os.graphics.SaveAsBmp(*picture, temp);
 }
 
@@ -82,7 +83,7 @@ bool SameFile(Tovrek& t, const std::string& a, const std::string& b) {
 std::string UserFile(const Tovrek& t, const char* name) { return JoinPath(t.paths.UserFolder, name); }
 
 bool ConvertToBmp(Tovrek& t, const std::string& source, const std::string& target) {
-  if (source.empty() || target.empty()) return false;
+  if (source.empty() || target.empty() || PathHasReservedName(source)) return false;
   if (SameFile(t, source, target)) return true;
   const std::string temp = target + ".new";
   bool made = MakeBmpCopy(t, source, temp);

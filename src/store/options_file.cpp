@@ -8,6 +8,7 @@
 #include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "desktop/picture_files.h"
 #include "store/item_line.h"
 #include "store/options_lines.h"
 
@@ -37,7 +38,7 @@ void ForgetUnloadablePictures(Tovrek& t, BarTexts& pictures) {
     std::string& file = pictures[static_cast<size_t>(b)];
     if (file.empty()) continue;
     auto it = loads.find(file);
-    if (it == loads.end()) it = loads.emplace(file, t.os.graphics.LoadPicture(file) != nullptr).first;
+    if (it == loads.end()) it = loads.emplace(file, LoadPictureFile(t, file) != nullptr).first;
     if (!it->second) file.clear();
   }
 }
@@ -158,7 +159,7 @@ void ApplyBarCursor(Tovrek& t) {
     return;
   }
   if (t.options.Muiswijzer.empty()) return;
-  const CursorRef cursor = w.LoadCursorFile(t.options.Muiswijzer);
+  const CursorRef cursor = LoadCursorChecked(t, t.options.Muiswijzer);
   if (cursor == 0) {
     t.options.Muiswijzer.clear();
     return;
