@@ -166,6 +166,32 @@ TEST(DropPlacing, ADroppedShortcutBecomesItsTargetsItemWithTheShortcutsNameAsCap
   EXPECT_EQ(item.Werkmap, "C:\\Work");
 }
 
+// A dropped shortcut to a shortcut becomes the item of the chain's end; a
+// chain that comes back to itself is added as the dropped file.
+TEST(DropPlacing, AShortcutChainIsFollowedToItsEndAndALoopIsAddedAsTheFile) {
+  for (bool loops : {false, true}) {
+    SCOPED_TRACE(loops ? "loop" : "chain");
+    DropFixture f;
+    f.t->bar.Dragging = true;
+    f.t->CurrentItem = 1;
+    f.fake.PutFile("C:\\Links\\keep.txt", "");
+    ShellLink a, b;
+    a.target = "C:\\Links\\B.lnk";
+    a.arguments = "-a";
+    b.target = loops ? "C:\\Links\\A.lnk" : "C:\\Tools\\editor.exe";
+    b.arguments = "-b";
+    ASSERT_TRUE(f.fake.shellLinks.Create("C:\\Links\\A.lnk", a));
+    ASSERT_TRUE(f.fake.shellLinks.Create("C:\\Links\\B.lnk", b));
+    DropData data;
+    data.files = {"C:\\Links\\A.lnk"};
+    DropOnBar(*f.t, &data, 0);
+    const Item& item = f.t->items[1];
+    EXPECT_EQ(item.Tooltip, "A");
+    EXPECT_EQ(item.Programma, loops ? "C:\\Links\\A.lnk" : "C:\\Tools\\editor.exe");
+    EXPECT_EQ(item.Parameters, loops ? "" : "-b");
+  }
+}
+
 struct InternalCase {
   const char* name;
   const char* before;

@@ -28,6 +28,8 @@ inline std::string LaunchModule() {
          "131 but there is no tray icon.\r\n"
          "132 The bar stays on.\r\n"
          "142 Spacer\r\n"
+         "180 Its program is a shortcut that leads back to itself.\r\n"
+         "181 Its program or working folder is the name of a device.\r\n"
          "143 Do you want to open the item editor?\r\n"
          "144 Bar\r\n"
          "150 Saved items.tvk\r\n"

@@ -340,6 +340,57 @@ TEST_F(Launch, ADocumentWithoutAProgramOffersOpenWith) {
   }
 }
 
+// The shell is handed the last shortcut of a chain; a chain that loops or
+// passes four shortcuts, and a device name, never reach it.
+TEST_F(Launch, ShortcutChainsAndDeviceNames) {
+  const auto link = [this](const std::string& file, const std::string& target) {
+    ShellLink l;
+    l.target = target;
+    ASSERT_TRUE(fake.shellLinks.Create(file, l));
+  };
+  fake.PutFile("C:\\App\\edit.exe", "");
+  fake.PutFile("C:\\L\\keep.txt", "");
+  link("C:\\L\\A.lnk", "C:\\L\\B.lnk");
+  link("C:\\L\\B.lnk", "C:\\l\\a.LNK");
+  link("C:\\L\\1.lnk", "C:\\L\\2.lnk");
+  link("C:\\L\\2.lnk", "C:\\L\\3.lnk");
+  link("C:\\L\\3.lnk", "C:\\L\\4.lnk");
+  link("C:\\L\\4.lnk", "C:\\App\\edit.exe");
+  link("C:\\L\\0.lnk", "C:\\L\\1.lnk");
+  link("C:\\L\\Self.lnk", "C:\\L\\Self.lnk");
+  link("C:\\L\\ToGone.lnk", "C:\\L\\Gone.lnk");
+  const std::string loop = "The item could not be started.\rIts program is a shortcut that leads back to itself.";
+  const std::string device = "The item could not be started.\rIts program or working folder is the name of a device.";
+  const struct {
+    const char* program;
+    const char* folder;
+    const char* handed;  // "" when the shell is not called
+    std::string box;
+  } cases[] = {
+      {"C:\\L\\A.lnk", "", "", loop},
+      {"C:\\L\\Self.lnk", "", "", loop},
+      {"C:\\L\\0.lnk", "", "", loop},  // five shortcuts
+      {"C:\\L\\1.lnk", "", "C:\\L\\4.lnk", ""},
+      {"C:\\L\\4.lnk", "", "C:\\L\\4.lnk", ""},
+      {"C:\\L\\ToGone.lnk", "", "C:\\L\\ToGone.lnk", ""},
+      {"C:\\COM1", "", "", device},
+      {"C:\\App\\edit.exe", "C:\\App\\aux", "", device},
+  };
+  for (const auto& c : cases) {
+    fake.shell.executed.clear();
+    fake.boxes.shown.clear();
+    Put(1, c.program, "Item", false).Werkmap = c.folder;
+    t->CurrentItem = 1;
+    LaunchItem(*t, action_shift::Plain);
+    std::vector<std::string> handed, boxes;
+    for (const auto& e : Executed()) handed.push_back(e.file);
+    for (const auto& b : Boxes()) boxes.push_back(b.text);
+    EXPECT_EQ(handed, *c.handed ? std::vector<std::string>{c.handed} : std::vector<std::string>{}) << c.program;
+    EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box}) << c.program;
+    EXPECT_TRUE(PollOn()) << c.program;
+  }
+}
+
 TEST_F(Launch, ALaunchInASeriesLeavesThePollTimerOffAfterAFailure) {
   Put(1, "C:\\App\\edit.exe", "Editor");
   fake.shell.executeResult = 2;

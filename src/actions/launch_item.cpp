@@ -5,6 +5,7 @@
 
 #include "actions/launch.h"
 #include "actions/launch_support.h"
+#include "actions/shortcut_files.h"
 #include "actions/wait_for_program.h"
 #include "bar/bar_show.h"
 #include "bar/splash.h"
@@ -27,6 +28,8 @@ constexpr int kFirstSuccess = 33;    // a shell start below this has failed
 constexpr int kNoAssociation = 31;   // SE_ERR_NOASSOC: no program opens this kind of file
 constexpr int kShowNormal = 1;
 constexpr double kSplashPause = 1.0;  // seconds the splash stays after a launch
+constexpr int16_t kShortcutChainText = 180;  // the shortcut loops or leads through too many
+constexpr int16_t kDeviceNameText = 181;     // the program or folder names a device
 
 using OptionalText = std::optional<std::string>;
 
@@ -59,7 +62,15 @@ int Execute(Tovrek& t, const ShellCall& call, int showCommand) {
   return t.os.shell.Execute(call.verb, call.file, call.parameters, call.folder, showCommand);
 }
 
-int ShellLaunch(Tovrek& t, const Item& item) {
+int ShellLaunch(Tovrek& t, Item item) {
+  // The shell is handed the last shortcut of a chain, so that it follows
+  // one shortcut at most.
+  if (EndsWithNoCase(item.Programma, ".LNK")) {
+    std::string last;
+    ShellLink link;
+    FollowShortcutChain(t, item.Programma, last, link);
+    item.Programma = last;
+  }
   const auto [first, retry] = LaunchCalls(t, item);
   int result = Execute(t, first, item.StartMode);
   if (result < kFirstSuccess) result = Execute(t, retry, item.StartMode);
@@ -80,6 +91,18 @@ void Warn(Tovrek& t, const std::string& text, int shift) {
   StopPollTimer(t);
   t.os.boxes.Show(text, t.Text(999), BoxIcon::Warning, BoxButtons::Ok);
   if (shift != kSeriesLaunch) StartPollTimer(t);
+}
+
+// The text number of why an item is not handed to the shell at all; 0 when
+// it may be. A device name would have the shell open the device, and a
+// chain of shortcuts that loops would have it overflow its stack.
+int16_t RefusedLaunch(Tovrek& t, const Item& item) {
+  if (PathHasReservedName(item.Programma) || PathHasReservedName(item.Werkmap)) return kDeviceNameText;
+  std::string last;
+  ShellLink link;
+  if (EndsWithNoCase(item.Programma, ".LNK") && !FollowShortcutChain(t, item.Programma, last, link))
+    return kShortcutChainText;
+  return 0;
 }
 
 void HideBar(Tovrek& t) {
@@ -161,9 +184,12 @@ void LaunchItem(Tovrek& t, int shift) {
 
   const bool waited = ownMode || (item.Actief == 1 && t.options.BalkIcoon == 0 && t.options.AutoActiveer == 0);
   if (waited) NoteChildrenBeforeLaunch(t);
-  const int result = ShellLaunch(t, item);
+  const int16_t refused = RefusedLaunch(t, item);
+  const int result = refused != 0 ? 0 : ShellLaunch(t, item);
   if (item.VraagParameters == 1) t.items[slot].Parameters = t.launch.SavedParameters;
-  if (result < kFirstSuccess) {
+  if (refused != 0) {
+    Warn(t, t.Text(102) + "\r" + t.Text(refused), shift);
+  } else if (result < kFirstSuccess) {
     Warn(t, t.Text(102) + "\r" + t.Text(103) + " " + std::to_string(result), shift);
   } else {
     // A program started through the shell: dialogs go at the next hide,

@@ -1,5 +1,8 @@
 #include "actions/shortcut_files.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 
@@ -32,9 +35,28 @@ bool ReadShortcut(Tovrek& t, const std::string& path, ShellLink& link) {
   return true;
 }
 
+bool FollowShortcutChain(Tovrek& t, const std::string& path, std::string& last, ShellLink& link) {
+  last = path;
+  if (!ReadShortcut(t, path, link)) return true;
+  std::vector<std::string> passed{Lower(path)};
+  while (EndsWithNoCase(Trim(link.target), ".lnk")) {
+    const std::string next = Trim(link.target);
+    if (std::find(passed.begin(), passed.end(), Lower(next)) != passed.end()) return false;
+    if (passed.size() >= static_cast<size_t>(kLongestShortcutChain)) return false;
+    ShellLink read;
+    if (!ReadShortcut(t, next, read)) return true;  // the shell says what is wrong with that target
+    passed.push_back(Lower(next));
+    last = next;
+    link = read;
+  }
+  return true;
+}
+
 void ItemFromShortcut(Tovrek& t, const std::string& path, int slot, std::string& text) {
   ShellLink link;
-  const bool read = ReadShortcut(t, path, link) && !Trim(link.target).empty();
+  std::string last;
+  if (!FollowShortcutChain(t, path, last, link)) link = ShellLink{};
+  const bool read = !Trim(link.target).empty();
   if (slot < 0) {
     text = link.arguments;  // empty when the shortcut could not be read
     return;

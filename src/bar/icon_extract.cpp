@@ -1,6 +1,7 @@
 #include "bar/icon_extract.h"
 
 #include "bar/bar_painting.h"
+#include "core/paths.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 
@@ -14,7 +15,9 @@ bool HoldsOwnIcons(const std::string& file) {
   return false;
 }
 
+// A device name gives no icon: the icon calls would open the device.
 ChosenIcon ChooseIcon(Tovrek& t, const std::string& file, int index, bool fromIconFile, IconSize size) {
+  if (PathHasReservedName(file)) return ChosenIcon();
   if (fromIconFile) {
     if (EndsWithNoCase(file, ".qpl")) return ChosenIcon(t.os.graphics.PlaylistIcon());
     return ChosenIcon(t.os.graphics.ExtractIconFrom(file, index, size));
