@@ -375,6 +375,26 @@ TEST_F(OptionsDialog, InformationTabAndTrayPicture) {
     d.Unload();
   });
 
+  // A huge Logo.ini is read only as far as the box takes it, in whole
+  // lines; one the system holds open keeps the built-in text.
+  std::string line = std::string(98, 'x') + "\r\n";
+  std::string huge;
+  while (huge.size() < 20u << 20) huge += line;
+  fake.PutFile(logoText, huge);
+  Open([&](FrmConfiguratie& d, int) {
+    const std::string& shown = d("TxtInfo").text;
+    EXPECT_EQ(shown.size(), 32700u);
+    EXPECT_EQ(shown, huge.substr(0, 32700));
+    d.Unload();
+  });
+  fake.files.held.push_back(logoText);
+  Open([&](FrmConfiguratie& d, int) {
+    EXPECT_EQ(d("TxtInfo").text, t->Text(14) + "\r\n" + t->Text(15) + "\r\n\r\n" + t->Text(16) +
+                                     "\r\n\r\nVersion " TOVREK_VERSION);
+    d.Unload();
+  });
+  fake.files.held.clear();
+
   fake.graphics.pictures[logoPicture] = {100, 60};
   Bounds place;
   Open([&](FrmConfiguratie& d, int) {

@@ -27,6 +27,10 @@ namespace {
 constexpr const char* kLogoText = "Logo.ini";
 constexpr const char* kLogoPicture = "Logo.sys";
 constexpr int kLogoDrop = 30;  // twips the logo sits below the centre of its place
+// The most text the information box takes: an edit control's own limit
+// unless it is told otherwise. Only so much of Logo.ini is read, however
+// long the file.
+constexpr size_t kLogoTextLimit = 32767;
 constexpr int kTabCount = kOptionsTabTopics;
 
 // "Version " and the number of the build's project version.
@@ -43,6 +47,16 @@ Options TakeSettings(FrmConfiguratie& f, const Options& now) {
   return s;
 }
 
+// The text of Logo.ini as far as the box takes it; of a longer file, only
+// its whole lines within the limit when there are any.
+std::string ShownPart(std::string content) {
+  if (content.size() <= kLogoTextLimit) return content;
+  content.resize(kLogoTextLimit);
+  const size_t lineEnd = content.find_last_of('\n');
+  if (lineEnd != std::string::npos) content.resize(lineEnd + 1);
+  return content;
+}
+
 }  // namespace
 
 void FrmConfiguratie::Load() {
@@ -53,7 +67,7 @@ void FrmConfiguratie::Load() {
   std::string info = t_.Text(14) + "\r\n" + t_.Text(15) + "\r\n\r\n" + t_.Text(16) + "\r\n\r\n" + VersionLine(t_);
   const std::string logo = JoinPath(t_.paths.UserFolder, kLogoText);
   std::string content;
-  if (t_.os.files.ReadAll(logo, content)) info = content;
+  if (t_.os.files.ReadStart(logo, kLogoTextLimit + 1, content)) info = ShownPart(content);
   (*this)("TxtInfo").text = info;
   LoadLogoPicture();
   (*this)("CmdScherm", 1).enabled = t_.os.displaySettings.ScreenSaverActive();

@@ -29,6 +29,9 @@ class Files {
   virtual bool IsFolder(const std::string& path) = 0;
   // False when the file cannot be opened; `content` is then empty.
   virtual bool ReadAll(const std::string& path, std::string& content) = 0;
+  // At most `limit` bytes from the start of the file, for a file of which
+  // only so much is ever shown. False when it cannot be opened or read.
+  virtual bool ReadStart(const std::string& path, size_t limit, std::string& content) = 0;
   // Writes beside the file and replaces it, so a failure never leaves a
   // half-written file. False when nothing was replaced.
   virtual bool WriteAll(const std::string& path, const std::string& content) = 0;

@@ -83,6 +83,17 @@ bool FakeFiles::ReadAll(const std::string& path, std::string& content) {
   return true;
 }
 
+bool FakeFiles::ReadStart(const std::string& path, size_t limit, std::string& content) {
+  content.clear();
+  if (IsHeld(path) || path.empty() || IsFolder(path)) return false;
+  std::ifstream in(HostPath(path), std::ios::binary);
+  if (!in) return false;
+  content.resize(limit);
+  in.read(&content[0], static_cast<std::streamsize>(limit));
+  content.resize(static_cast<size_t>(in.gcount()));
+  return true;
+}
+
 bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
   if (failWrites || path.empty() || IsHeld(path) || IsReadOnly(path)) return false;
   const std::string host = HostPath(path);

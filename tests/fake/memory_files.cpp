@@ -27,6 +27,12 @@ bool MemoryFiles::ReadAll(const std::string& path, std::string& content) {
   return true;
 }
 
+bool MemoryFiles::ReadStart(const std::string& path, size_t limit, std::string& content) {
+  if (!ReadAll(path, content)) return false;
+  if (content.size() > limit) content.resize(limit);
+  return true;
+}
+
 bool MemoryFiles::WriteAll(const std::string& path, const std::string& content) {
   if (path.empty() || IsFolder(path) || !IsFolder(ParentFolder(path))) return false;
   files_[Key(path)] = content;

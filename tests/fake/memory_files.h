@@ -17,6 +17,7 @@ class MemoryFiles : public Files {
   bool Exists(const std::string& path) override;
   bool IsFolder(const std::string& path) override;
   bool ReadAll(const std::string& path, std::string& content) override;
+  bool ReadStart(const std::string& path, size_t limit, std::string& content) override;
   bool WriteAll(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& path) override;

@@ -90,6 +90,28 @@ bool Win32Files::ReadAll(const std::string& path, std::string& content) {
   }
 }
 
+bool Win32Files::ReadStart(const std::string& path, size_t limit, std::string& content) {
+  content.clear();
+  if (path.empty() || IsFolder(path)) return false;
+  UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  content.resize(limit);
+  size_t have = 0;
+  while (have < limit) {
+    DWORD got = 0;
+    const DWORD ask = static_cast<DWORD>(std::min<size_t>(limit - have, 64 * 1024));
+    if (!::ReadFile(file.Get(), &content[have], ask, &got, nullptr)) {
+      content.clear();
+      return false;
+    }
+    if (got == 0) break;
+    have += got;
+  }
+  content.resize(have);
+  return true;
+}
+
 bool Win32Files::WriteAll(const std::string& path, const std::string& content) {
   if (path.empty() || IsFolder(path)) return false;
   const std::string temp = path + kWriteSuffix;
