@@ -389,6 +389,9 @@ TEST_F(Launch, ShortcutChainsAndDeviceNames) {
     EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box}) << c.program;
     EXPECT_TRUE(PollOn()) << c.program;
   }
+  Put(1, "C:\\COM1", "Item", false);
+  Act(1, action_shift::Properties);
+  EXPECT_EQ(fake.shell.propertiesShown, std::vector<std::string>{});
 }
 
 TEST_F(Launch, ALaunchInASeriesLeavesThePollTimerOffAfterAFailure) {

@@ -59,7 +59,7 @@ std::vector<std::string> PlaylistEntries(std::string_view content, const std::st
 
 std::vector<std::string> ReadPlaylist(Files& files, const std::string& path) {
   std::string content;
-  if (path.empty() || !ReadTextFile(files, path, content)) return {};
+  if (path.empty() || PathHasReservedName(path) || !ReadTextFile(files, path, content)) return {};
   return PlaylistEntries(content, ParentFolder(path));
 }
 

@@ -18,7 +18,7 @@ class Files;
 std::vector<std::string> PlaylistEntries(std::string_view content, const std::string& playlistFolder);
 
 // The entries of a playlist file, read without an editor's byte-order
-// mark; none when it cannot be read.
+// mark; none when it cannot be read or its name is a device's.
 std::vector<std::string> ReadPlaylist(Files& files, const std::string& path);
 
 }  // namespace tovrek
