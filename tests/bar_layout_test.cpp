@@ -281,7 +281,10 @@ TEST(IconChoice, LargeFromNineteenPixelsPlaylistsSharedOwnIconsFirst) {
       {"C:\\app.exe", false, 32, "large C:\\app.exe#0"},
       {"C:\\App.SCR", false, 16, "small C:\\App.SCR#0"},
       {"C:\\empty.exe", false, 32, "file large C:\\empty.exe"},
+      {"C:\\COM1", false, 32, nullptr},  // a device is never opened for its icon
+      {"C:\\aux.ico", true, 32, nullptr},
   };
+  f.fake.PutFile("C:\\COM1", "");
   for (const Case& c : cases) {
     const ChosenIcon icon = ChooseIcon(*f.t, c.file, 2, c.fromIconFile, IconSizeFor(c.size));
     if (!c.drawn) {
@@ -292,6 +295,10 @@ TEST(IconChoice, LargeFromNineteenPixelsPlaylistsSharedOwnIconsFirst) {
     EXPECT_EQ(dynamic_cast<const FakeIcon*>(icon.Get())->name, c.drawn);
   }
   EXPECT_EQ(f.fake.graphics.LiveIcons(), 0);
+  for (const std::string& request : f.fake.graphics.requests) {
+    EXPECT_EQ(request.find("COM1"), std::string::npos);
+    EXPECT_EQ(request.find("aux"), std::string::npos);
+  }
   // A picture-box drawing of a playlist leaves the shared icon in place.
   f.t->items[5].Icoon = "C:\\Music\\List.qpl";
   FakeCanvas box;
