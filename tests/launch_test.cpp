@@ -389,9 +389,18 @@ TEST_F(Launch, ShortcutChainsAndDeviceNames) {
     EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box}) << c.program;
     EXPECT_TRUE(PollOn()) << c.program;
   }
-  Put(1, "C:\\COM1", "Item", false);
+  // Clicked on the bar, a device is a program that cannot be found, never
+  // a folder to list or a file to ask about.
+  Put(1, "C:\\COM1", "Item");
+  fake.boxes.shown.clear();
+  fake.log.calls.clear();
+  fake.boxes.answers = {BoxAnswer::No};
+  Act(1, action_shift::Plain);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "'C:\\COM1' cannot be found. \rDo you want to open the item editor?");
   Act(1, action_shift::Properties);
   EXPECT_EQ(fake.shell.propertiesShown, std::vector<std::string>{});
+  EXPECT_TRUE(fake.shell.executed.empty());
 }
 
 TEST_F(Launch, ALaunchInASeriesLeavesThePollTimerOffAfterAFailure) {

@@ -11,6 +11,7 @@
 #include "bar/highlight.h"
 #include "dialogs/item_editor.h"
 #include "bar/splash.h"
+#include "core/paths.h"
 #include "core/pump_pause.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -195,7 +196,9 @@ void LeftClick(Tovrek& t, int shift) {
     CheckAndLaunch(t, shift, DriveRoot::AsGiven);
     return;
   }
-  if (IsExistingFile(t, item.Programma))
+  // A device name is no folder to list either: the checks report it as a
+  // program that cannot be found.
+  if (IsExistingFile(t, item.Programma) || PathHasReservedName(item.Programma))
     CheckAndLaunch(t, shift, DriveRoot::Append);
   else
     OpenFolderItem(t, shift);
