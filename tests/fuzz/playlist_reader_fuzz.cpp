@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/paths.h"
 #include "core/tovrek.h"
 #include "fake/fake_platform.h"
 #include "fuzz/fuzz_support.h"
@@ -30,11 +31,13 @@ struct Program {
   }
 };
 
-// Every entry is one line that is neither a comment nor blank.
+// Every entry is one line that is neither a comment nor blank, no longer
+// than a path, and names no device.
 void CheckEntries(const std::vector<std::string>& entries) {
   Require(entries.size() <= 32767);
   for (const std::string& e : entries) {
-    Require(!e.empty() && e[0] != '#');
+    Require(!e.empty() && e[0] != '#' && e.size() <= 259);
+    Require(e.find("://") != std::string::npos || !PathHasReservedName(e));
     Require(e.find_first_of("\r\n") == std::string::npos);
   }
 }
