@@ -62,15 +62,7 @@ int Execute(Tovrek& t, const ShellCall& call, int showCommand) {
   return t.os.shell.Execute(call.verb, call.file, call.parameters, call.folder, showCommand);
 }
 
-int ShellLaunch(Tovrek& t, Item item) {
-  // The shell is handed the last shortcut of a chain, so that it follows
-  // one shortcut at most.
-  if (EndsWithNoCase(item.Programma, ".LNK")) {
-    std::string last;
-    ShellLink link;
-    FollowShortcutChain(t, item.Programma, last, link);
-    item.Programma = last;
-  }
+int ShellLaunch(Tovrek& t, const Item& item) {
   const auto [first, retry] = LaunchCalls(t, item);
   int result = Execute(t, first, item.StartMode);
   if (result < kFirstSuccess) result = Execute(t, retry, item.StartMode);
@@ -95,13 +87,15 @@ void Warn(Tovrek& t, const std::string& text, int shift) {
 
 // The text number of why an item is not handed to the shell at all; 0 when
 // it may be. A device name would have the shell open the device, and a
-// chain of shortcuts that loops would have it overflow its stack.
-int16_t RefusedLaunch(Tovrek& t, const Item& item) {
+// chain of shortcuts that loops would have it overflow its stack: the shell
+// is handed the last shortcut of a chain, so that it follows one at most.
+int16_t PrepareLaunch(Tovrek& t, Item& item) {
   if (PathHasReservedName(item.Programma) || PathHasReservedName(item.Werkmap)) return kDeviceNameText;
+  if (!EndsWithNoCase(item.Programma, ".LNK")) return 0;
   std::string last;
   ShellLink link;
-  if (EndsWithNoCase(item.Programma, ".LNK") && !FollowShortcutChain(t, item.Programma, last, link))
-    return kShortcutChainText;
+  if (!FollowShortcutChain(t, item.Programma, last, link)) return kShortcutChainText;
+  item.Programma = last;
   return 0;
 }
 
@@ -184,8 +178,9 @@ void LaunchItem(Tovrek& t, int shift) {
 
   const bool waited = ownMode || (item.Actief == 1 && t.options.BalkIcoon == 0 && t.options.AutoActiveer == 0);
   if (waited) NoteChildrenBeforeLaunch(t);
-  const int16_t refused = RefusedLaunch(t, item);
-  const int result = refused != 0 ? 0 : ShellLaunch(t, item);
+  Item launched = item;
+  const int16_t refused = PrepareLaunch(t, launched);
+  const int result = refused != 0 ? 0 : ShellLaunch(t, launched);
   if (item.VraagParameters == 1) t.items[slot].Parameters = t.launch.SavedParameters;
   if (refused != 0) {
     Warn(t, t.Text(102) + "\r" + t.Text(refused), shift);
