@@ -155,13 +155,19 @@ TEST_F(Sequence, StartupMusicInRandomOrderDrawsOneFileFromItsFolder) {
   EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
 }
 
+// Music named by a device is as good as missing: nothing asks after it.
 TEST_F(Sequence, MissingStartupMusicSaysSoOnce) {
-  for (const char* name : {"c:\\gone.wav", "c:\\gone.m3u"}) {
+  PutMedia("c:\\music\\COM1", 1000);
+  fake.PutFile("c:\\aux.m3u", "c:\\music\\COM1\r\n");
+  for (const char* name : {"c:\\gone.wav", "c:\\gone.m3u", "c:\\music\\COM1", "c:\\aux.m3u"}) {
     fake.boxes.shown.clear();
+    ClearCommands();
+    fake.log.calls.clear();
     StartStartupMusic(*t, name, false);
     RunFor(3000);
     EXPECT_EQ(BoxesShown(), 1) << name;
     EXPECT_FALSE(fake.clock.IsOn(TimerId::Playlist));
+    EXPECT_EQ(Commands(), Strings{}) << name;
   }
 }
 
