@@ -162,7 +162,7 @@ TEST(WatchZones, HoldAPointExactlyWhenTheZoneTableDoes) {
         const bool nearEdge = x < 80 || y < 80 || x > s.screenWidth - 80 || y > s.screenHeight - 80;
         if (!nearEdge && (x % 37 != 0 || y % 41 != 0)) continue;
         for (int bar = 1; bar <= 8; ++bar) {
-          const ZoneRect& r = rects[static_cast<size_t>(bar - 1)];
+          const PixelRect& r = rects[static_cast<size_t>(bar - 1)];
           const bool inRect = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
           ASSERT_EQ(inRect, ZoneHolds(z, bar, {x, y})) << "bar " << bar << " at " << x << "," << y;
         }

@@ -10,21 +10,13 @@
 
 #include <array>
 
+#include "platform/drawing.h"
+
 namespace tovrek {
 
-// A rectangle in screen pixels, right and bottom excluded.
-struct ZoneRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  bool operator==(const ZoneRect& o) const {
-    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-  }
-};
-
-// The zones of bars 1 to 8 at indexes 0 to 7.
-using WatchZones = std::array<ZoneRect, 8>;
+// The zones of bars 1 to 8 at indexes 0 to 7, in screen pixels, right and
+// bottom excluded.
+using WatchZones = std::array<PixelRect, 8>;
 
 class PointerWatchSink {
  public:
