@@ -124,6 +124,7 @@ void FrmItemsWijzigen::LoadItemIntoEditor() {
   label.caption = user;
   label.bounds.left = (width - 90 * static_cast<int>(user.size())) / 2;
   if (label.bounds.left < 0) label.bounds.left = 0;
+  label.bounds.width = width - label.bounds.left;  // ends with the form, not past it
   UpdatePreview();
   Loading = false;
 }

@@ -8,14 +8,17 @@ namespace tovrek {
 
 namespace {
 
-constexpr int kFormWidth = 9250;
+// Wide enough for two columns of the longest check boxes and the row of
+// buttons below the tabs, in either shipped module.
+constexpr int kFormWidth = 11000;
 constexpr int kFormHeight = 6500;
 constexpr int kTabTop = 480;
 constexpr int kTabHeight = 5000;
-constexpr Bounds kPage{240, 840, 8770, 4520};  // each tab's frame
+constexpr Bounds kPage{240, 840, kFormWidth - 480, 4520};  // each tab's frame
 constexpr int kTop = 1000;                     // first row inside a frame
 constexpr int kRow = 255;
-constexpr int kCheckWidth = 4300;
+constexpr int kColumn = 5200;  // from one column of a page to the next
+constexpr int kCheckWidth = kColumn - 150;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonsTop = 5850;
 
@@ -72,10 +75,10 @@ void FrmConfiguratie::BuildTab1() {
     if (std::string(s.name) == "ChkSchaal") break;
     const int column = row < 13 ? 0 : 1;
     const int r = column == 0 ? row : row - 13;
-    AddCheck(*this, t_, s.name, s.index, 1, {360 + column * 4400, kTop + r * kRow, kCheckWidth, kRow});
+    AddCheck(*this, t_, s.name, s.index, 1, {360 + column * kColumn, kTop + r * kRow, kCheckWidth, kRow});
     ++row;
   }
-  const int x = 360 + 4400;
+  const int x = 360 + kColumn;
   for (int k = 1; k <= 5; ++k) {
     Control& o = InPage(Add(ControlKind::OptionButton, "OptAnimatie", {x + 240 + (k - 1) * 600, kTop + 9 * kRow, 560, kRow}, k), 1);
     o.caption = std::to_string(k);
@@ -98,14 +101,14 @@ void FrmConfiguratie::BuildTab1() {
 void FrmConfiguratie::BuildTab2() {
   for (int i = 0; i < kNumberBoxCount; ++i) {
     const NumberBox& nb = kNumberBoxes[i];
-    const int x = 360 + (i / 6) * 4400;
+    const int x = 360 + (i / 6) * kColumn;
     const int y = kTop + (i % 6) * 420;
-    InPage(Add(ControlKind::Label, kNumberLabelNames[i], {x, y + 30, 2300, kRow}), 2).caption = t_.Text(kNumberLabels[i]);
-    Control& box = InPage(Add(ControlKind::TextBox, nb.name, {x + 2350, y, 550, 315}), 2);
+    InPage(Add(ControlKind::Label, kNumberLabelNames[i], {x, y + 30, 2700, kRow}), 2).caption = t_.Text(kNumberLabels[i]);
+    Control& box = InPage(Add(ControlKind::TextBox, nb.name, {x + 2750, y, 550, 315}), 2);
     box.maxLength = nb.characters;
     box.toolTip = t_.PaddedText(kNumberTips[i]);
     box.onChange = [this, i] { NumberBox_Change(i); };
-    Control& scroll = InPage(Add(ControlKind::ScrollBar, "HScroll", {x + 2950, y + 30, 1200, kRow}, i), 2);
+    Control& scroll = InPage(Add(ControlKind::ScrollBar, "HScroll", {x + 3350, y + 30, 1200, kRow}, i), 2);
     scroll.minimum = nb.minimum;
     scroll.maximum = nb.maximum;
     scroll.largeChange = nb.maximum - nb.minimum > 50 ? 10 : 1;
@@ -167,7 +170,7 @@ void FrmConfiguratie::BuildTab4() {
     o.caption = depths[i];
     o.onClick = [this, i] { OptBit_Click(i); };
   }
-  AddCheck(*this, t_, "ChkWijzigStart", -1, 4, {360, kTop + 2150, kCheckWidth, kRow});
+  AddCheck(*this, t_, "ChkWijzigStart", -1, 4, {360, kTop + 2150, kPage.width - 240, kRow});
   Control& change = InPage(Add(ControlKind::CommandButton, "CmdWijzigScherm", {360, kTop + 2550, 2600, kButtonHeight}), 4);
   change.caption = t_.Text(637);
   change.toolTip = t_.PaddedText(638);
@@ -196,14 +199,14 @@ void FrmConfiguratie::BuildButtons() {
     int16_t caption, tip;
     int width;
     void (FrmConfiguratie::*click)();
-  } defs[] = {{"CmdOpslaan", 608, 609, 860, &FrmConfiguratie::CmdOpslaan_Click},
-              {"CmdAnnuleer", 804, 220, 860, &FrmConfiguratie::CmdAnnuleer_Click},
-              {"CmdEinde", 602, 603, 860, &FrmConfiguratie::CmdEinde_Click},
-              {"CmdGebruiker", 610, 611, 1400, &FrmConfiguratie::CmdGebruiker_Click},
-              {"CmdWijzigen", 604, 605, 860, &FrmConfiguratie::CmdWijzigen_Click},
-              {"CmdTaal", 699, 700, 860, &FrmConfiguratie::CmdTaal_Click},
-              {"CmdInfo", 41, 0, 860, &FrmConfiguratie::CmdInfo_Click},
-              {"CmdHomePage", 0, 667, 1440, &FrmConfiguratie::CmdHomePage_Click},
+  } defs[] = {{"CmdOpslaan", 608, 609, 900, &FrmConfiguratie::CmdOpslaan_Click},
+              {"CmdAnnuleer", 804, 220, 1000, &FrmConfiguratie::CmdAnnuleer_Click},
+              {"CmdEinde", 602, 603, 900, &FrmConfiguratie::CmdEinde_Click},
+              {"CmdGebruiker", 610, 611, 1860, &FrmConfiguratie::CmdGebruiker_Click},
+              {"CmdWijzigen", 604, 605, 1680, &FrmConfiguratie::CmdWijzigen_Click},
+              {"CmdTaal", 699, 700, 900, &FrmConfiguratie::CmdTaal_Click},
+              {"CmdInfo", 41, 0, 900, &FrmConfiguratie::CmdInfo_Click},
+              {"CmdHomePage", 0, 667, 1620, &FrmConfiguratie::CmdHomePage_Click},
               {"CmdHelp", 0, 228, 450, &FrmConfiguratie::CmdHelp_Click}};
   int x = 120;
   for (const Def& d : defs) {

@@ -1,0 +1,105 @@
+# shellcheck shell=bash
+# Opens every form and every tab of the program in one language module and
+# measures each control's text against its room (e2e/helpers/measure_texts),
+# leaving a screenshot of each in build/texts-fit/. Sourced by the
+# texts_fit_* scenarios after lib.sh:
+#   texts_fit_run <module file> <short name for the pictures>
+
+FIT_PICTURES=$REPO_ROOT/build/texts-fit
+FIT_FOUND=$E2E_TMP/misfits.txt
+FIT_FORMS=$E2E_TMP/forms.txt
+
+# Measures the forms on show and keeps a picture of the screen as NAME.
+fit_measure() {
+  local name=$1 out
+  sleep 0.5
+  out=$(run_helper measure_texts | tr -d '\r')
+  grep -av '^measured' <<<"$out" | tee -a "$FIT_FOUND" >&2 || true
+  grep -a '^measured' <<<"$out" | cut -f3- >>"$FIT_FORMS" || true
+  log "$name: $(grep -a '^measured' <<<"$out" | cut -f2) texts measured, $(grep -avc '^measured' <<<"$out" || true) problems"
+  mkdir -p "$FIT_PICTURES"
+  screenshot "$FIT_PICTURES/$FIT_MODULE-$name.png"
+}
+
+# The Nth visible button of window /REGEX/ whose text is exactly TEXT.
+fit_click_nth() {
+  local regex=$1 text=$2 n=$3 rect
+  rect=$(children_of "$regex" | awk -F'\t' -v text="$text" -v n="$n" \
+    'tolower($4) == "button" && $2 == 1 && $5 == text && ++k == n { print $3 }')
+  [[ -n $rect ]] || fail "no button $n \"$text\" in /$regex/"
+  # shellcheck disable=SC2046
+  click $(rect_centre "$rect")
+}
+
+# Clicks the button TEXT of window /REGEX/ once it is there.
+fit_click() {
+  local regex=$1 text=$2
+  has_button() { children_of "$regex" | cut -f5 | tr -d '&' | grep -aqxF -- "$text"; }
+  wait_until 10 has_button || fail "no button \"$text\" in /$regex/"
+  click_button "$regex" "$text"
+}
+
+# Closes window /REGEX/ with Escape, after a click on its caption makes it
+# the active window.
+fit_close() {
+  local regex=$1 l t
+  read -r l t _ _ <<<"$(window_rect "$regex")"
+  [[ -n $l ]] || fail "no window /$regex/ to close"
+  click $((l + 60)) $((t + 8))
+  key Escape
+  wait_no_window "$regex" 10
+}
+
+# A title regex for text N of the module: up to its first letter outside
+# ASCII (the window list gives the title in the ANSI code page).
+fit_title() {
+  local title ascii
+  title=$(module_text "$1" "$FIT_MODULE_FILE")
+  ascii=$(LC_ALL=C sed 's/[^ -~].*//' <<<"$title")
+  [[ $ascii == "$title" ]] && printf '^%s$' "$ascii" || printf '^%s' "$ascii"
+}
+
+texts_fit_run() {
+  local module=$1 editor options users browser tab tl tt
+  FIT_MODULE=$2 FIT_MODULE_FILE=$1
+  : >"$FIT_FOUND"
+  : >"$FIT_FORMS"
+  text() { module_text "$1" "$module"; }
+  editor=$(fit_title 201) options=$(fit_title 601) users=$(fit_title 801) browser=$(fit_title 242)
+
+  # The language chooser comes before any module.
+  write_menu < <(for ((s = 1; s <= 80; s++)); do item_line '' ''; done)
+  start_tovrek 'Anna/Games'
+  wait_window_name '^Tovrek - Choose language$' 30
+  fit_measure chooser
+  click_list_item '^Tovrek - Choose language$' "$(basename "$module")"
+  click_button '^Tovrek - Choose language$' OK
+
+  wait_window_name "$editor" 30
+  fit_measure item-editor
+
+  fit_click_nth "$editor" ... 1
+  wait_window_name "$browser" 10
+  fit_measure file-browser
+  fit_close "$browser"
+
+  fit_click "$editor" "$(text 225 | tr -d '&')"
+  wait_window_name "$options" 10
+  fit_measure options-1
+  fit_click "$options" "$(text 610 | tr -d '&')"
+  wait_window_name "$users" 10
+  fit_measure users
+  fit_close "$users"
+  tab=$(children_of "$options" | awk -F'\t' 'tolower($4) == "systabcontrol32" && !done { print $3; done = 1 }')
+  IFS=, read -r tl tt _ _ <<<"$tab"
+  click $((tl + 20)) $((tt + 10))
+  for n in 2 3 4 5; do
+    key Right
+    fit_measure "options-$n"
+  done
+
+  local found
+  found=$(sort -u "$FIT_FOUND")
+  log "forms measured: $(tr '\t' '\n' <"$FIT_FORMS" | sort -u | tr '\n' '|')"
+  [[ -z $found ]] || fail "texts that do not fit in $FIT_MODULE:"$'\n'"$found"
+}
