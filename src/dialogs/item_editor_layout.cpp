@@ -27,6 +27,8 @@ constexpr int kFormHeight = kExplanationTop + kExplanationHeight + kMargin;
 
 int RowTop(int row) { return kTopRow + row * kRow; }
 
+constexpr int16_t kHotKeyTips = 326;  // Shift, Ctrl, Alt, left and right Windows key
+
 }  // namespace
 
 FrmItemsWijzigen::FrmItemsWijzigen(Tovrek& t) : Form("FrmItemsWijzigen", "", kFormWidth, kFormHeight), t_(t) {
@@ -216,6 +218,8 @@ void FrmItemsWijzigen::SetCaptions() {
     if (c.caption) control.caption = t_.Text(c.caption);
     if (c.tip) control.toolTip = t_.PaddedText(c.tip);
   }
+  // The hot-key boxes show only a letter each: their tips name the key.
+  for (int k = 0; k < 5; ++k) (*this)("ChkHotkey", k).toolTip = t_.PaddedText(static_cast<int16_t>(kHotKeyTips + k));
   const struct {
     const char* name;
     int16_t text;
