@@ -59,6 +59,69 @@ fit_title() {
   [[ $ascii == "$title" ]] && printf '^%s$' "$ascii" || printf '^%s' "$ascii"
 }
 
+# The rectangle "l t r b" of the first form window on show.
+fit_form_rect() {
+  list_windows | awk -F'\t' '!done && $1 == "top" && $4 == 1 && $6 == "TovrekForm" { gsub(",", " ", $5); print $5; done = 1 }'
+}
+no_form() { [[ -z $(fit_form_rect) ]]; }
+
+# Closes the one form on show with Escape (after a click on its caption)
+# and waits until it is gone.
+fit_close_form() {
+  local l t
+  read -r l t _ _ <<<"$(fit_form_rect)"
+  [[ -n $l ]] || fail "no form to close"
+  click $((l + 60)) $((t + 8))
+  key Escape
+  wait_until 10 no_form || fail "the form stayed after Escape"
+}
+
+# The forms that need items: the parameters prompt of an item that asks
+# for them, the saved items from the item menu, the refresh rates from the
+# command menu.
+texts_fit_items() {
+  local exe="$APP_WIN\\e2e-helpers\\echo_args.exe" l t r
+  kill_tovrek
+  wait_tovrek_gone 10 || fail "Tovrek did not end"
+  write_menu < <(printf 'Ask><%s><><><0><%s><1><0><1><0><0><0><0><0><><        \r\n' "$exe" "$APP_WIN"
+    item_line Beta "$exe")
+  item_line Kept "$exe" >"$APP_DIR/$(module_text 150 "$FIT_MODULE_FILE")"
+  start_menu
+  click_first_button
+  wait_until 10 fit_form_rect || fail "the item asked for no parameters"
+  fit_measure parameters
+  fit_close_form
+
+  move 512 384
+  sleep 0.5
+  move 100 0
+  wait_until 5 bar_shown || fail "bar 1 did not come up again"
+  move 22 22
+  sleep 0.6
+  click 22 22 3
+  wait_menus 1 || fail "a right click on the first button opened no item menu"
+  sleep 0.3
+  # Saved items: below the caption, the music cascade, six entries, two
+  # more and four separators.
+  IFS=, read -r l t r _ <<<"$(menu_rects | head -n 1)"
+  click $(((l + r) / 2)) $((t + 3 + 10 * MENU_ROW + 4 * 6 + MENU_ROW / 2))
+  wait_window_name "^$(module_text 970 "$FIT_MODULE_FILE") \\(" 10
+  fit_measure saved-items
+  fit_close_form
+
+  move 512 384
+  sleep 1.5
+  open_display_cascade
+  hover_display_entry 24 4
+  wait_menus 3 || fail "hovering the refresh-rate entry opened no cascade"
+  sleep 0.3
+  IFS=, read -r l t r _ <<<"$(menu_rects | head -n 1)"
+  click $(((l + r) / 2)) $((t + CM_B + CM_H + CM_H / 2))
+  wait_until 10 fit_form_rect || fail "no refresh-rate dialog"
+  fit_measure refresh-rate
+  fit_close_form
+}
+
 texts_fit_run() {
   local module=$1 editor options users browser tab tl tt
   FIT_MODULE=$2 FIT_MODULE_FILE=$1
@@ -97,6 +160,8 @@ texts_fit_run() {
     key Right
     fit_measure "options-$n"
   done
+
+  texts_fit_items
 
   local found
   found=$(sort -u "$FIT_FOUND")
