@@ -64,6 +64,18 @@ fit_form_rect() {
   list_windows | awk -F'\t' '!done && $1 == "top" && $4 == 1 && $6 == "TovrekForm" { gsub(",", " ", $5); print $5; done = 1 }'
 }
 no_form() { [[ -z $(fit_form_rect) ]]; }
+form_count() { list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "TovrekForm"' | grep -c . || true; }
+forms_shown() { [[ $(form_count) == "$1" ]]; }
+
+# Clicks the button TEXT of the topmost form.
+fit_click_in_top() {
+  local hwnd rect
+  hwnd=$(list_windows | awk -F'\t' '!done && $1 == "top" && $4 == 1 && $6 == "TovrekForm" { print $2; done = 1 }')
+  rect=$(children_of_hwnd "$hwnd" | awk -F'\t' -v text="$1" '{ t = $5; gsub("&", "", t) } !done && $2 == 1 && t == text { print $3; done = 1 }')
+  [[ -n $rect ]] || fail "no button \"$1\" in the topmost form"
+  # shellcheck disable=SC2046
+  click $(rect_centre "$rect")
+}
 
 # Closes the one form on show with Escape (after a click on its caption)
 # and waits until it is gone.
@@ -145,6 +157,27 @@ texts_fit_run() {
   wait_window_name "$browser" 10
   fit_measure file-browser
   fit_close "$browser"
+
+  fit_click_nth "$editor" ... 3
+  wait_window_name "$(fit_title 333)" 10
+  fit_measure folder-browser
+  fit_close "$(fit_title 333)"
+  fit_click_nth "$editor" ... 4
+  wait_window_name "$(fit_title 332)" 10
+  fit_measure icon-browser
+  fit_close "$(fit_title 332)"
+
+  # The sound browser, and its playlist editor.
+  fit_click_nth "$editor" ... 5
+  wait_window_name "$(fit_title 331)" 10
+  fit_measure sound-browser
+  fit_click_in_top "$(text 279 | tr -d '&')"
+  fit_measure playlist-editor
+  # Cancel closes the playlist editor first, then the browser.
+  fit_click_in_top "$(text 302 | tr -d '&')"
+  sleep 1
+  fit_click_in_top "$(text 302 | tr -d '&')"
+  wait_until 10 forms_shown 1 || fail "the sound browser stayed after Cancel"
 
   fit_click "$editor" "$(text 225 | tr -d '&')"
   wait_window_name "$options" 10
