@@ -3,7 +3,9 @@
 # measures each control's text against its room (e2e/helpers/measure_texts),
 # leaving a screenshot of each in build/texts-fit/. Sourced by the
 # texts_fit_* scenarios after lib.sh:
-#   texts_fit_run <module file> <short name for the pictures>
+#   texts_fit_begin <module file> <short name for the pictures>
+#   texts_fit_forms      # or texts_fit_items
+#   texts_fit_end        # fails naming every problem found
 
 FIT_PICTURES=$REPO_ROOT/build/texts-fit
 FIT_FOUND=$E2E_TMP/misfits.txt
@@ -93,8 +95,7 @@ fit_close_form() {
 # command menu.
 texts_fit_items() {
   local exe="$APP_WIN\\e2e-helpers\\echo_args.exe" l t r
-  kill_tovrek
-  wait_tovrek_gone 10 || fail "Tovrek did not end"
+  use_language_module "$FIT_MODULE_FILE"
   write_menu < <(printf 'Ask><%s><><><0><%s><1><0><1><0><0><0><0><0><><        \r\n' "$exe" "$APP_WIN"
     item_line Beta "$exe")
   item_line Kept "$exe" >"$APP_DIR/$(module_text 150 "$FIT_MODULE_FILE")"
@@ -134,12 +135,26 @@ texts_fit_items() {
   fit_close_form
 }
 
-texts_fit_run() {
-  local module=$1 editor options users browser tab tl tt
-  FIT_MODULE=$2 FIT_MODULE_FILE=$1
+texts_fit_begin() {
+  FIT_MODULE_FILE=$1 FIT_MODULE=$2
   : >"$FIT_FOUND"
   : >"$FIT_FORMS"
-  text() { module_text "$1" "$module"; }
+}
+
+texts_fit_end() {
+  local found
+  found=$(sort -u "$FIT_FOUND")
+  log "forms measured: $(tr '\t' '\n' <"$FIT_FORMS" | sort -u | tr '\n' '|')"
+  [[ -z $found ]] || fail "texts that do not fit in $FIT_MODULE:"$'\n'"$found"
+}
+
+fit_text() { module_text "$1" "$FIT_MODULE_FILE"; }
+
+# The forms a first start reaches: the language chooser, the item editor,
+# the file browser in each of the editor's modes with the playlist editor,
+# the options dialog with each tab, the users dialog, the picture browser.
+texts_fit_forms() {
+  local editor options users browser tab tl tt
   editor=$(fit_title 201) options=$(fit_title 601) users=$(fit_title 801) browser=$(fit_title 242)
 
   # The language chooser comes before any module.
@@ -147,9 +162,8 @@ texts_fit_run() {
   start_tovrek 'Anna/Games'
   wait_window_name '^Tovrek - Choose language$' 30
   fit_measure chooser
-  click_list_item '^Tovrek - Choose language$' "$(basename "$module")"
+  click_list_item '^Tovrek - Choose language$' "$(basename "$FIT_MODULE_FILE")"
   click_button '^Tovrek - Choose language$' OK
-
   wait_window_name "$editor" 30
   fit_measure item-editor
 
@@ -171,18 +185,18 @@ texts_fit_run() {
   fit_click_nth "$editor" ... 5
   wait_window_name "$(fit_title 331)" 10
   fit_measure sound-browser
-  fit_click_in_top "$(text 279 | tr -d '&')"
+  fit_click_in_top "$(fit_text 279 | tr -d '&')"
   fit_measure playlist-editor
   # Cancel closes the playlist editor first, then the browser.
-  fit_click_in_top "$(text 302 | tr -d '&')"
+  fit_click_in_top "$(fit_text 302 | tr -d '&')"
   sleep 1
-  fit_click_in_top "$(text 302 | tr -d '&')"
+  fit_click_in_top "$(fit_text 302 | tr -d '&')"
   wait_until 10 forms_shown 1 || fail "the sound browser stayed after Cancel"
 
-  fit_click "$editor" "$(text 225 | tr -d '&')"
+  fit_click "$editor" "$(fit_text 225 | tr -d '&')"
   wait_window_name "$options" 10
   fit_measure options-1
-  fit_click "$options" "$(text 610 | tr -d '&')"
+  fit_click "$options" "$(fit_text 610 | tr -d '&')"
   wait_window_name "$users" 10
   fit_measure users
   fit_close "$users"
@@ -194,10 +208,13 @@ texts_fit_run() {
     fit_measure "options-$n"
   done
 
-  texts_fit_items
 
-  local found
-  found=$(sort -u "$FIT_FOUND")
-  log "forms measured: $(tr '\t' '\n' <"$FIT_FORMS" | sort -u | tr '\n' '|')"
-  [[ -z $found ]] || fail "texts that do not fit in $FIT_MODULE:"$'\n'"$found"
+  # The bar picture's browser, from the second tab; the options come back.
+  key Left Left Left
+  fit_click "$options" "$(fit_text 643 | tr -d '&')"
+  wait_until 10 no_window "$options" || fail "the options stayed for the picture browser"
+  wait_until 10 fit_form_rect || fail "no picture browser"
+  fit_measure picture-browser
+  fit_click_in_top "$(fit_text 302 | tr -d '&')"
+  wait_window_name "$options" 10
 }
