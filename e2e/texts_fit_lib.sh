@@ -90,16 +90,21 @@ fit_close_form() {
   wait_until 10 no_form || fail "the form stayed after Escape"
 }
 
-# The forms that need items: the parameters prompt of an item that asks
-# for them, the saved items from the item menu, the refresh rates from the
-# command menu.
+# The forms that need items: the item check at start-up, the parameters
+# prompt of an item that asks for them, the saved items from the item menu,
+# the refresh rates from the command menu.
 texts_fit_items() {
   local exe="$APP_WIN\\e2e-helpers\\echo_args.exe" l t r
   use_language_module "$FIT_MODULE_FILE"
-  write_menu < <(printf 'Ask><%s><><><0><%s><1><0><1><0><0><0><0><0><><        \r\n' "$exe" "$APP_WIN"
-    item_line Beta "$exe")
+  # The check at start-up on, with one item whose program is gone.
+  write_menu 24=1 < <(printf 'Ask><%s><><><0><%s><1><0><1><0><0><0><0><0><><        \r\n' "$exe" "$APP_WIN"
+    item_line Beta "$exe"
+    item_line Gone "$(win_path "$APP_DIR/nowhere/gone.exe")")
   item_line Kept "$exe" >"$APP_DIR/$(module_text 150 "$FIT_MODULE_FILE")"
   start_menu
+  wait_window_name "^$(fit_text 990) \\(1\\)\$" 20
+  fit_measure item-check
+  fit_close_form
   click_first_button
   wait_until 10 fit_form_rect || fail "the item asked for no parameters"
   fit_measure parameters
