@@ -1,7 +1,11 @@
 // Measures the text of every visible control of the program's shown form
 // windows against the room the control gives it, as the control draws it:
-// its own font (WM_GETFONT) and its own flags (single line or word wrap,
-// "&" as an access key or not). Usage:
+// its font and its own flags (single line or word wrap, "&" as an access
+// key or not). The font is the control's own (WM_GETFONT) where this
+// process can read it; a font handle of another process cannot be read
+// (under Wine never), and then the font is made the way the program makes
+// the one font of all its forms: the system's message font, or the default
+// GUI font without one. Usage:
 //   measure_texts.exe [TITLE]
 // Every visible top-level window of class TovrekForm is measured, or only
 // those titled TITLE. It writes one line per problem, tab-separated:
@@ -37,6 +41,7 @@ struct Room {
 
 struct Report {
   int measured = 0;
+  int ownFont = 0;  // measured in the font the control itself reports
   std::vector<std::string> forms;
 };
 
@@ -117,11 +122,14 @@ Room StaticRoom(const Shown& c, int width, int height) {
 }
 
 // The control's own font; a handle that this process cannot read yields
-// the font every form uses, the message font of the system.
-HFONT FontOf(HWND control, HFONT fallback) {
+// the font the program gives every control of its forms.
+HFONT FontOf(HWND control, HFONT fallback, Report& report) {
   HFONT font = reinterpret_cast<HFONT>(::SendMessageA(control, WM_GETFONT, 0, 0));
   LOGFONTA probe{};
-  if (font && ::GetObjectA(font, sizeof probe, &probe) == sizeof probe) return font;
+  if (font && ::GetObjectA(font, sizeof probe, &probe) == sizeof probe) {
+    ++report.ownFont;
+    return font;
+  }
   return fallback;
 }
 
@@ -140,7 +148,7 @@ void MeasureText(const std::string& form, const Shown& c, HFONT fallback, Report
   if (!room.measured || c.text.empty()) return;
   HDC dc = ::GetDC(nullptr);
   if (!dc) return;
-  const HGDIOBJ old = ::SelectObject(dc, FontOf(c.window, fallback));
+  const HGDIOBJ old = ::SelectObject(dc, FontOf(c.window, fallback, report));
   RECT need{0, 0, room.width > 0 ? room.width : 1, 0};
   ::DrawTextA(dc, c.text.c_str(), static_cast<int>(c.text.size()), &need, room.format | DT_CALCRECT);
   ::SelectObject(dc, old);
@@ -240,5 +248,6 @@ int main(int argc, char** argv) {
   for (const std::string& f : report.forms) std::printf("\t%s", Escaped(f).c_str());
   std::printf("\n");
   std::fflush(stdout);
+  std::fprintf(stderr, "measure_texts: %d of %d texts in the control's own font\n", report.ownFont, report.measured);
   return 0;
 }
