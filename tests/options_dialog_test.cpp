@@ -122,6 +122,28 @@ TEST_F(OptionsDialog, OpensWithSaveDisabledAndTheSettingsShown) {
   EXPECT_TRUE(fake.clock.IsOn(TimerId::Poll));
 }
 
+// A module whose captions are longer than the buttons' places widens the
+// buttons, and the form with its tab pages widens to hold the row.
+TEST_F(OptionsDialog, LongCaptionsWidenTheButtonsAndTheForm) {
+  const FrmConfiguratie usual(*t);
+  fake.forms.captionTwipsPerCharacter = 150;
+  const FrmConfiguratie wide(*t);
+  int right = 0;
+  for (const char* name : {"CmdOpslaan", "CmdAnnuleer", "CmdEinde", "CmdGebruiker", "CmdWijzigen", "CmdTaal",
+                           "CmdInfo", "CmdHomePage", "CmdHelp"}) {
+    const Control& b = *wide.Find(name);
+    EXPECT_GE(b.bounds.width, static_cast<int>(b.caption.size()) * 150) << name;
+    EXPECT_GE(b.bounds.width, usual.Find(name)->bounds.width) << name;
+    EXPECT_GT(b.bounds.left, right) << name;  // no button over the one before
+    right = b.bounds.left + b.bounds.width;
+  }
+  EXPECT_GT(wide.width, usual.width);
+  EXPECT_LE(right + 120, wide.width);
+  EXPECT_EQ(wide.Find("TabPicOpties", 3)->bounds.width - usual.Find("TabPicOpties", 3)->bounds.width,
+            wide.width - usual.width);
+  EXPECT_EQ(wide.Find("TabCtl")->bounds.width + 240, wide.width);
+}
+
 TEST_F(OptionsDialog, ScreenButtonsFollowTheScreenSaverAndTheRefreshRate) {
   fake.displaySettings.screenSaverActive = true;
   t->options.Frequenties = 75;

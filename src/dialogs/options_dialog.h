@@ -78,6 +78,7 @@ class FrmConfiguratie : public Form {
   void BuildTab4();
   void BuildTab5();
   void BuildButtons();
+  void Widen(int newWidth);
   void ShowTab(int tab);
   void Changed();
   void UpdateDependents();

@@ -1,4 +1,6 @@
 // The controls of the options dialog and where they sit, in twips.
+#include <algorithm>
+
 #include "core/tovrek.h"
 #include "dialogs/number_boxes.h"
 #include "dialogs/options_dialog.h"
@@ -197,29 +199,48 @@ void FrmConfiguratie::BuildButtons() {
   struct Def {
     const char* name;
     int16_t caption, tip;
+    const char* fixedCaption;  // for a caption of its own, no numbered text
     int width;
     void (FrmConfiguratie::*click)();
-  } defs[] = {{"CmdOpslaan", 608, 609, 900, &FrmConfiguratie::CmdOpslaan_Click},
-              {"CmdAnnuleer", 804, 220, 1000, &FrmConfiguratie::CmdAnnuleer_Click},
-              {"CmdEinde", 602, 603, 900, &FrmConfiguratie::CmdEinde_Click},
-              {"CmdGebruiker", 610, 611, 1860, &FrmConfiguratie::CmdGebruiker_Click},
-              {"CmdWijzigen", 604, 605, 1680, &FrmConfiguratie::CmdWijzigen_Click},
-              {"CmdTaal", 699, 700, 900, &FrmConfiguratie::CmdTaal_Click},
-              {"CmdInfo", 41, 0, 900, &FrmConfiguratie::CmdInfo_Click},
-              {"CmdHomePage", 0, 667, 1620, &FrmConfiguratie::CmdHomePage_Click},
-              {"CmdHelp", 0, 228, 450, &FrmConfiguratie::CmdHelp_Click}};
+  } defs[] = {{"CmdOpslaan", 608, 609, nullptr, 900, &FrmConfiguratie::CmdOpslaan_Click},
+              {"CmdAnnuleer", 804, 220, nullptr, 1000, &FrmConfiguratie::CmdAnnuleer_Click},
+              {"CmdEinde", 602, 603, nullptr, 900, &FrmConfiguratie::CmdEinde_Click},
+              {"CmdGebruiker", 610, 611, nullptr, 1860, &FrmConfiguratie::CmdGebruiker_Click},
+              {"CmdWijzigen", 604, 605, nullptr, 1680, &FrmConfiguratie::CmdWijzigen_Click},
+              {"CmdTaal", 699, 700, nullptr, 900, &FrmConfiguratie::CmdTaal_Click},
+              {"CmdInfo", 41, 0, nullptr, 900, &FrmConfiguratie::CmdInfo_Click},
+              {"CmdHomePage", 0, 667, "Tovrek &Home Page", 1620, &FrmConfiguratie::CmdHomePage_Click},
+              {"CmdHelp", 0, 228, "?", 450, &FrmConfiguratie::CmdHelp_Click}};
+  // Each button as wide as its place, or as its caption needs (with room
+  // for the button's edges) when a module's caption is longer.
+  const int edges = 12 * t_.core.TwipsPerPixel;
   int x = 120;
   for (const Def& d : defs) {
-    Control& b = Add(ControlKind::CommandButton, d.name, {x, kButtonsTop, d.width, kButtonHeight});
-    x += d.width + 60;
-    if (d.caption) b.caption = t_.Text(d.caption);
+    const std::string text = d.fixedCaption ? d.fixedCaption : t_.Text(d.caption);
+    const int needed = t_.os.forms.CaptionWidth(text);
+    const int w = needed > 0 ? std::max(d.width, needed + edges) : d.width;
+    Control& b = Add(ControlKind::CommandButton, d.name, {x, kButtonsTop, w, kButtonHeight});
+    x += w + 60;
+    b.caption = text;
     if (d.tip) b.toolTip = t_.PaddedText(d.tip);
     b.onClick = [this, click = d.click] { (this->*click)(); };
   }
-  (*this)("CmdHomePage").caption = "Tovrek &Home Page";
-  (*this)("CmdHelp").caption = "?";
+  if (x - 60 + 120 > width) Widen(x - 60 + 120);
   (*this)("CmdAnnuleer").isCancel = true;
   (*this)("CmdOpslaan").enabled = false;
+}
+
+// A wider form: the tab strip, its pages and the lines across the form
+// follow, the tray picture keeps to the right edge, the form stays centred.
+void FrmConfiguratie::Widen(int newWidth) {
+  const int grow = newWidth - width;
+  width = newWidth;
+  (*this)("TabCtl").bounds.width += grow;
+  for (int tab = 1; tab <= 5; ++tab) (*this)("TabPicOpties", tab).bounds.width += grow;
+  (*this)("LblGebruiker").bounds.width += grow;
+  (*this)("LblWaarheen").bounds.width += grow;
+  (*this)("ImgTray").bounds.left += grow;
+  screenLeft = (t_.core.ScreenWidth * t_.core.TwipsPerPixel - width) / 2;
 }
 
 }  // namespace tovrek
