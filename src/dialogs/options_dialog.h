@@ -79,6 +79,8 @@ class FrmConfiguratie : public Form {
   void BuildTab5();
   void BuildButtons();
   void Widen(int newWidth);
+  void FitPage(int tab);
+  bool OnPage(const Control& c, int tab, const Control** frame) const;
   void ShowTab(int tab);
   void Changed();
   void UpdateDependents();

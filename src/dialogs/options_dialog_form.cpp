@@ -59,6 +59,7 @@ FrmConfiguratie::FrmConfiguratie(Tovrek& t)
   BuildTab3();
   BuildTab4();
   BuildTab5();
+  for (int tab = 1; tab <= 5; ++tab) FitPage(tab);
   BuildButtons();
 }
 
@@ -193,9 +194,9 @@ void FrmConfiguratie::BuildTab5() {
 }
 
 void FrmConfiguratie::BuildButtons() {
-  Add(ControlKind::Label, "LblGebruiker", {120, 150, kFormWidth - 900, kRow});
-  Add(ControlKind::PictureBox, "ImgTray", {kFormWidth - 600, 0, 480, 480});
-  Add(ControlKind::Label, "LblWaarheen", {120, kButtonsTop - 300, kFormWidth - 240, kRow}).caption = t_.PaddedText(647);
+  Add(ControlKind::Label, "LblGebruiker", {120, 150, width - 900, kRow});
+  Add(ControlKind::PictureBox, "ImgTray", {width - 600, 0, 480, 480});
+  Add(ControlKind::Label, "LblWaarheen", {120, kButtonsTop - 300, width - 240, kRow}).caption = t_.PaddedText(647);
   struct Def {
     const char* name;
     int16_t caption, tip;
@@ -228,6 +229,55 @@ void FrmConfiguratie::BuildButtons() {
   if (x - 60 + 120 > width) Widen(x - 60 + 120);
   (*this)("CmdAnnuleer").isCancel = true;
   (*this)("CmdOpslaan").enabled = false;
+}
+
+// Whether a control lies on the page of a tab, itself or inside a frame
+// there; its frame (or null) in *frame.
+bool FrmConfiguratie::OnPage(const Control& c, int tab, const Control** frame) const {
+  *frame = nullptr;
+  if (c.container == "TabPicOpties") return c.containerIndex == tab;
+  const Control* outer = ContainerOf(c);
+  if (!outer || outer->container != "TabPicOpties" || outer->containerIndex != tab) return false;
+  *frame = outer;
+  return true;
+}
+
+// A check box or option button on the page whose caption is longer than
+// its place grows to hold it (its box and the gap after it included); what
+// lies to the right of it on the page moves along, as far as needed, and a
+// page that grows past its frame widens the form.
+void FrmConfiguratie::FitPage(int tab) {
+  const int tpp = t_.core.TwipsPerPixel;
+  const int box = 20 * tpp;
+  for (auto& grown : Controls()) {
+    const Control* frame = nullptr;
+    if (grown->kind != ControlKind::CheckBox && grown->kind != ControlKind::OptionButton) continue;
+    if (!OnPage(*grown, tab, &frame) || frame) continue;
+    const int needed = t_.os.forms.CaptionWidth(grown->caption);
+    if (needed <= 0 || needed + box <= grown->bounds.width) continue;
+    const int edge = grown->bounds.left + grown->bounds.width;
+    grown->bounds.width = needed + box;
+    // The nearest control to the right keeps its gap; all there move alike.
+    int nearest = -1;
+    for (const auto& c : Controls())
+      if (OnPage(*c, tab, &frame) && c->bounds.left >= edge && (nearest < 0 || c->bounds.left < nearest))
+        nearest = c->bounds.left;
+    if (nearest < 0) continue;
+    const int shift = grown->bounds.left + grown->bounds.width + (nearest - edge) - nearest;
+    if (shift <= 0) continue;
+    for (auto& c : Controls()) {
+      const bool moves = OnPage(*c, tab, &frame) && (frame ? frame->bounds.left >= edge : c->bounds.left >= edge);
+      if (moves) c->bounds.left += shift;
+    }
+  }
+  int right = 0;
+  for (const auto& c : Controls()) {
+    const Control* frame = nullptr;
+    if (OnPage(*c, tab, &frame)) right = std::max(right, c->bounds.left + c->bounds.width);
+  }
+  const Control& page = (*this)("TabPicOpties", tab);
+  const int pageRight = page.bounds.left + page.bounds.width - 120;
+  if (right > pageRight) Widen(width + right - pageRight);
 }
 
 // A wider form: the tab strip, its pages and the lines across the form
