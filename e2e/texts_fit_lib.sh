@@ -14,6 +14,7 @@ FIT_FORMS=$E2E_TMP/forms.txt
 # Measures the forms on show and keeps a picture of the screen as NAME.
 fit_measure() {
   local name=$1 out
+  move 1000 700  # off the forms and the edges, so that no tool tip covers a control
   sleep 0.5
   out=$(run_helper measure_texts | tr -d '\r')
   grep -av '^measured' <<<"$out" | tee -a "$FIT_FOUND" >&2 || true
