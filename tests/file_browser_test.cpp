@@ -95,6 +95,32 @@ TEST_F(FileBrowser, ModesGiveTheirResults) {
   }
 }
 
+// Every mode says in its title what it asks for, and each box it shows has
+// a caption.
+TEST_F(FileBrowser, EachModeHasATitleAndItsBoxesHaveCaptions) {
+  const struct {
+    const char* mode;
+    int16_t title;
+  } cases[] = {{browse_mode::Program, 242}, {browse_mode::Sound, 331}, {browse_mode::Icon, 332},
+               {browse_mode::SpacerIcon, 332}, {browse_mode::Folder, 333}};
+  for (const auto& c : cases) {
+    BrowseRequest r;
+    r.mode = c.mode;
+    r.start = "C:\\Apps\\";
+    RunBrowse(r, [&](FrmBladeren& b) {
+      EXPECT_EQ(b.caption, t->Text(c.title)) << c.mode;
+      for (const auto& control : b.Controls()) {
+        if (control->kind == ControlKind::CheckBox && b.ShownToUser(*control)) {
+          EXPECT_NE(control->caption, "") << c.mode << " " << control->name;
+        }
+      }
+      b.QueryClose();
+    });
+  }
+  EXPECT_NE(t->Text(331), "");
+  EXPECT_NE(t->Text(334), "");
+}
+
 TEST_F(FileBrowser, SpacerIconModeCarriesTheIconIndexInTheTag) {
   fake.graphics.iconCounts["C:\\Apps\\tool.exe"] = 3;
   BrowseRequest r;

@@ -112,6 +112,20 @@ TEST_F(Highlight, ASpacerIsHighlightedOnlyWithShift) {
   EXPECT_EQ(fake.barWindows.LabelAt(BarLabel::LblTooltip).text, "  Spacer (Bar 1)  ");
 }
 
+// Bar names and item captions mark access keys for the menus; the strip and
+// the splash show them as they read, "&&" as one "&".
+TEST_F(Highlight, TheStripAndTheSplashShowCaptionsAsTheyRead) {
+  t->options.BarName[1] = "Bar &1";
+  const int first = t->items.FirstSlot(1);
+  Put(first, "C:\\a");
+  t->items[first].Tooltip = "Tom && &Jerry";
+  ShowBar(1);
+  MarkeerKnop(*t, 300, 300, MarkeerActie::Draw);
+  EXPECT_EQ(fake.barWindows.LabelAt(BarLabel::LblTooltip).text, "  Tom & Jerry (Bar 1)  ");
+  ShowSplash(*t, " " + t->options.BarName[1] + " . . . ");
+  EXPECT_EQ(fake.barWindows.LabelAt(BarLabel::LblStartlogo).text, " Bar 1 . . . ");
+}
+
 TEST_F(Highlight, TheStripLiesBesideTheBarAndStaysOnTheScreen) {
   struct Case {
     int bar;

@@ -4,6 +4,7 @@
 
 #include "actions/item_menu.h"
 #include "bar/tray_icon.h"
+#include "core/text_helpers.h"
 #include "dialogs/item_editor.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/item_editor_form.h"
@@ -49,7 +50,7 @@ TEST_F(Editor, LoadingShowsTheSlotWithItsNumberInThreeDigits) {
   EXPECT_EQ(e("TxtNummer").text, "003");
   EXPECT_EQ(e("TxtTooltip").text, "Third");
   EXPECT_EQ(e("TxtProgramma").text, "C:\\Apps\\Third.exe");
-  EXPECT_EQ(e("TxtBalkNaam").text, "Bar &1");
+  EXPECT_EQ(e("TxtBalkNaam").text, "Bar 1");
   EXPECT_EQ(e.caption, t->Text(201));
   EXPECT_EQ(e("CmdBewaar").toolTip, t->PaddedText(214));
   EXPECT_FALSE(e("CmdBewaar").enabled);
@@ -65,6 +66,40 @@ TEST_F(Editor, LoadingShowsTheSlotWithItsNumberInThreeDigits) {
 
 // Entering any field the user types in (a click, Tab or its label) selects
 // its whole text, so that typing replaces it; the slot number is read-only.
+// The box shows a bar name as it reads; a name left as it reads keeps its
+// access key for the menus, a typed one reads in the menus as typed.
+TEST_F(Editor, TheBarNameBoxShowsTheNameAsItReads) {
+  t->options.BarName[1] = "R&&D &Tools";
+  FrmItemsWijzigen& e = Open(3);
+  EXPECT_EQ(e("TxtBalkNaam").text, "R&D Tools");
+  Type("TxtBalkNaam", " R&D Tools ");
+  EXPECT_EQ(e.BarNames[1], "R&&D &Tools");
+  Type("TxtBalkNaam", "Tom & Jerry");
+  EXPECT_EQ(e.BarNames[1], "Tom && Jerry");
+  Type("TxtBalkNaam", "");
+  EXPECT_EQ(e.BarNames[1], "Tom && Jerry");
+}
+
+// A button or box whose caption is only a letter or a symbol ("S", "...",
+// "<<", "?") says in its tool tip what it is; numbers name themselves.
+TEST_F(Editor, EveryLetterOrSymbolCaptionHasATip) {
+  FrmItemsWijzigen& e = Open(3);
+  int checked = 0;
+  for (const auto& c : e.Controls()) {
+    const bool clickable = c->kind == ControlKind::CommandButton || c->kind == ControlKind::CheckBox ||
+                           c->kind == ControlKind::OptionButton;
+    const std::string shown = AsItReads(c->caption);
+    const bool bare = !shown.empty() && (shown.size() == 1 || shown.find_first_of(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos);
+    if (!clickable || !bare || !e.UsableByUser(*c)) continue;
+    ++checked;
+    EXPECT_NE(Trim(c->toolTip), "") << c->name << "(" << c->index << ") \"" << c->caption << "\"";
+  }
+  EXPECT_GE(checked, 10);  // the hot-key boxes, the browse, arrow, help and tip buttons
+  EXPECT_EQ(e("ChkHotkey", 0).toolTip, t->PaddedText(326));
+  EXPECT_EQ(e("ChkHotkey", 4).toolTip, t->PaddedText(330));
+}
+
 TEST_F(Editor, EveryTypedFieldIsEnteredWithItsWholeTextSelected) {
   FrmItemsWijzigen& e = Open(1);
   int boxes = 0;

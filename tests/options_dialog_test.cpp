@@ -122,6 +122,60 @@ TEST_F(OptionsDialog, OpensWithSaveDisabledAndTheSettingsShown) {
   EXPECT_TRUE(fake.clock.IsOn(TimerId::Poll));
 }
 
+// A module whose captions are longer than the buttons' places widens the
+// buttons, and the form with its tab pages widens to hold the row.
+TEST_F(OptionsDialog, LongCaptionsWidenTheButtonsAndTheForm) {
+  const FrmConfiguratie usual(*t);
+  fake.forms.captionTwipsPerCharacter = 150;
+  const FrmConfiguratie wide(*t);
+  int right = 0;
+  for (const char* name : {"CmdOpslaan", "CmdAnnuleer", "CmdEinde", "CmdGebruiker", "CmdWijzigen", "CmdTaal",
+                           "CmdInfo", "CmdHomePage", "CmdHelp"}) {
+    const Control& b = *wide.Find(name);
+    EXPECT_GE(b.bounds.width, static_cast<int>(b.caption.size()) * 150) << name;
+    EXPECT_GE(b.bounds.width, usual.Find(name)->bounds.width) << name;
+    EXPECT_GT(b.bounds.left, right) << name;  // no button over the one before
+    right = b.bounds.left + b.bounds.width;
+  }
+  EXPECT_GT(wide.width, usual.width);
+  EXPECT_LE(right + 120, wide.width);
+  EXPECT_EQ(wide.Find("TabPicOpties", 3)->bounds.width - usual.Find("TabPicOpties", 3)->bounds.width,
+            wide.width - usual.width);
+  EXPECT_EQ(wide.Find("TabCtl")->bounds.width + 240, wide.width);
+}
+
+// Check boxes and option buttons whose captions need more than their place
+// grow, what lies beside them moves along, and no two controls of a page
+// overlap; the pages still hold all their controls.
+TEST_F(OptionsDialog, LongCheckCaptionsWidenTheirColumnsWithoutOverlaps) {
+  fake.forms.captionTwipsPerCharacter = 150;
+  const FrmConfiguratie d(*t);
+  const int tpp = t->core.TwipsPerPixel;
+  const auto overlap = [](const Bounds& a, const Bounds& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+  };
+  for (int tab = 1; tab <= 5; ++tab) {
+    const Control& page = *d.Find("TabPicOpties", tab);
+    std::vector<const Control*> on;
+    for (const auto& c : d.Controls()) {
+      const Control* outer = d.ContainerOf(*c);
+      if (outer == &page || (outer && d.ContainerOf(*outer) == &page)) on.push_back(c.get());
+    }
+    for (const Control* c : on) {
+      SCOPED_TRACE(c->name + "(" + std::to_string(c->index) + ") on tab " + std::to_string(tab));
+      if ((c->kind == ControlKind::CheckBox || c->kind == ControlKind::OptionButton) && d.ContainerOf(*c) == &page) {
+        EXPECT_GE(c->bounds.width, static_cast<int>(c->caption.size()) * 150 + 20 * tpp);
+      }
+      EXPECT_LE(c->bounds.left + c->bounds.width, page.bounds.left + page.bounds.width);
+      for (const Control* o : on)
+        if (o != c && d.ContainerOf(*o) != c && d.ContainerOf(*c) != o && c->visible && o->visible) {
+          EXPECT_FALSE(overlap(c->bounds, o->bounds)) << o->name << "(" << o->index << ")";
+        }
+    }
+  }
+}
+
 TEST_F(OptionsDialog, ScreenButtonsFollowTheScreenSaverAndTheRefreshRate) {
   fake.displaySettings.screenSaverActive = true;
   t->options.Frequenties = 75;

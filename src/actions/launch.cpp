@@ -132,23 +132,12 @@ void ShowItemProperties(Tovrek& t) {
   t.bar.HighlightedPosition = 0;
 }
 
-// A bar name as a message shows it: the menu accelerator marks taken out.
-std::string WithoutAccelerators(const std::string& name) {
-  std::string out;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == '&' && i + 1 < name.size() && name[i + 1] == '&') ++i;
-    else if (name[i] == '&') continue;
-    out += name[i];
-  }
-  return out;
-}
-
 // Every deleted item is kept in the saved-items file first.
 void DeleteItems(Tovrek& t, int shift) {
   const bool wholeBar = shift == action_shift::DeleteBar;
   const int bar = t.CurrentBar;
   if (wholeBar && (bar < 1 || bar > kBarCount)) return;
-  const std::string what = wholeBar ? " " + WithoutAccelerators(t.options.BarName[static_cast<size_t>(bar)])
+  const std::string what = wholeBar ? " " + AsItReads(t.options.BarName[static_cast<size_t>(bar)])
                                     : "'" + t.items[t.CurrentItem].Tooltip + "'";
   if (Ask(t, what + t.PaddedText(117), BoxButtons::YesNo, BoxDefault::Second) != BoxAnswer::Yes) {
     KeepBarUp(t);

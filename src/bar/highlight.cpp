@@ -5,6 +5,7 @@
 #include "bar/bar_show.h"
 #include "bar/icon_extract.h"
 #include "core/screen_size.h"
+#include "core/text_helpers.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -83,10 +84,12 @@ BoxFrame PlaceBox(Tovrek& t, bool spacer) {
   return f;
 }
 
+// The strip shows the caption as it reads: the bar names ("Bar &1") and
+// item captions mark access keys for the menus they also head.
 std::string StripCaption(Tovrek& t, const Item& item) {
   const std::string& barName = t.options.BarName[static_cast<size_t>(t.CurrentBar)];
-  if (item.Spatie != 0) return " " + t.PaddedText(kSpacerWord) + "(" + barName + ")  ";
-  return "  " + item.Tooltip + " (" + barName + ")  ";
+  if (item.Spatie != 0) return AsItReads(" " + t.PaddedText(kSpacerWord) + "(" + barName + ")  ");
+  return AsItReads("  " + item.Tooltip + " (" + barName + ")  ");
 }
 
 // The strip beside the bar, along the highlighted button; a strip that

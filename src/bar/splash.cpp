@@ -4,6 +4,7 @@
 #include "bar/bar_show.h"
 #include "bar/icon_extract.h"
 #include "core/screen_size.h"
+#include "core/text_helpers.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
@@ -36,7 +37,9 @@ void ShowSplash(Tovrek& t, const std::string& caption) {
   BarWindows& w = t.os.barWindows;
   const int tpp = t.core.TwipsPerPixel;
   CloseSplash(t);
-  const int labelWidth = w.SetLabelText(BarLabel::LblStartlogo, caption);
+  // Every caption here is made of item and bar captions, which mark access
+  // keys for the menus; the splash shows them as they read.
+  const int labelWidth = w.SetLabelText(BarLabel::LblStartlogo, AsItReads(caption));
   const int width = labelWidth + kExtraWidth / tpp;
   w.MoveLabel(BarLabel::LblStartlogo, {kLabelLeft, kCaptionTop, labelWidth, kLabelHeight});
   w.SetLabelText(BarLabel::LblTovrekLogo, "Tovrek");

@@ -167,6 +167,28 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return r;
 }
 
+std::string AsItReads(std::string_view caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      out += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += '&';
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string AsCaption(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&') out += '&';
+    out += c;
+  }
+  return out;
+}
+
 std::string CutAtNul(std::string_view s) {
   size_t e = s.find('\0');
   return std::string(s.substr(0, e));

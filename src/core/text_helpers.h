@@ -53,6 +53,15 @@ std::string FirstLine(std::string_view content);
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 
+// A caption as a person reads it: the "&" that marks an access key taken
+// out, and "&&", which means one "&", read as one. Captions are written
+// for menus and buttons; a text box, a tool tip or a drawn strip shows them
+// this way.
+std::string AsItReads(std::string_view caption);
+// The other way round: a text typed as it should read, written as a
+// caption that reads so (each "&" doubled).
+std::string AsCaption(std::string_view text);
+
 // Cuts a buffer read from an API at its first NUL.
 std::string CutAtNul(std::string_view s);
 

@@ -47,6 +47,9 @@ void SetUpBrowser(Tovrek& t, FrmBladeren& b, const BrowseRequest& r) {
   if (!r.caption.empty()) b.caption = r.caption;
   else if (mode == browse_mode::Program || mode == browse_mode::ShutDownProgram) b.caption = t.Text(242);
   else if (mode == browse_mode::Music) b.caption = t.Text(273);
+  else if (mode == browse_mode::Sound) b.caption = t.Text(331);
+  else if (mode == browse_mode::Icon || mode == browse_mode::SpacerIcon) b.caption = t.Text(332);
+  else if (mode == browse_mode::Folder) b.caption = t.Text(333);
 
   const bool fileKinds = mode == browse_mode::Program || mode == browse_mode::ShutDownProgram || mode == browse_mode::Music;
   for (int i = 0; i < 2; ++i) {
@@ -71,6 +74,7 @@ void SetUpBrowser(Tovrek& t, FrmBladeren& b, const BrowseRequest& r) {
   if (mode == browse_mode::Sound) {
     b("ChkGeenGeluid").visible = true;
     b("ChkGeenGeluid").value = t.options.GeenGeluid;
+    b("ChkGeenGeluid").caption = t.Text(334);
     b("CmdSpeellijsten").visible = true;
   }
   if (mode == browse_mode::ShutDownProgram) {

@@ -230,9 +230,18 @@ void FrmItemsWijzigen::TxtIcoon_Change() {
 
 void FrmItemsWijzigen::TxtBalkNaam_Change() {
   if (Loading) return;
+  TakeBarName();
+}
+
+// The box shows the name as it reads ("Bar 1" for "Bar &1"). While it still
+// reads so, the stored name keeps its access key; a name typed anew is kept
+// as typed, so that the menus show its "&" as an "&" too.
+void FrmItemsWijzigen::TakeBarName() {
   const std::string name = Trim((*this)("TxtBalkNaam").text);
   const int bar = t_.items.BarOfSlot(t_.CurrentItem);
-  if (!name.empty() && bar >= 1) BarNames[static_cast<size_t>(bar)] = name;
+  if (name.empty() || bar < 1) return;
+  std::string& stored = BarNames[static_cast<size_t>(bar)];
+  if (name != Trim(AsItReads(stored))) stored = AsCaption(name);
 }
 
 }  // namespace tovrek

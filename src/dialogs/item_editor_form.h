@@ -100,6 +100,8 @@ class FrmItemsWijzigen : public Form {
   void SetKindEnabled(bool spacer, bool menuItem);
   // Clears the slot on show (the Delete mark's work).
   void DeleteShownItem();
+  // The bar name box into the dialog's copy of the current bar's name.
+  void TakeBarName();
   BoxAnswer Ask(const std::string& text, BoxButtons buttons, BoxIcon icon);
   // The question about unsaved changes; false when the user cancelled (or
   // saving stopped).

@@ -11,7 +11,7 @@ namespace {
 constexpr int kMargin = 120;
 constexpr int kLabelWidth = 1500;
 constexpr int kFieldLeft = kMargin + kLabelWidth;
-constexpr int kFieldWidth = 4200;
+constexpr int kFieldWidth = 4700;  // room for four start modes and two flags a row, in either module
 constexpr int kBrowseWidth = 375;
 constexpr int kRow = 400;
 constexpr int kBoxHeight = 315;
@@ -26,6 +26,8 @@ constexpr int kExplanationHeight = 900;
 constexpr int kFormHeight = kExplanationTop + kExplanationHeight + kMargin;
 
 int RowTop(int row) { return kTopRow + row * kRow; }
+
+constexpr int16_t kHotKeyTips = 326;  // Shift, Ctrl, Alt, left and right Windows key
 
 }  // namespace
 
@@ -109,14 +111,14 @@ void FrmItemsWijzigen::BuildChoices() {
   Add(ControlKind::Label, "LblOpstarten", {kMargin, RowTop(9) + 45, kLabelWidth, 240});
   Add(ControlKind::PictureBox, "PicStartMode", {kFieldLeft, RowTop(9), kFieldWidth, kBoxHeight});
   for (int k = 0; k < 4; ++k) {
-    Control& o = Add(ControlKind::OptionButton, "OptStartMode", {kFieldLeft + k * 1050, RowTop(9), 1000, kBoxHeight}, k);
+    Control& o = Add(ControlKind::OptionButton, "OptStartMode", {kFieldLeft + k * 1175, RowTop(9), 1160, kBoxHeight}, k);
     o.container = "PicStartMode";
     o.onClick = [this] { FieldChanged(); };
   }
   Add(ControlKind::Label, "LblItemOpties", {kMargin, RowTop(10) + 45, kLabelWidth, 240});
   const char* flags[] = {"ChkActief", "ChkParameters", "ChkGebruiker", "ChkSpatie"};
   for (int k = 0; k < 4; ++k) {
-    Control& c = Add(ControlKind::CheckBox, flags[k], {kFieldLeft + (k % 2) * 2100, RowTop(10 + k / 2), 2050, kBoxHeight});
+    Control& c = Add(ControlKind::CheckBox, flags[k], {kFieldLeft + (k % 2) * 2350, RowTop(10 + k / 2), 2330, kBoxHeight});
     c.onClick = [this] { FieldChanged(); };
   }
   (*this)("ChkGebruiker").onClick = [this] { ChkGebruiker_Click(); FieldChanged(); };
@@ -216,6 +218,8 @@ void FrmItemsWijzigen::SetCaptions() {
     if (c.caption) control.caption = t_.Text(c.caption);
     if (c.tip) control.toolTip = t_.PaddedText(c.tip);
   }
+  // The hot-key boxes show only a letter each: their tips name the key.
+  for (int k = 0; k < 5; ++k) (*this)("ChkHotkey", k).toolTip = t_.PaddedText(static_cast<int16_t>(kHotKeyTips + k));
   const struct {
     const char* name;
     int16_t text;

@@ -110,7 +110,7 @@ void FrmItemsWijzigen::LoadItemIntoEditor() {
   const Item& now = t_.items[t_.CurrentItem];  // the kind may have set placeholders
   (*this)("TxtTooltip").text = now.Tooltip;
   const int bar = t_.items.BarOfSlot(t_.CurrentItem);
-  (*this)("TxtBalkNaam").text = bar >= 1 ? BarNames[static_cast<size_t>(bar)] : std::string();
+  (*this)("TxtBalkNaam").text = bar >= 1 ? AsItReads(BarNames[static_cast<size_t>(bar)]) : std::string();
   (*this)("TxtNummer").text = ThreeDigits(t_.CurrentItem);
   (*this)("TxtProgramma").text = now.Programma;
   (*this)("TxtParameters").text = now.Parameters;
@@ -124,6 +124,7 @@ void FrmItemsWijzigen::LoadItemIntoEditor() {
   label.caption = user;
   label.bounds.left = (width - 90 * static_cast<int>(user.size())) / 2;
   if (label.bounds.left < 0) label.bounds.left = 0;
+  label.bounds.width = width - label.bounds.left;  // ends with the form, not past it
   UpdatePreview();
   Loading = false;
 }
@@ -141,9 +142,7 @@ void FrmItemsWijzigen::StoreEditorIntoItem() {
   const int depth = SelectedOption(*this, "OptBit", 4);
   if (depth >= 0) item.Diepte = static_cast<uint8_t>(depth);
   item.Tooltip = (*this)("TxtTooltip").text;
-  const std::string barName = Trim((*this)("TxtBalkNaam").text);
-  const int bar = items.BarOfSlot(t_.CurrentItem);
-  if (!barName.empty() && bar >= 1) BarNames[static_cast<size_t>(bar)] = barName;
+  TakeBarName();
   std::string key(8, ' ');
   const std::string letter = (*this)("TxtHotkey").text;
   if (!letter.empty()) {

@@ -78,6 +78,9 @@ class FrmConfiguratie : public Form {
   void BuildTab4();
   void BuildTab5();
   void BuildButtons();
+  void Widen(int newWidth);
+  void FitPage(int tab);
+  bool OnPage(const Control& c, int tab, const Control** frame) const;
   void ShowTab(int tab);
   void Changed();
   void UpdateDependents();

@@ -1,4 +1,6 @@
 // The controls of the options dialog and where they sit, in twips.
+#include <algorithm>
+
 #include "core/tovrek.h"
 #include "dialogs/number_boxes.h"
 #include "dialogs/options_dialog.h"
@@ -8,14 +10,17 @@ namespace tovrek {
 
 namespace {
 
-constexpr int kFormWidth = 9250;
+// Wide enough for two columns of the longest check boxes and the row of
+// buttons below the tabs, in either shipped module.
+constexpr int kFormWidth = 11000;
 constexpr int kFormHeight = 6500;
 constexpr int kTabTop = 480;
 constexpr int kTabHeight = 5000;
-constexpr Bounds kPage{240, 840, 8770, 4520};  // each tab's frame
+constexpr Bounds kPage{240, 840, kFormWidth - 480, 4520};  // each tab's frame
 constexpr int kTop = 1000;                     // first row inside a frame
 constexpr int kRow = 255;
-constexpr int kCheckWidth = 4300;
+constexpr int kColumn = 5200;  // from one column of a page to the next
+constexpr int kCheckWidth = kColumn - 150;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonsTop = 5850;
 
@@ -54,6 +59,7 @@ FrmConfiguratie::FrmConfiguratie(Tovrek& t)
   BuildTab3();
   BuildTab4();
   BuildTab5();
+  for (int tab = 1; tab <= 5; ++tab) FitPage(tab);
   BuildButtons();
 }
 
@@ -72,10 +78,10 @@ void FrmConfiguratie::BuildTab1() {
     if (std::string(s.name) == "ChkSchaal") break;
     const int column = row < 13 ? 0 : 1;
     const int r = column == 0 ? row : row - 13;
-    AddCheck(*this, t_, s.name, s.index, 1, {360 + column * 4400, kTop + r * kRow, kCheckWidth, kRow});
+    AddCheck(*this, t_, s.name, s.index, 1, {360 + column * kColumn, kTop + r * kRow, kCheckWidth, kRow});
     ++row;
   }
-  const int x = 360 + 4400;
+  const int x = 360 + kColumn;
   for (int k = 1; k <= 5; ++k) {
     Control& o = InPage(Add(ControlKind::OptionButton, "OptAnimatie", {x + 240 + (k - 1) * 600, kTop + 9 * kRow, 560, kRow}, k), 1);
     o.caption = std::to_string(k);
@@ -98,14 +104,14 @@ void FrmConfiguratie::BuildTab1() {
 void FrmConfiguratie::BuildTab2() {
   for (int i = 0; i < kNumberBoxCount; ++i) {
     const NumberBox& nb = kNumberBoxes[i];
-    const int x = 360 + (i / 6) * 4400;
+    const int x = 360 + (i / 6) * kColumn;
     const int y = kTop + (i % 6) * 420;
-    InPage(Add(ControlKind::Label, kNumberLabelNames[i], {x, y + 30, 2300, kRow}), 2).caption = t_.Text(kNumberLabels[i]);
-    Control& box = InPage(Add(ControlKind::TextBox, nb.name, {x + 2350, y, 550, 315}), 2);
+    InPage(Add(ControlKind::Label, kNumberLabelNames[i], {x, y + 30, 2700, kRow}), 2).caption = t_.Text(kNumberLabels[i]);
+    Control& box = InPage(Add(ControlKind::TextBox, nb.name, {x + 2750, y, 550, 315}), 2);
     box.maxLength = nb.characters;
     box.toolTip = t_.PaddedText(kNumberTips[i]);
     box.onChange = [this, i] { NumberBox_Change(i); };
-    Control& scroll = InPage(Add(ControlKind::ScrollBar, "HScroll", {x + 2950, y + 30, 1200, kRow}, i), 2);
+    Control& scroll = InPage(Add(ControlKind::ScrollBar, "HScroll", {x + 3350, y + 30, 1200, kRow}, i), 2);
     scroll.minimum = nb.minimum;
     scroll.maximum = nb.maximum;
     scroll.largeChange = nb.maximum - nb.minimum > 50 ? 10 : 1;
@@ -167,7 +173,7 @@ void FrmConfiguratie::BuildTab4() {
     o.caption = depths[i];
     o.onClick = [this, i] { OptBit_Click(i); };
   }
-  AddCheck(*this, t_, "ChkWijzigStart", -1, 4, {360, kTop + 2150, kCheckWidth, kRow});
+  AddCheck(*this, t_, "ChkWijzigStart", -1, 4, {360, kTop + 2150, kPage.width - 240, kRow});
   Control& change = InPage(Add(ControlKind::CommandButton, "CmdWijzigScherm", {360, kTop + 2550, 2600, kButtonHeight}), 4);
   change.caption = t_.Text(637);
   change.toolTip = t_.PaddedText(638);
@@ -188,35 +194,103 @@ void FrmConfiguratie::BuildTab5() {
 }
 
 void FrmConfiguratie::BuildButtons() {
-  Add(ControlKind::Label, "LblGebruiker", {120, 150, kFormWidth - 900, kRow});
-  Add(ControlKind::PictureBox, "ImgTray", {kFormWidth - 600, 0, 480, 480});
-  Add(ControlKind::Label, "LblWaarheen", {120, kButtonsTop - 300, kFormWidth - 240, kRow}).caption = t_.PaddedText(647);
+  Add(ControlKind::Label, "LblGebruiker", {120, 150, width - 900, kRow});
+  Add(ControlKind::PictureBox, "ImgTray", {width - 600, 0, 480, 480});
+  Add(ControlKind::Label, "LblWaarheen", {120, kButtonsTop - 300, width - 240, kRow}).caption = t_.PaddedText(647);
   struct Def {
     const char* name;
     int16_t caption, tip;
+    const char* fixedCaption;  // for a caption of its own, no numbered text
     int width;
     void (FrmConfiguratie::*click)();
-  } defs[] = {{"CmdOpslaan", 608, 609, 860, &FrmConfiguratie::CmdOpslaan_Click},
-              {"CmdAnnuleer", 804, 220, 860, &FrmConfiguratie::CmdAnnuleer_Click},
-              {"CmdEinde", 602, 603, 860, &FrmConfiguratie::CmdEinde_Click},
-              {"CmdGebruiker", 610, 611, 1400, &FrmConfiguratie::CmdGebruiker_Click},
-              {"CmdWijzigen", 604, 605, 860, &FrmConfiguratie::CmdWijzigen_Click},
-              {"CmdTaal", 699, 700, 860, &FrmConfiguratie::CmdTaal_Click},
-              {"CmdInfo", 41, 0, 860, &FrmConfiguratie::CmdInfo_Click},
-              {"CmdHomePage", 0, 667, 1440, &FrmConfiguratie::CmdHomePage_Click},
-              {"CmdHelp", 0, 228, 450, &FrmConfiguratie::CmdHelp_Click}};
+  } defs[] = {{"CmdOpslaan", 608, 609, nullptr, 900, &FrmConfiguratie::CmdOpslaan_Click},
+              {"CmdAnnuleer", 804, 220, nullptr, 1000, &FrmConfiguratie::CmdAnnuleer_Click},
+              {"CmdEinde", 602, 603, nullptr, 900, &FrmConfiguratie::CmdEinde_Click},
+              {"CmdGebruiker", 610, 611, nullptr, 1860, &FrmConfiguratie::CmdGebruiker_Click},
+              {"CmdWijzigen", 604, 605, nullptr, 1680, &FrmConfiguratie::CmdWijzigen_Click},
+              {"CmdTaal", 699, 700, nullptr, 900, &FrmConfiguratie::CmdTaal_Click},
+              {"CmdInfo", 41, 0, nullptr, 900, &FrmConfiguratie::CmdInfo_Click},
+              {"CmdHomePage", 0, 667, "Tovrek &Home Page", 1620, &FrmConfiguratie::CmdHomePage_Click},
+              {"CmdHelp", 0, 228, "?", 450, &FrmConfiguratie::CmdHelp_Click}};
+  // Each button as wide as its place, or as its caption needs (with room
+  // for the button's edges) when a module's caption is longer.
+  const int edges = 12 * t_.core.TwipsPerPixel;
   int x = 120;
   for (const Def& d : defs) {
-    Control& b = Add(ControlKind::CommandButton, d.name, {x, kButtonsTop, d.width, kButtonHeight});
-    x += d.width + 60;
-    if (d.caption) b.caption = t_.Text(d.caption);
+    const std::string text = d.fixedCaption ? d.fixedCaption : t_.Text(d.caption);
+    const int needed = t_.os.forms.CaptionWidth(text);
+    const int w = needed > 0 ? std::max(d.width, needed + edges) : d.width;
+    Control& b = Add(ControlKind::CommandButton, d.name, {x, kButtonsTop, w, kButtonHeight});
+    x += w + 60;
+    b.caption = text;
     if (d.tip) b.toolTip = t_.PaddedText(d.tip);
     b.onClick = [this, click = d.click] { (this->*click)(); };
   }
-  (*this)("CmdHomePage").caption = "Tovrek &Home Page";
-  (*this)("CmdHelp").caption = "?";
+  if (x - 60 + 120 > width) Widen(x - 60 + 120);
   (*this)("CmdAnnuleer").isCancel = true;
   (*this)("CmdOpslaan").enabled = false;
+}
+
+// Whether a control lies on the page of a tab, itself or inside a frame
+// there; its frame (or null) in *frame.
+bool FrmConfiguratie::OnPage(const Control& c, int tab, const Control** frame) const {
+  *frame = nullptr;
+  if (c.container == "TabPicOpties") return c.containerIndex == tab;
+  const Control* outer = ContainerOf(c);
+  if (!outer || outer->container != "TabPicOpties" || outer->containerIndex != tab) return false;
+  *frame = outer;
+  return true;
+}
+
+// A check box or option button on the page whose caption is longer than
+// its place grows to hold it (its box and the gap after it included); what
+// lies to the right of it on the page moves along, as far as needed, and a
+// page that grows past its frame widens the form.
+void FrmConfiguratie::FitPage(int tab) {
+  const int tpp = t_.core.TwipsPerPixel;
+  const int box = 20 * tpp;
+  for (auto& grown : Controls()) {
+    const Control* frame = nullptr;
+    if (grown->kind != ControlKind::CheckBox && grown->kind != ControlKind::OptionButton) continue;
+    if (!OnPage(*grown, tab, &frame) || frame) continue;
+    const int needed = t_.os.forms.CaptionWidth(grown->caption);
+    if (needed <= 0 || needed + box <= grown->bounds.width) continue;
+    const int edge = grown->bounds.left + grown->bounds.width;
+    grown->bounds.width = needed + box;
+    // The nearest control to the right keeps its gap; all there move alike.
+    int nearest = -1;
+    for (const auto& c : Controls())
+      if (OnPage(*c, tab, &frame) && c->bounds.left >= edge && (nearest < 0 || c->bounds.left < nearest))
+        nearest = c->bounds.left;
+    if (nearest < 0) continue;
+    const int shift = grown->bounds.left + grown->bounds.width + (nearest - edge) - nearest;
+    if (shift <= 0) continue;
+    for (auto& c : Controls()) {
+      const bool moves = OnPage(*c, tab, &frame) && (frame ? frame->bounds.left >= edge : c->bounds.left >= edge);
+      if (moves) c->bounds.left += shift;
+    }
+  }
+  int right = 0;
+  for (const auto& c : Controls()) {
+    const Control* frame = nullptr;
+    if (OnPage(*c, tab, &frame)) right = std::max(right, c->bounds.left + c->bounds.width);
+  }
+  const Control& page = (*this)("TabPicOpties", tab);
+  const int pageRight = page.bounds.left + page.bounds.width - 120;
+  if (right > pageRight) Widen(width + right - pageRight);
+}
+
+// A wider form: the tab strip, its pages and the lines across the form
+// follow, the tray picture keeps to the right edge, the form stays centred.
+void FrmConfiguratie::Widen(int newWidth) {
+  const int grow = newWidth - width;
+  width = newWidth;
+  (*this)("TabCtl").bounds.width += grow;
+  for (int tab = 1; tab <= 5; ++tab) (*this)("TabPicOpties", tab).bounds.width += grow;
+  (*this)("LblGebruiker").bounds.width += grow;
+  (*this)("LblWaarheen").bounds.width += grow;
+  (*this)("ImgTray").bounds.left += grow;
+  screenLeft = (t_.core.ScreenWidth * t_.core.TwipsPerPixel - width) / 2;
 }
 
 }  // namespace tovrek

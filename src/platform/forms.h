@@ -1,6 +1,8 @@
 // Showing forms of the forms model.
 #pragma once
 
+#include <string>
+
 #include "platform/window_ref.h"
 
 namespace tovrek {
@@ -18,6 +20,13 @@ class Forms {
   virtual void Refresh(Form& form) = 0;
   // The window of a shown form; 0 when it is not shown.
   virtual WindowRef WindowOf(const Form& form) const = 0;
+  // The width in twips that a caption takes on one line in the forms' font,
+  // its access-key mark not counted; 0 when the host cannot tell. Layouts
+  // use it to give a caption more than its fixed place when it needs it.
+  virtual int CaptionWidth(const std::string& caption) const {
+    (void)caption;
+    return 0;
+  }
 };
 
 }  // namespace tovrek

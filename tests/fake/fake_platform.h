@@ -352,6 +352,11 @@ class FakeForms : public Forms {
   // A shown form has the window shownWindow, so that moves to the front can be seen.
   WindowRef WindowOf(const Form& form) const override { (void)form; return shownWindow; }
   WindowRef shownWindow = 0;
+  // Captions measure this many twips a character; 0 measures none.
+  int CaptionWidth(const std::string& caption) const override {
+    return static_cast<int>(caption.size()) * captionTwipsPerCharacter;
+  }
+  int captionTwipsPerCharacter = 0;
   // What the user does while a form is shown modally, by form name; a form
   // without a script is closed through its close box.
   std::map<std::string, std::function<void(Form&)>> scripts;

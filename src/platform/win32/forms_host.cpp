@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/win32_drawing.h"
+
 namespace tovrek {
 
 namespace {
@@ -51,6 +53,17 @@ Win32Forms::~Win32Forms() {
 
 FormWindow::Shared Win32Forms::SharedParts() const {
   return FormWindow::Shared{instance_, FontOrDefault(font_), metrics_, &painter_, &pointers_};
+}
+
+// Measured as a button or label draws it: one line, "&" marking a key.
+int Win32Forms::CaptionWidth(const std::string& caption) const {
+  WindowDC screen(nullptr);
+  if (!screen || caption.empty()) return 0;
+  SelectedObject font(screen.Get(), FontOrDefault(font_));
+  RECT r{0, 0, 0, 0};
+  if (!::DrawTextA(screen.Get(), caption.c_str(), static_cast<int>(caption.size()), &r, DT_SINGLELINE | DT_CALCRECT))
+    return 0;
+  return ::MulDiv(r.right - r.left, kTwipsPerInch, metrics_.dpiX);
 }
 
 FormWindow* Win32Forms::Find(const Form& form) const {

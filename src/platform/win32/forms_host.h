@@ -34,6 +34,7 @@ class Win32Forms : public Forms {
   void Close(Form& form) override;
   void Refresh(Form& form) override;
   WindowRef WindowOf(const Form& form) const override { return reinterpret_cast<WindowRef>(FormHandle(form)); }
+  int CaptionWidth(const std::string& caption) const override;
 
   // For the program's own message loop: Tab, Enter, Escape and the key
   // events of modeless forms. True when the message was handled.

@@ -206,9 +206,9 @@ bool Win32BarWindows::IsVisible(BarWindow window) {
 
 Canvas& Win32BarWindows::CanvasOf(BarWindow window) { return *At(window).canvas; }
 
-// Labels take "&" as the mark of an access key, as the bar names ("Bar &1")
-// are written for menus; the strip is no menu, so the mark is not drawn.
-constexpr UINT kLabelTextFormat = DT_SINGLELINE | DT_HIDEPREFIX;
+// A label's text comes as it reads (the callers take the access-key marks
+// out of the captions they show), so every "&" in it is drawn as it is.
+constexpr UINT kLabelTextFormat = DT_SINGLELINE | DT_NOPREFIX;
 
 void Win32BarWindows::MeasureLabel(Label& label) {
   WindowDC screen(nullptr);
