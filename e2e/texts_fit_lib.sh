@@ -67,6 +67,7 @@ fit_form_rect() {
   list_windows | awk -F'\t' '!done && $1 == "top" && $4 == 1 && $6 == "TovrekForm" { gsub(",", " ", $5); print $5; done = 1 }'
 }
 no_form() { [[ -z $(fit_form_rect) ]]; }
+a_form() { [[ -n $(fit_form_rect) ]]; }
 form_count() { list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "TovrekForm"' | grep -c . || true; }
 forms_shown() { [[ $(form_count) == "$1" ]]; }
 
@@ -93,7 +94,7 @@ fit_close_form() {
 
 # The forms that need items: the item check at start-up, the parameters
 # prompt of an item that asks for them, the saved items from the item menu,
-# the refresh rates from the command menu.
+# the refresh rates and the music browser from the command menu.
 texts_fit_items() {
   local exe="$APP_WIN\\e2e-helpers\\echo_args.exe" l t r
   use_language_module "$FIT_MODULE_FILE"
@@ -107,7 +108,7 @@ texts_fit_items() {
   fit_measure item-check
   fit_close_form
   click_first_button
-  wait_until 10 fit_form_rect || fail "the item asked for no parameters"
+  wait_until 10 a_form || fail "the item asked for no parameters"
   fit_measure parameters
   fit_close_form
 
@@ -136,9 +137,12 @@ texts_fit_items() {
   sleep 0.3
   IFS=, read -r l t r _ <<<"$(menu_rects | head -n 1)"
   click $(((l + r) / 2)) $((t + CM_B + CM_H + CM_H / 2))
-  wait_until 10 fit_form_rect || fail "no refresh-rate dialog"
+  wait_until 10 a_form || fail "no refresh-rate dialog"
   fit_measure refresh-rate
   fit_close_form
+  move 512 384
+  sleep 1.5
+  fit_music_browser
 }
 
 texts_fit_begin() {
@@ -158,7 +162,8 @@ fit_text() { module_text "$1" "$FIT_MODULE_FILE"; }
 
 # The forms a first start reaches: the language chooser, the item editor,
 # the file browser in each of the editor's modes with the playlist editor,
-# the options dialog with each tab, the users dialog, the picture browser.
+# the options dialog with each tab, the users dialog, the picture browser
+# in each mode the options reach.
 texts_fit_forms() {
   local editor options users browser tab tl tt
   editor=$(fit_title 201) options=$(fit_title 601) users=$(fit_title 801) browser=$(fit_title 242)
@@ -219,8 +224,54 @@ texts_fit_forms() {
   key Left Left Left
   fit_click "$options" "$(fit_text 643 | tr -d '&')"
   wait_until 10 no_window "$options" || fail "the options stayed for the picture browser"
-  wait_until 10 fit_form_rect || fail "no picture browser"
+  wait_until 10 a_form || fail "no picture browser"
   fit_measure picture-browser
   fit_click_in_top "$(fit_text 302 | tr -d '&')"
   wait_window_name "$options" 10
+
+  # The browser's other picture modes, from the same tab: the pointer, the
+  # spacer and the highlight box.
+  local caption
+  for caption in 624 684 645; do
+    fit_click "$options" "$(fit_text "$caption" | tr -d '&')"
+    wait_until 10 no_window "$options" || fail "the options stayed for picture mode $caption"
+    wait_until 10 a_form || fail "no picture browser for $caption"
+    fit_measure "picture-browser-$caption"
+    fit_click_in_top "$(fit_text 302 | tr -d '&')"
+    wait_window_name "$options" 10
+  done
+}
+
+# The music browser: Music > Music files > Choose music in the command menu
+# of the tray icon.
+fit_music_browser() {
+  local rect tt tr tb root l t r y cascade ml mt mr
+  wait_until 10 tray_has_icon || fail "no tray icon"
+  rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
+  IFS=, read -r _ tt tr tb <<<"$rect"
+  click $((tr - 10)) $(((tt + tb) / 2)) 3
+  wait_menus 1 || fail "a right click on the tray icon opened no menu"
+  sleep 0.3
+  root=$(menu_rects)
+  command_menu_geometry "$root"
+  IFS=, read -r l t r _ <<<"$root"
+  # Music: eight entries and four separators above it.
+  y=$((t + CM_B + 8 * CM_H + 4 * 6 + CM_H / 2))
+  move $(((l + r) / 2)) "$y"
+  wait_menus 2 || fail "hovering Music opened no cascade"
+  sleep 0.3
+  cascade=$(menu_rects | grep -vxF "$root" | head -n 1)
+  IFS=, read -r ml mt mr _ <<<"$cascade"
+  move $((r - 20)) "$y"
+  sleep 0.2
+  move $(((ml + mr) / 2)) $((mt + CM_B + CM_H / 2))
+  wait_menus 3 || fail "hovering Music files opened no cascade"
+  sleep 0.3
+  # The cascade that came last, whichever side it opened on.
+  cascade=$(menu_rects | grep -vxF -e "$root" -e "$cascade" | head -n 1)
+  IFS=, read -r ml mt mr _ <<<"$cascade"
+  click $(((ml + mr) / 2)) $((mt + CM_B + CM_H / 2))
+  wait_until 10 a_form || fail "Choose music opened no browser"
+  fit_measure music-browser
+  fit_close_form
 }
