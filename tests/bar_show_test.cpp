@@ -397,6 +397,7 @@ class Front : public ::testing::Test, public PollFixture {
  public:
   WindowRef bar = fake.barWindows.Ref(BarWindow::FrmTovrek);
   WindowRef strip = fake.barWindows.Ref(BarWindow::FrmTray);
+  WindowRef dialog = 300;
 };
 
 TEST_F(Front, ForceForegroundAttachesToAnotherThreadsInput) {
@@ -413,26 +414,41 @@ TEST_F(Front, ForceForegroundAttachesToAnotherThreadsInput) {
 }
 
 TEST_F(Front, BringToFrontOnlyForAVisibleWindow) {
-  BringToFront(*t, strip, front_mode::Topmost);
+  BringToFront(*t, dialog, front_mode::Topmost);
   EXPECT_TRUE(fake.log.calls.empty());
-  fake.barWindows.Show(BarWindow::FrmTray);
-  fake.log.calls.clear();
-  BringToFront(*t, strip, front_mode::Topmost);
-  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetZOrder 102 topmost", "SetForegroundWindow 102"}));
-  EXPECT_EQ(t->bar.LastFrontWindow, strip);
+  fake.windows.shown.insert(dialog);
+  BringToFront(*t, dialog, front_mode::Topmost);
+  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetZOrder 300 topmost", "SetForegroundWindow 300"}));
+  EXPECT_EQ(t->bar.LastFrontWindow, dialog);
 }
 
 TEST_F(Front, ModeOneBringsTheBarFirstWhileThePollTimerIsOff) {
-  fake.barWindows.Show(BarWindow::FrmTray);
+  fake.windows.shown.insert(dialog);
   fake.barWindows.Show(BarWindow::FrmTovrek);
   t->options.Focus1 = 1;
   fake.log.calls.clear();
-  BringToFront(*t, strip, front_mode::BarFirst);  // the poll timer runs: the strip alone
-  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetForegroundWindow 102"}));
+  BringToFront(*t, dialog, front_mode::BarFirst);  // the poll timer runs: the dialog alone
+  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetForegroundWindow 300"}));
   fake.clock.Stop(TimerId::Poll);
   fake.log.calls.clear();
-  BringToFront(*t, strip, front_mode::BarFirst);
-  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetForegroundWindow 100", "SetForegroundWindow 102"}));
+  BringToFront(*t, dialog, front_mode::BarFirst);
+  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetForegroundWindow 100", "SetForegroundWindow 300"}));
+}
+
+// A question box open over the bar keeps the keys: the strip, the box and
+// the splash go on top without being made the foreground window, and are
+// not the window a click on the tray icon brings back.
+TEST_F(Front, TheStripTheBoxAndTheSplashNeverTakeTheForeground) {
+  for (BarWindow w : {BarWindow::FrmTray, BarWindow::PicIcoon, BarWindow::FrmStartLogo}) {
+    SCOPED_TRACE(static_cast<int>(w));
+    const WindowRef ref = fake.barWindows.Ref(w);
+    fake.barWindows.Show(w);
+    t->bar.LastFrontWindow = dialog;
+    fake.log.calls.clear();
+    BringToFront(*t, ref, front_mode::Topmost);
+    EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetZOrder " + std::to_string(ref) + " topmost unactivated"}));
+    EXPECT_EQ(t->bar.LastFrontWindow, dialog);
+  }
 }
 
 TEST_F(Front, SetPointerFollowsTheCursorSettings) {

@@ -185,9 +185,26 @@ void MaakFrmTovrekSchoon(Tovrek& t) {
   HideIfVisible(t, BarWindow::LijnBalk);
 }
 
+namespace {
+
+// The tool-tip strip, the highlight box and the splash only show things:
+// made the foreground window they would take the keys from the question
+// box or dialog that is open meanwhile.
+bool TakesNoActivation(Tovrek& t, WindowRef window) {
+  BarWindows& b = t.os.barWindows;
+  return window == b.Ref(BarWindow::FrmTray) || window == b.Ref(BarWindow::PicIcoon) ||
+         window == b.Ref(BarWindow::FrmStartLogo);
+}
+
+}  // namespace
+
 void BringToFront(Tovrek& t, WindowRef window, int mode) {
   Windows& w = t.os.windows;
   if (!w.IsShown(window)) return;
+  if (TakesNoActivation(t, window)) {
+    w.SetZOrder(window, ZOrder::TopmostUnactivated);
+    return;
+  }
   if (mode == front_mode::Topmost) {
     w.SetZOrder(window, ZOrder::Topmost);
   } else if (mode == front_mode::BarFirst) {
