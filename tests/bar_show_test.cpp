@@ -207,8 +207,9 @@ TEST_F(Show, TheShownBarTakesTheKeysOnceOnTheScreen) {
 }
 
 // Activated only once on the screen (its first activation is slow), unless
-// a drag brings it up.
-TEST_F(Show, TheFirstShowMakesTheBarTopmostOnce) {
+// a drag brings it up: a drag from another program takes only to a bar
+// activated before its show, at the first show and at every later one.
+TEST_F(Show, TheFirstShowMakesTheBarTopmostOnceAndEveryShowUnderADragActivatesItFirst) {
   for (bool drag : {false, true}) {
     SCOPED_TRACE(drag);
     t->bar.BarShown = false;
@@ -217,12 +218,20 @@ TEST_F(Show, TheFirstShowMakesTheBarTopmostOnce) {
     Hold(vk::LButton, drag);
     t->core.FirstShow = true;
     ShowBar(1);
-    t->bar.BarShown = false;
-    MaakFrmTovrekSchoon(*t);
-    ShowBar(1);
-    EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost"), 1);  // counts both kinds
+    for (int later = 0; later < 2; ++later) {
+      t->bar.BarShown = false;
+      MaakFrmTovrekSchoon(*t);
+      ShowBar(1);
+    }
+    EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost"), drag ? 3 : 1);  // counts both kinds
     EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost unactivated"), drag ? 0 : 1);
     EXPECT_FALSE(t->core.FirstShow);
+    if (drag) {
+      const auto& calls = fake.log.calls;
+      const auto lastShow = std::find(calls.rbegin(), calls.rend(), "Show FrmTovrek");
+      const auto lastFront = std::find(calls.rbegin(), calls.rend(), "SetZOrder 100 topmost");
+      EXPECT_GT(lastFront - lastShow, 0);  // before the show
+    }
   }
 }
 
