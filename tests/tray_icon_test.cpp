@@ -7,13 +7,14 @@
 #include "bar/tray_icon.h"
 #include "core/unload_forms.h"
 #include "launch_fixture.h"
+#include "tray_click.h"
 
 namespace tovrek {
 namespace {
 
 class TrayIcon : public ::testing::Test, public LaunchFixture {
  public:
-  void Click(int message) { OnTrayIconMessage(*t, message); }
+  void Click(int message) { ClickTrayIcon(*t, message); }
 };
 
 // With AutoActiveer 1 an Actief launch leaves the bar off; the icon is the
@@ -36,6 +37,27 @@ TEST_F(TrayIcon, APrimaryClickBringsBackTheBarAnActiefLaunchSwitchedOff) {
   EXPECT_EQ(t->launch.BarInactive, 1);
   EXPECT_FALSE(PollOn());
   EXPECT_EQ(fake.shell.trayTip, " Tovrek (inactive) - user Guest (Main) ");
+}
+
+// A release with no press on the icon before it is no click: the window
+// system hands the icon the release of a right press that closed a menu
+// elsewhere, which must not open the command menu or switch the bar off.
+TEST_F(TrayIcon, AReleaseWithoutItsPressIsNoClick) {
+  for (int release : {kTrayRightButtonUp, kTrayLeftButtonUp}) {
+    SCOPED_TRACE(release);
+    OnTrayIconMessage(*t, release);
+    EXPECT_FALSE(t->poll.CommandMenuRequest);
+    EXPECT_EQ(t->launch.BarInactive, 0);
+  }
+  OnTrayIconMessage(*t, kTrayLeftButtonDown);
+  OnTrayIconMessage(*t, kTrayRightButtonUp);  // the left press does not count for the right release
+  EXPECT_FALSE(t->poll.CommandMenuRequest);
+  OnTrayIconMessage(*t, kTrayRightButtonDown);
+  OnTrayIconMessage(*t, kTrayRightButtonUp);
+  EXPECT_TRUE(t->poll.CommandMenuRequest);
+  t->poll.CommandMenuRequest = false;
+  OnTrayIconMessage(*t, kTrayRightButtonUp);  // each press makes one click
+  EXPECT_FALSE(t->poll.CommandMenuRequest);
 }
 
 // A click while the launch waits for its program ends the wait.

@@ -32,8 +32,10 @@ void ZetIcoon(Tovrek& t, TrayPicture picture);
 void UpdateTrayIcon(Tovrek& t);
 
 // The icon's mouse messages, numbered as Windows numbers them.
-inline constexpr int kTrayLeftButtonUp = 514;   // WM_LBUTTONUP
-inline constexpr int kTrayRightButtonUp = 517;  // WM_RBUTTONUP
+inline constexpr int kTrayLeftButtonDown = 513;   // WM_LBUTTONDOWN
+inline constexpr int kTrayLeftButtonUp = 514;     // WM_LBUTTONUP
+inline constexpr int kTrayRightButtonDown = 516;  // WM_RBUTTONDOWN
+inline constexpr int kTrayRightButtonUp = 517;    // WM_RBUTTONUP
 
 enum class TrayClick { None, Primary, Secondary };
 
