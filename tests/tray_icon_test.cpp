@@ -60,6 +60,31 @@ TEST_F(TrayIcon, AReleaseWithoutItsPressIsNoClick) {
   EXPECT_FALSE(t->poll.CommandMenuRequest);
 }
 
+// A task bar made anew (Explorer restarted) has lost the icon: it comes
+// back with the picture of the bar's state; one that kept it is only
+// updated, and with no icon asked for nothing is added.
+TEST_F(TrayIcon, TheIconComesBackWhenTheTaskBarIsMadeAnew) {
+  t->tray.active = TrayImage::A4;
+  t->tray.inactive = TrayImage::B4;
+  t->launch.BarInactive = 1;
+  fake.shell.trayShown = false;  // the new task bar holds no icon
+  OnTaskbarCreated(*t);
+  EXPECT_TRUE(fake.shell.trayShown);
+  EXPECT_EQ(fake.shell.trayImage, TrayImage::B4);
+  EXPECT_EQ(fake.shell.trayTip, " Tovrek (inactive) - user Guest (Main) ");
+
+  fake.log.calls.clear();
+  t->launch.BarInactive = 0;
+  OnTaskbarCreated(*t);  // the task bar still has it
+  EXPECT_TRUE(fake.log.Contains("TrayModify"));
+  EXPECT_EQ(fake.shell.trayImage, TrayImage::A4);
+
+  fake.shell.trayShown = false;
+  t->options.BalkIcoon = 1;
+  OnTaskbarCreated(*t);
+  EXPECT_FALSE(fake.shell.trayShown);
+}
+
 // A click while the launch waits for its program ends the wait.
 TEST_F(TrayIcon, APrimaryClickEndsTheWaitForALaunchedProgram) {
   Put(1, "C:\\App\\edit.exe", "Editor").Actief = 1;

@@ -90,6 +90,14 @@ void ZetIcoon(Tovrek& t, TrayPicture picture) {
   ZetIcoon(t, picture == TrayPicture::Active ? t.tray.active : t.tray.inactive, TrayMessage::Modify);
 }
 
+void OnTaskbarCreated(Tovrek& t) {
+  if (t.core.Ending || t.options.BalkIcoon == 1) return;
+  const TrayImage picture = t.launch.BarInactive == 1 ? t.tray.inactive : t.tray.active;
+  // A task bar that still knew the icon refuses to add it twice.
+  if (!t.os.shell.TrayNotify(TrayMessage::Add, picture, TrayTip(t)))
+    t.os.shell.TrayNotify(TrayMessage::Modify, picture, TrayTip(t));
+}
+
 void UpdateTrayIcon(Tovrek& t) {
   SetTrayPictures(t);
   CoreState& c = t.core;
