@@ -207,8 +207,9 @@ TEST_F(Show, TheShownBarTakesTheKeysOnceOnTheScreen) {
 }
 
 // Activated only once on the screen (its first activation is slow), unless
-// a drag brings it up.
-TEST_F(Show, TheFirstShowMakesTheBarTopmostOnce) {
+// a drag brings it up: a drag from another program takes only to a bar
+// activated before its show, at the first show and at every later one.
+TEST_F(Show, TheFirstShowMakesTheBarTopmostOnceAndEveryShowUnderADragActivatesItFirst) {
   for (bool drag : {false, true}) {
     SCOPED_TRACE(drag);
     t->bar.BarShown = false;
@@ -217,12 +218,20 @@ TEST_F(Show, TheFirstShowMakesTheBarTopmostOnce) {
     Hold(vk::LButton, drag);
     t->core.FirstShow = true;
     ShowBar(1);
-    t->bar.BarShown = false;
-    MaakFrmTovrekSchoon(*t);
-    ShowBar(1);
-    EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost"), 1);  // counts both kinds
+    for (int later = 0; later < 2; ++later) {
+      t->bar.BarShown = false;
+      MaakFrmTovrekSchoon(*t);
+      ShowBar(1);
+    }
+    EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost"), drag ? 3 : 1);  // counts both kinds
     EXPECT_EQ(fake.log.Count("SetZOrder 100 topmost unactivated"), drag ? 0 : 1);
     EXPECT_FALSE(t->core.FirstShow);
+    if (drag) {
+      const auto& calls = fake.log.calls;
+      const auto lastShow = std::find(calls.rbegin(), calls.rend(), "Show FrmTovrek");
+      const auto lastFront = std::find(calls.rbegin(), calls.rend(), "SetZOrder 100 topmost");
+      EXPECT_GT(lastFront - lastShow, 0);  // before the show
+    }
   }
 }
 
@@ -397,6 +406,7 @@ class Front : public ::testing::Test, public PollFixture {
  public:
   WindowRef bar = fake.barWindows.Ref(BarWindow::FrmTovrek);
   WindowRef strip = fake.barWindows.Ref(BarWindow::FrmTray);
+  WindowRef dialog = 300;
 };
 
 TEST_F(Front, ForceForegroundAttachesToAnotherThreadsInput) {
@@ -413,26 +423,41 @@ TEST_F(Front, ForceForegroundAttachesToAnotherThreadsInput) {
 }
 
 TEST_F(Front, BringToFrontOnlyForAVisibleWindow) {
-  BringToFront(*t, strip, front_mode::Topmost);
+  BringToFront(*t, dialog, front_mode::Topmost);
   EXPECT_TRUE(fake.log.calls.empty());
-  fake.barWindows.Show(BarWindow::FrmTray);
-  fake.log.calls.clear();
-  BringToFront(*t, strip, front_mode::Topmost);
-  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetZOrder 102 topmost", "SetForegroundWindow 102"}));
-  EXPECT_EQ(t->bar.LastFrontWindow, strip);
+  fake.windows.shown.insert(dialog);
+  BringToFront(*t, dialog, front_mode::Topmost);
+  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetZOrder 300 topmost", "SetForegroundWindow 300"}));
+  EXPECT_EQ(t->bar.LastFrontWindow, dialog);
 }
 
 TEST_F(Front, ModeOneBringsTheBarFirstWhileThePollTimerIsOff) {
-  fake.barWindows.Show(BarWindow::FrmTray);
+  fake.windows.shown.insert(dialog);
   fake.barWindows.Show(BarWindow::FrmTovrek);
   t->options.Focus1 = 1;
   fake.log.calls.clear();
-  BringToFront(*t, strip, front_mode::BarFirst);  // the poll timer runs: the strip alone
-  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetForegroundWindow 102"}));
+  BringToFront(*t, dialog, front_mode::BarFirst);  // the poll timer runs: the dialog alone
+  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetForegroundWindow 300"}));
   fake.clock.Stop(TimerId::Poll);
   fake.log.calls.clear();
-  BringToFront(*t, strip, front_mode::BarFirst);
-  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetForegroundWindow 100", "SetForegroundWindow 102"}));
+  BringToFront(*t, dialog, front_mode::BarFirst);
+  EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetForegroundWindow 100", "SetForegroundWindow 300"}));
+}
+
+// A question box open over the bar keeps the keys: the strip, the box and
+// the splash go on top without being made the foreground window, and are
+// not the window a click on the tray icon brings back.
+TEST_F(Front, TheStripTheBoxAndTheSplashNeverTakeTheForeground) {
+  for (BarWindow w : {BarWindow::FrmTray, BarWindow::PicIcoon, BarWindow::FrmStartLogo}) {
+    SCOPED_TRACE(static_cast<int>(w));
+    const WindowRef ref = fake.barWindows.Ref(w);
+    fake.barWindows.Show(w);
+    t->bar.LastFrontWindow = dialog;
+    fake.log.calls.clear();
+    BringToFront(*t, ref, front_mode::Topmost);
+    EXPECT_EQ(fake.log.calls, (std::vector<std::string>{"SetZOrder " + std::to_string(ref) + " topmost unactivated"}));
+    EXPECT_EQ(t->bar.LastFrontWindow, dialog);
+  }
 }
 
 TEST_F(Front, SetPointerFollowsTheCursorSettings) {

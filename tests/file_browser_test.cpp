@@ -337,6 +337,36 @@ TEST_F(FileBrowser, EditorStatesAddRemoveSaveAndBack) {
   EXPECT_EQ(fake.FileContent("C:\\Music\\list.qpl"), "C:\\Music\\a.mp3\r\nC:\\Music\\b.wav\r\nC:\\Music\\c.mid\r\n");
 }
 
+// Selected files dragged from the multi-select list onto the playlist are
+// added as the add button adds them; a drag from the other lists adds
+// nothing, and neither does one before the files are on show.
+TEST_F(FileBrowser, FilesDraggedFromTheMultiSelectListOntoThePlaylistAreAdded) {
+  BrowseRequest r;
+  r.mode = browse_mode::Music;
+  r.start = "C:\\Music\\list.qpl";
+  RunBrowse(r, [&](FrmBladeren& b) {
+    Control& playlist = b("LijstMuziek");
+    Control& files = b("Bestandlijst", 1);
+    ASSERT_TRUE(playlist.onDragDrop);
+    EXPECT_TRUE(files.dragSource);
+    EXPECT_FALSE(b("Bestandlijst", 0).dragSource);
+    playlist.onDragDrop(files);  // state 1: the multi-select list is not on show
+    EXPECT_EQ(playlist.list.size(), 1u);
+    Press(b, "CmdToevoegen");
+    files.selected = {true, false, true};
+    playlist.onDragDrop(b("Bestandlijst", 0));
+    playlist.onDragDrop(b("Directorylijst"));
+    EXPECT_EQ(playlist.list.size(), 1u);
+    playlist.onDragDrop(files);
+    EXPECT_EQ(std::vector<std::string>(playlist.list.begin() + 1, playlist.list.end()),
+              (std::vector<std::string>{"C:\\Music\\a.mp3", "C:\\Music\\c.mid"}));
+    EXPECT_EQ(b("LblMuzieklijst").caption, "Playlist: list (3)");
+    EXPECT_TRUE(b("CmdBewaren").enabled);
+    fake.boxes.answers.push_back(BoxAnswer::No);
+    b.QueryClose();
+  });
+}
+
 TEST_F(FileBrowser, APlaylistThatCannotBeSavedIsReportedAndKept) {
   BrowseRequest r;
   r.mode = browse_mode::Music;

@@ -266,13 +266,19 @@ TEST_F(FolderMenuTest, TheOpenEntryOfAShortcutToAMissingFolderReportsItMissing) 
   EXPECT_TRUE(Executed().empty());
 }
 
+// The extra entry is a choice like a left click on the entry: the launch
+// that follows hides the bar, which is not kept on show (a bar kept on show
+// while hidden would keep every edge from calling a bar up).
 TEST_F(FolderMenuTest, ARightClickOffersTheShellsMenuWhoseExtraEntryLaunches) {
   fake.input.cursor = {300, 400};
   for (ShellMenuChoice choice : {ShellMenuChoice::Nothing, ShellMenuChoice::Extra}) {
+    SCOPED_TRACE(static_cast<int>(choice));
     fake.menus.shellMenus.clear();
     fake.menus.shellChoice = choice;
+    t->bar.BarShown = false;  // as the click on the folder button left it
     Script({}, Entry("z.txt"), true);
     const FolderMenuOutcome outcome = Show();
+    EXPECT_EQ(t->bar.BarShown, choice == ShellMenuChoice::Nothing);
     ASSERT_EQ(fake.menus.shellMenus.size(), 1u);
     EXPECT_EQ(fake.menus.shellMenus[0].path, "C:\\Docs\\z.txt");
     EXPECT_EQ(fake.menus.shellMenus[0].extraCaption, "z.txt");

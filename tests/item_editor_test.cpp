@@ -389,6 +389,29 @@ TEST_F(Editor, BrowsedProgramsAndSoundsBringTheirIcons) {
   }
 }
 
+// The bar on show beside the editor is for looking at: the release that
+// ends a drop on it, and any click on its buttons, start nothing.
+TEST_F(Editor, ADropOnTheBarOnlyFillsTheEditorAndTheBarsButtonsStartNothing) {
+  FrmItemsWijzigen& e = Open(2);
+  t->openDialogs[static_cast<size_t>(DialogKind::ItemEditor)] = editor.get();
+  fake.PutFile("C:\\Apps\\Dropped.exe", "");
+  DropData data;
+  data.files = {"C:\\Apps\\Dropped.exe"};
+  fake.dropTargets.Drop(DropZone::Bar, data, {5, 5});
+  EXPECT_EQ(e("TxtProgramma").text, "C:\\Apps\\Dropped.exe");
+  const MouseEvent release{MouseAction::Up, mouse_button::Left, 0, 300, 300};
+  fake.barWindows.Mouse(BarWindow::PicIcoon, release);
+  fake.barWindows.Mouse(BarWindow::PicIcoon, {MouseAction::Down, mouse_button::Left, 0, 300, 300});
+  fake.barWindows.Mouse(BarWindow::PicIcoon, release);
+  fake.barWindows.Mouse(BarWindow::PicIcoon, {MouseAction::Down, mouse_button::Left, shift_mask::Shift, 300, 300});
+  fake.barWindows.Mouse(BarWindow::PicIcoon, {MouseAction::Up, mouse_button::Left, shift_mask::Shift, 300, 300});
+  EXPECT_TRUE(fake.shell.executed.empty());
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Captions(1, 4), (std::vector<std::string>{"First", "Dropped", "Second", "Third"}));
+  EXPECT_FALSE(fake.barWindows.IsVisible(BarWindow::FrmStartLogo));
+  t->openDialogs[static_cast<size_t>(DialogKind::ItemEditor)] = nullptr;
+}
+
 TEST_F(Editor, OpeningTheEditorShowsTheBarInSlotModeAndPutsItBackAfter) {
   t->bar.SlotMode = slot_mode::Off;
   t->CurrentItem = 2;

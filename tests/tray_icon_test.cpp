@@ -7,13 +7,14 @@
 #include "bar/tray_icon.h"
 #include "core/unload_forms.h"
 #include "launch_fixture.h"
+#include "tray_click.h"
 
 namespace tovrek {
 namespace {
 
 class TrayIcon : public ::testing::Test, public LaunchFixture {
  public:
-  void Click(int message) { OnTrayIconMessage(*t, message); }
+  void Click(int message) { ClickTrayIcon(*t, message); }
 };
 
 // With AutoActiveer 1 an Actief launch leaves the bar off; the icon is the
@@ -36,6 +37,52 @@ TEST_F(TrayIcon, APrimaryClickBringsBackTheBarAnActiefLaunchSwitchedOff) {
   EXPECT_EQ(t->launch.BarInactive, 1);
   EXPECT_FALSE(PollOn());
   EXPECT_EQ(fake.shell.trayTip, " Tovrek (inactive) - user Guest (Main) ");
+}
+
+// A release with no press on the icon before it is no click: the window
+// system hands the icon the release of a right press that closed a menu
+// elsewhere, which must not open the command menu or switch the bar off.
+TEST_F(TrayIcon, AReleaseWithoutItsPressIsNoClick) {
+  for (int release : {kTrayRightButtonUp, kTrayLeftButtonUp}) {
+    SCOPED_TRACE(release);
+    OnTrayIconMessage(*t, release);
+    EXPECT_FALSE(t->poll.CommandMenuRequest);
+    EXPECT_EQ(t->launch.BarInactive, 0);
+  }
+  OnTrayIconMessage(*t, kTrayLeftButtonDown);
+  OnTrayIconMessage(*t, kTrayRightButtonUp);  // the left press does not count for the right release
+  EXPECT_FALSE(t->poll.CommandMenuRequest);
+  OnTrayIconMessage(*t, kTrayRightButtonDown);
+  OnTrayIconMessage(*t, kTrayRightButtonUp);
+  EXPECT_TRUE(t->poll.CommandMenuRequest);
+  t->poll.CommandMenuRequest = false;
+  OnTrayIconMessage(*t, kTrayRightButtonUp);  // each press makes one click
+  EXPECT_FALSE(t->poll.CommandMenuRequest);
+}
+
+// A task bar made anew (Explorer restarted) has lost the icon: it comes
+// back with the picture of the bar's state; one that kept it is only
+// updated, and with no icon asked for nothing is added.
+TEST_F(TrayIcon, TheIconComesBackWhenTheTaskBarIsMadeAnew) {
+  t->tray.active = TrayImage::A4;
+  t->tray.inactive = TrayImage::B4;
+  t->launch.BarInactive = 1;
+  fake.shell.trayShown = false;  // the new task bar holds no icon
+  OnTaskbarCreated(*t);
+  EXPECT_TRUE(fake.shell.trayShown);
+  EXPECT_EQ(fake.shell.trayImage, TrayImage::B4);
+  EXPECT_EQ(fake.shell.trayTip, " Tovrek (inactive) - user Guest (Main) ");
+
+  fake.log.calls.clear();
+  t->launch.BarInactive = 0;
+  OnTaskbarCreated(*t);  // the task bar still has it
+  EXPECT_TRUE(fake.log.Contains("TrayModify"));
+  EXPECT_EQ(fake.shell.trayImage, TrayImage::A4);
+
+  fake.shell.trayShown = false;
+  t->options.BalkIcoon = 1;
+  OnTaskbarCreated(*t);
+  EXPECT_FALSE(fake.shell.trayShown);
 }
 
 // A click while the launch waits for its program ends the wait.

@@ -6,13 +6,14 @@
 #include "bar/tray_icon.h"
 #include "core/poll_timer.h"
 #include "launch_fixture.h"
+#include "tray_click.h"
 
 namespace tovrek {
 namespace {
 
 class TrayPictures : public ::testing::Test, public LaunchFixture {
  public:
-  void Click(int message) { OnTrayIconMessage(*t, message); }
+  void Click(int message) { ClickTrayIcon(*t, message); }
 };
 
 TEST_F(TrayPictures, TrayIcoonChoosesThePairOfPictures) {
@@ -76,7 +77,7 @@ TEST_F(TrayPictures, TheSecondaryClickAsksForTheCommandMenuUnlessTheBarIsOffOrLo
     f.t->options.Muisklik2 = c.muisklik2;
     f.t->launch.BarInactive = c.inactive;
     f.t->bar.Locked = c.locked;
-    OnTrayIconMessage(*f.t, c.message);
+    ClickTrayIcon(*f.t, c.message);
     EXPECT_EQ(f.t->poll.CommandMenuRequest, c.asks);
   }
 }
@@ -95,7 +96,7 @@ TEST_F(TrayPictures, ShiftCtrlOrAltWithAClickEndWindows) {
     SCOPED_TRACE(c.exitCall);
     LaunchFixture f;
     for (int key : c.held) f.fake.input.Hold(key);
-    OnTrayIconMessage(*f.t, c.message);
+    ClickTrayIcon(*f.t, c.message);
     EXPECT_EQ(f.fake.log.Count("ExitWindowsEx"), 1);
     EXPECT_TRUE(f.fake.log.Contains(c.exitCall));
     EXPECT_TRUE(f.t->core.Ending);

@@ -63,10 +63,14 @@ FolderMenuOutcome ActOnFolderChoice(Tovrek& t) {
   item.Programma = EntryFile(t, path, e);
   item.Werkmap = path;
   if (p.RightClickEntry != 0) {
+    // The extra entry is chosen as a left click on the entry would be: the
+    // launch below hides the bar, so it is not kept on show.
     const bool extra = ShellContextMenu(t, item.Programma, t.os.input.CursorPos());
     ClearPopup(t);
-    KeepBarAfterPopup(t);
-    if (!extra) return Finish(t);
+    if (!extra) {
+      KeepBarAfterPopup(t);
+      return Finish(t);
+    }
   }
   if (EndsWithNoCase(t.items[run].Programma, ".qpl") && !t.os.files.IsFolder(t.items[run].Programma)) {
     StartSequence(t, t.items[run].Programma);

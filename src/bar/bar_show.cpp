@@ -137,9 +137,9 @@ void Zichtbaar(Tovrek& t) {
 void ShowAsBar(Tovrek& t) {
   const WindowRef bar = t.os.barWindows.Ref(BarWindow::FrmTovrek);
   // With the left button held, the bar may be coming up under a drag from
-  // another program. Asked only before the first show and its drop targets.
-  const bool underDrag =
-      (t.core.FirstShow || !t.bar.DropTargetsAsked) && KeyHeld(t.os.input, vk::LButton);
+  // another program, at its first show or any later one.
+  const bool underDrag = KeyHeld(t.os.input, vk::LButton);
+  const bool wasVisible = t.os.barWindows.IsVisible(BarWindow::FrmTovrek);
   if (t.core.FirstShow) {
     // A window's first activation loads the input method's libraries, which
     // would hold up the first paint: the bar is made foreground once it is
@@ -147,8 +147,9 @@ void ShowAsBar(Tovrek& t) {
     // from another program takes only to a bar activated before its show.
     t.os.windows.SetZOrder(bar, underDrag ? ZOrder::Topmost : ZOrder::TopmostUnactivated);
     t.core.FirstShow = false;
+  } else if (underDrag && !wasVisible) {
+    t.os.windows.SetZOrder(bar, ZOrder::Topmost);
   }
-  const bool wasVisible = t.os.barWindows.IsVisible(BarWindow::FrmTovrek);
   // The window system gives the keys only to a window on the screen: made
   // foreground while still hidden, the bar would take no keys, so a hidden
   // bar comes to the front once it is shown, not before (and not a round
@@ -185,9 +186,26 @@ void MaakFrmTovrekSchoon(Tovrek& t) {
   HideIfVisible(t, BarWindow::LijnBalk);
 }
 
+namespace {
+
+// The tool-tip strip, the highlight box and the splash only show things:
+// made the foreground window they would take the keys from the question
+// box or dialog that is open meanwhile.
+bool TakesNoActivation(Tovrek& t, WindowRef window) {
+  BarWindows& b = t.os.barWindows;
+  return window == b.Ref(BarWindow::FrmTray) || window == b.Ref(BarWindow::PicIcoon) ||
+         window == b.Ref(BarWindow::FrmStartLogo);
+}
+
+}  // namespace
+
 void BringToFront(Tovrek& t, WindowRef window, int mode) {
   Windows& w = t.os.windows;
   if (!w.IsShown(window)) return;
+  if (TakesNoActivation(t, window)) {
+    w.SetZOrder(window, ZOrder::TopmostUnactivated);
+    return;
+  }
   if (mode == front_mode::Topmost) {
     w.SetZOrder(window, ZOrder::Topmost);
   } else if (mode == front_mode::BarFirst) {

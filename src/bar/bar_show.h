@@ -29,7 +29,8 @@ void MaakFrmTovrekSchoon(Tovrek& t);
 void HideIfVisible(Tovrek& t, BarWindow window);
 // Nothing for a window that is not visible. Mode 0: topmost; mode 1: the
 // bar first when Focus1 is set, the poll timer is off and the bar is
-// visible. Then the window comes to the foreground and is remembered.
+// visible. Then the window comes to the foreground and is remembered. The
+// tool-tip strip, the highlight box and the splash are only put on top.
 void BringToFront(Tovrek& t, WindowRef window, int mode);
 // Makes the window the foreground window, attaching to the input of the
 // foreground window's thread when that is another thread.

@@ -96,6 +96,11 @@ void PressEnter(Tovrek& t, int shift) {
   PressAndAct(t, 0, 0, shift);
 }
 
+// While a dialog shows the bar (the item editor), its buttons are for
+// looking at: the dialog is modal, and the release that ends a drop on the
+// bar reaches the box as well.
+bool ShownByDialog(const Tovrek& t) { return t.bar.SlotMode == slot_mode::Dialog; }
+
 }  // namespace
 
 void DrawPressedFrame(Tovrek& t) {
@@ -152,6 +157,7 @@ void BarKeyDown(Tovrek& t, int keyCode, int shift) {
 
 void BoxMouseDown(Tovrek& t, const MouseEvent& e) {
   BarState& b = t.bar;
+  if (ShownByDialog(t)) return;
   if (e.button == mouse_button::Right) {
     if (!b.Locked) ShowItemMenu(t);
     return;
@@ -170,7 +176,7 @@ void BoxMouseDown(Tovrek& t, const MouseEvent& e) {
 // A release that ends a button drag is no click.
 void BoxMouseUp(Tovrek& t, const MouseEvent& e) {
   if (e.button == mouse_button::Left && t.drop.ButtonDrag) return FinishButtonDrag(t);
-  if (t.bar.Locked || t.geometry.BarEmpty || t.bar.Dragging) return;
+  if (t.bar.Locked || t.geometry.BarEmpty || t.bar.Dragging || ShownByDialog(t)) return;
   const MouseEvent at = OnBar(t, e);
   NeemActie(t, at.button, at.x, at.y, at.shift);
   ApplyMenuSwitchRule(t);

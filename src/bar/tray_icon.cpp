@@ -48,6 +48,25 @@ bool EndWindowsByModifier(Tovrek& t) {
   return true;
 }
 
+// A click is a press and a release on the icon. A release alone is none:
+// the window system may hand the icon the release of a right press that
+// closed a menu elsewhere. False for a press and for such a release.
+bool CompletesAClick(Tovrek& t, int mouseMessage) {
+  int& pressed = t.tray.pressed;
+  switch (mouseMessage) {
+    case kTrayLeftButtonDown: pressed |= mouse_button::Left; return false;
+    case kTrayRightButtonDown: pressed |= mouse_button::Right; return false;
+    case kTrayLeftButtonUp:
+    case kTrayRightButtonUp: {
+      const int button = mouseMessage == kTrayLeftButtonUp ? mouse_button::Left : mouse_button::Right;
+      const bool wasPressed = (pressed & button) != 0;
+      pressed &= ~button;
+      return wasPressed;
+    }
+    default: return true;
+  }
+}
+
 }  // namespace
 
 std::string TrayTip(Tovrek& t) {
@@ -71,6 +90,14 @@ void ZetIcoon(Tovrek& t, TrayPicture picture) {
   ZetIcoon(t, picture == TrayPicture::Active ? t.tray.active : t.tray.inactive, TrayMessage::Modify);
 }
 
+void OnTaskbarCreated(Tovrek& t) {
+  if (t.core.Ending || t.options.BalkIcoon == 1) return;
+  const TrayImage picture = t.launch.BarInactive == 1 ? t.tray.inactive : t.tray.active;
+  // A task bar that still knew the icon refuses to add it twice.
+  if (!t.os.shell.TrayNotify(TrayMessage::Add, picture, TrayTip(t)))
+    t.os.shell.TrayNotify(TrayMessage::Modify, picture, TrayTip(t));
+}
+
 void UpdateTrayIcon(Tovrek& t) {
   SetTrayPictures(t);
   CoreState& c = t.core;
@@ -91,7 +118,7 @@ TrayClick TrayClickOf(const Tovrek& t, int mouseMessage) {
 }
 
 void OnTrayIconMessage(Tovrek& t, int mouseMessage) {
-  if (t.core.Ending) return;
+  if (t.core.Ending || !CompletesAClick(t, mouseMessage)) return;
   const TrayClick click = TrayClickOf(t, mouseMessage);
   // What a click asks for (the command menu) is done by the poll tick.
   if (click != TrayClick::None) WakePoll(t, WakeTick::AtBeat);

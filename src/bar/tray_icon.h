@@ -31,9 +31,17 @@ void ZetIcoon(Tovrek& t, TrayPicture picture);
 // for no icon.
 void UpdateTrayIcon(Tovrek& t);
 
+// The shell's task bar was made anew (Explorer restarted) and holds no icon
+// of ours: it is added again, with the picture of the bar's state, unless
+// the settings ask for no icon. The icon is then the only way back to a bar
+// that is switched off.
+void OnTaskbarCreated(Tovrek& t);
+
 // The icon's mouse messages, numbered as Windows numbers them.
-inline constexpr int kTrayLeftButtonUp = 514;   // WM_LBUTTONUP
-inline constexpr int kTrayRightButtonUp = 517;  // WM_RBUTTONUP
+inline constexpr int kTrayLeftButtonDown = 513;   // WM_LBUTTONDOWN
+inline constexpr int kTrayLeftButtonUp = 514;     // WM_LBUTTONUP
+inline constexpr int kTrayRightButtonDown = 516;  // WM_RBUTTONDOWN
+inline constexpr int kTrayRightButtonUp = 517;    // WM_RBUTTONUP
 
 enum class TrayClick { None, Primary, Secondary };
 

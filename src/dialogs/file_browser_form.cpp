@@ -42,6 +42,7 @@ void FrmBladeren::Build() {
     files.onClick = [this, i] { Bestandlijst_Click(i); };
     files.onDblClick = [this, i] { Bestandlijst_DblClick(i); };
     files.onKeyDown = [this, i](int& key, int) { Bestandlijst_KeyDown(i, key); };
+    files.dragSource = i == 1;
   }
 
   Control& ok = Button(*this, "CmdOK", -1, {kRightLeft, ButtonTop(0), kButtonWidth, kButtonHeight},
@@ -145,6 +146,9 @@ void FrmBladeren::BuildEditor() {
   list.scrollsSideways = true;
   list.visible = false;
   list.onClick = [this] { LijstMuziek_Click(); };
+  list.onDragDrop = [this](Control& source) {
+    if (&source == &(*this)("Bestandlijst", 1)) LijstMuziek_DragDrop();
+  };
   struct Def {
     const char* name;
     int index;

@@ -87,6 +87,10 @@ struct Control {
   // List boxes: a horizontal scroll bar as wide as the entry with the most
   // characters (the first such), followed by one blank, in the form's font.
   bool scrollsSideways = false;
+  // List boxes: a press on a selected entry and a move away drags the
+  // selected entries, to be let go over a control that takes them
+  // (onDragDrop).
+  bool dragSource = false;
 
   // Events; the form wires them to its handler methods.
   std::function<void()> onClick;
@@ -96,6 +100,8 @@ struct Control {
   // it: a virtual-key code and the shift mask (1 Shift, 2 Ctrl, 4 Alt, as
   // shift_mask of the window events). Setting keyCode to 0 swallows the key.
   std::function<void(int& keyCode, int shift)> onKeyDown;
+  // Entries of a list of the same form (`source`) were dragged here.
+  std::function<void(Control& source)> onDragDrop;
 };
 
 class Form {

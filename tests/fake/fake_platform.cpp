@@ -438,11 +438,13 @@ bool FakeMedia::SetControlValue(uint32_t controlId, uint32_t value) {
 
 // --- shell -------------------------------------------------------------------
 
+// As the shell does, an icon it holds already is not added twice.
 bool FakeShell::TrayAdd(const std::string& tip) {
   log_.Add("TrayAdd " + tip);
+  const bool was = trayShown;
   trayShown = true;
   trayTip = tip;
-  return true;
+  return !was;
 }
 
 bool FakeShell::TrayModify(const std::string& tip) {

@@ -91,6 +91,17 @@ LRESULT OnPointerWatchMessage(HWND window) {
   return 0;
 }
 
+// Explorer tells every top-level window that its task bar was made anew.
+UINT TaskbarCreatedMessage() {
+  static const UINT message = ::RegisterWindowMessageA("TaskbarCreated");
+  return message;
+}
+
+LRESULT OnTaskbarCreated(HWND window) {
+  if (Tovrek* program = ProgramOf(window)) OnTaskbarCreated(*program);
+  return 0;
+}
+
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
   ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   return ::DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
@@ -109,7 +120,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_NCDESTROY: return OnNcDestroy(window, wParam, lParam);
     case kTrayMessage: return OnTrayMessage(window, lParam);
     case kPointerWatchMessage: return OnPointerWatchMessage(window);
-    default: return ::DefWindowProcA(window, message, wParam, lParam);
+    default:
+      if (message != 0 && message == TaskbarCreatedMessage()) return OnTaskbarCreated(window);
+      return ::DefWindowProcA(window, message, wParam, lParam);
   }
 }
 

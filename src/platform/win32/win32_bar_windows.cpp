@@ -22,8 +22,8 @@ struct WindowKind {
 const WindowKind kKinds[kBarWindowCount] = {
     {kBarWindowClass, "FrmTovrek", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, false, COLOR_BTNFACE},
     {"TovrekBox", "PicIcoon", WS_CHILD | WS_CLIPSIBLINGS, 0, true, COLOR_BTNFACE},
-    {"TovrekStrip", "FrmTray", WS_POPUP, WS_EX_TOOLWINDOW, false, COLOR_INFOBK},
-    {"TovrekSplash", "FrmStartLogo", WS_POPUP, WS_EX_TOOLWINDOW, false, COLOR_BTNFACE},
+    {"TovrekStrip", "FrmTray", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, false, COLOR_INFOBK},
+    {"TovrekSplash", "FrmStartLogo", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, false, COLOR_BTNFACE},
     {"TovrekLine", "LijnBalk", WS_CHILD | WS_CLIPSIBLINGS, 0, true, kRedBackground},
 };
 
@@ -70,6 +70,13 @@ LRESULT Mouse(HWND window, MouseAction action, int button, WPARAM wParam, LPARAM
   return 0;
 }
 
+// The strip and the splash only show things: a click on them leaves the
+// keys where they are (with a question box, in the box).
+LRESULT MouseActivate(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (::GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) return MA_NOACTIVATE;
+  return ::DefWindowProcA(window, WM_MOUSEACTIVATE, wParam, lParam);
+}
+
 // System keys (with Alt) are reported and then left to the system, so that
 // Alt+F4 and the like keep working.
 LRESULT Key(HWND window, UINT message, WPARAM wParam, LPARAM lParam, KeyAction action) {
@@ -83,6 +90,7 @@ LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_NCCREATE: return OnNcCreate(window, lParam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: return Paint(window);
+    case WM_MOUSEACTIVATE: return MouseActivate(window, wParam, lParam);
     case WM_MOUSEMOVE: return Mouse(window, MouseAction::Move, 0, wParam, lParam);
     case WM_LBUTTONDOWN: return Mouse(window, MouseAction::Down, mouse_button::Left, wParam, lParam);
     case WM_RBUTTONDOWN: return Mouse(window, MouseAction::Down, mouse_button::Right, wParam, lParam);

@@ -283,6 +283,7 @@ bool FormWindow::EnterByClick(const MSG& msg) {
 
 bool FormWindow::PreTranslate(MSG& msg) {
   if (!Owns(msg.hwnd)) return false;
+  if (TrackListDrag(msg)) return true;
   if (msg.message == WM_LBUTTONDOWN && EnterByClick(msg)) return true;
   if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && KeyDown(msg)) return true;
   if (!IsOpen()) return true;  // the key's handler closed the form

@@ -111,6 +111,10 @@ class FormWindow {
   void PressKeyButton(int command);  // Enter (IDOK) and Escape (IDCANCEL)
   bool KeyDown(MSG& msg);
   bool EnterByClick(const MSG& msg);
+  // Dragging the selected entries of a list onto another control.
+  bool TrackListDrag(const MSG& msg);
+  bool StartListDrag(const MSG& msg);
+  void EndListDrag(const MSG& msg);
 
   void Pull();
   void AddNewControls();
@@ -144,6 +148,11 @@ class FormWindow {
   bool pushing_ = false;
   bool closeRequested_ = false;
   bool activated_ = false;
+  // A list drag: the list pressed on, where and whether it has moved.
+  HostedControl* dragFrom_ = nullptr;
+  LPARAM dragPress_ = 0;
+  POINT dragStart_{};
+  bool dragMoved_ = false;
 };
 
 }  // namespace tovrek
