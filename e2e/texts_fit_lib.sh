@@ -67,6 +67,7 @@ fit_form_rect() {
   list_windows | awk -F'\t' '!done && $1 == "top" && $4 == 1 && $6 == "TovrekForm" { gsub(",", " ", $5); print $5; done = 1 }'
 }
 no_form() { [[ -z $(fit_form_rect) ]]; }
+has_list_entry() { list_items "$1" | cut -f4 | grep -aqxF -- "$2"; }
 a_form() { [[ -n $(fit_form_rect) ]]; }
 form_count() { list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "TovrekForm"' | grep -c . || true; }
 forms_shown() { [[ $(form_count) == "$1" ]]; }
@@ -170,6 +171,7 @@ texts_fit_forms() {
 
   # The language chooser comes before any module.
   write_menu < <(for ((s = 1; s <= 80; s++)); do item_line '' ''; done)
+  printf 'song.wav\r\n' >"$APP_DIR/fit.qpl"  # a playlist for the playlist editor
   start_tovrek 'Anna/Games'
   wait_window_name '^Tovrek - Choose language$' 30
   fit_measure chooser
@@ -198,10 +200,20 @@ texts_fit_forms() {
   fit_measure sound-browser
   fit_click_in_top "$(fit_text 279 | tr -d '&')"
   fit_measure playlist-editor
-  # Cancel closes the playlist editor first, then the browser.
-  fit_click_in_top "$(fit_text 302 | tr -d '&')"
-  sleep 1
-  fit_click_in_top "$(fit_text 302 | tr -d '&')"
+  # A playlist loaded and files being added: the select buttons show.
+  wait_until 5 has_list_entry "$(fit_title 331)" fit.qpl || fail "no playlist fit.qpl in the playlist editor"
+  click_list_item "$(fit_title 331)" fit.qpl
+  sleep 0.5
+  fit_click_in_top "$(fit_text 277 | tr -d '&')"
+  sleep 0.5
+  fit_measure playlist-adding
+  # Cancel goes back a step at a time: from adding, from the editor, then
+  # it closes the browser.
+  local step
+  for step in 1 2 3; do
+    fit_click_in_top "$(fit_text 302 | tr -d '&')"
+    sleep 1
+  done
   wait_until 10 forms_shown 1 || fail "the sound browser stayed after Cancel"
 
   fit_click "$editor" "$(fit_text 225 | tr -d '&')"

@@ -305,9 +305,15 @@ TEST_F(FileBrowser, EditorStatesAddRemoveSaveAndBack) {
     EXPECT_EQ(b("LblMuzieklijst").caption, "Playlist: list (1)");
     EXPECT_EQ(b.FileList().list, (std::vector<std::string>{"list.qpl", "old.m3u"}));
     EXPECT_FALSE(b("CmdOK").enabled);
+    EXPECT_TRUE(b("CmdTerug").enabled) << "back must close the editor";
     Press(b, "CmdToevoegen");
     EXPECT_EQ(b.EditState(), 3);
     EXPECT_EQ(b.ActiveFileList(), 1);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(b("CmdSelecteer", i).visible);
+      EXPECT_TRUE(b("CmdSelecteer", i).enabled) << "select none and select all must take clicks";
+    }
+    EXPECT_TRUE(b("CmdTerug").enabled);
     EXPECT_EQ(b.FileList().list, (std::vector<std::string>{"a.mp3", "b.wav", "c.mid"}));
     EXPECT_FALSE(b("CmdToevoegen").enabled);
     Press(b, "CmdSelecteer", 1);

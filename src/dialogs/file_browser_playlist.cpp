@@ -41,6 +41,7 @@ void FrmBladeren::CmdSpeellijsten_Click() {
   RefreshFiles();
   (*this)("CmdBewerken", 0).enabled = false;
   (*this)("CmdBewerken", 1).enabled = true;
+  (*this)("CmdTerug").enabled = true;
   for (const char* name : {"CmdToevoegen", "CmdBewaren"}) (*this)(name).enabled = false;
   for (int i = 0; i < 2; ++i) (*this)("CmdVerwijderen", i).enabled = false;
   (*this)("CmdOK").enabled = false;
@@ -164,7 +165,10 @@ void FrmBladeren::CmdToevoegen_Click() {
   (*this)("Bestandlijst", 0).visible = false;
   (*this)("Bestandlijst", 1).visible = true;
   RefreshFiles();
-  for (int i = 0; i < 2; ++i) (*this)("CmdSelecteer", i).visible = true;
+  for (int i = 0; i < 2; ++i) {
+    (*this)("CmdSelecteer", i).visible = true;
+    (*this)("CmdSelecteer", i).enabled = true;
+  }
   (*this)("CmdToevoegen").enabled = false;
   (*this)("CmdOK").enabled = false;
 }
