@@ -90,10 +90,10 @@ bool Shows(Tovrek& t, const DisplayMode& mode) {
   return (mode.fields & display_field::BitsPerPel) == 0 || now.bits == mode.bits;
 }
 
-// A switch can be reported as made and yet not reach the display (Wine's
-// virtual desktop drops one now and then), so the mode is read back and
-// asked for again a few times. A switch that never shows is left at that,
-// as a refused one is.
+// A switch can be reported as made and yet not be what the display shows
+// (another program that switches at about the same moment wins over it),
+// so the mode is read back and asked for again a few times. A switch that
+// never shows is left at that, as a refused one is.
 int SwitchAndReadBack(Tovrek& t, const DisplayMode& mode) {
   int result = t.os.displaySettings.Change(mode);
   for (int again = 0; again < kSwitchRetries && result == display_change::Successful && !Shows(t, mode); ++again) {
