@@ -26,8 +26,8 @@ for module in TovrekEnglish TovrekGerman; do
   wait_until 10 told || fail "$module: the box says [$(box_text)], not text 175"
   [[ $(box_text) == *'\Scrncor.tvk' ]] || fail "$module: the box says [$(box_text)], not naming the file"
   if [[ -n ${E2E_SHOTS:-} ]]; then screenshot "$E2E_SHOTS/undo_file_refused_$module.png"; fi
-  key Return
-  wait_until 10 no_message_box || fail "$module: Enter did not close the message box"
+  click_button "^$(module_text 999 "$APP_DIR/Language/$module.mnu")\$" OK
+  wait_until 10 no_message_box || fail "$module: OK did not close the message box"
   [[ $(display_mode) == 1024x768x32 ]] || fail "$module: the mode is $(display_mode) after the refusal"
   stop_tovrek || fail "$module: Tovrek does not answer a close"
 done
