@@ -149,15 +149,16 @@ TEST_F(Display, ASwitchKeepsTheModeLeftAndCtrlEnterWithinTenSecondsGoesBack) {
   EXPECT_FALSE(UndoOn());
 }
 
-TEST_F(Display, AfterTenSecondsCtrlEnterDoesNothingAndTheUndoFileStays) {
+// Once the window has passed the switch stands: the next start keeps it.
+TEST_F(Display, AfterTenSecondsCtrlEnterDoesNothingAndTheUndoFileGoes) {
   Switch(1024, 32);
   fake.clock.Advance(10300);
   EXPECT_FALSE(UndoOn());
+  EXPECT_FALSE(Exists(kUndoFile));
   fake.input.Hold(vk::Control);
   fake.input.Hold(vk::Return);
   fake.clock.Advance(1000);
   EXPECT_EQ(Changes().size(), 1u);
-  EXPECT_TRUE(Exists(kUndoFile));
 }
 
 TEST_F(Display, TwoSwitchesWithinTenSecondsLeaveTheUndoWindowClosed) {
@@ -166,14 +167,62 @@ TEST_F(Display, TwoSwitchesWithinTenSecondsLeaveTheUndoWindowClosed) {
   int depth = 16;
   ChangeDisplayMode(*t, 640, depth);
   EXPECT_FALSE(UndoOn());
-  EXPECT_EQ(fake.FileContent(kUndoFile), "1024\r\n32\r\n");
+  EXPECT_FALSE(Exists(kUndoFile));  // no window, nothing to undo at the next start
   // The next switch opens a fresh window of its own.
   depth = 32;
   ChangeDisplayMode(*t, 800, depth);
+  EXPECT_EQ(fake.FileContent(kUndoFile), "640\r\n16\r\n");
   fake.clock.Advance(9500);
   EXPECT_TRUE(UndoOn());
   fake.clock.Advance(1000);
   EXPECT_FALSE(UndoOn());
+}
+
+// The mode left is on disk before the switch is asked for; where it cannot
+// be written the switch is not made, whichever way it was chosen.
+TEST_F(Display, TheUndoFileIsWrittenBeforeTheSwitch) {
+  std::string atSwitch = "none";
+  fake.displaySettings.onChange = [&](const DisplayMode&) {
+    if (Exists(kUndoFile)) atSwitch = fake.FileContent(kUndoFile);
+  };
+  List();
+  ChooseDisplayModeEntry(*t, "1024 x 768 x 32");
+  ASSERT_EQ(Changes().size(), 1u);
+  EXPECT_EQ(atSwitch, "800\r\n16\r\n");
+}
+
+TEST_F(Display, NoSwitchWhenTheUndoFileCannotBeWritten) {
+  for (const char* refused : {kUndoFile, "C:\\Tovrek"}) {
+    DisplayFixture f;
+    f.fake.files.readOnly = {refused};
+    f.List();
+    ChooseDisplayModeEntry(*f.t, "1024 x 768 x 32");
+    EXPECT_TRUE(f.Changes().empty()) << refused;
+    EXPECT_EQ(f.fake.system.screen.width, 800) << refused;
+    EXPECT_FALSE(f.UndoOn()) << refused;
+    ASSERT_EQ(f.fake.boxes.shown.size(), 1u) << refused;
+    EXPECT_EQ(f.fake.boxes.shown[0].text, std::string("Mode kept, cannot write ") + kUndoFile);
+  }
+}
+
+// A switch reported as made that the display does not show is asked for
+// again; one that never shows is given up after a few tries, as a refused
+// one is.
+TEST_F(Display, ASwitchIsReadBackAndAskedForAgainUntilItShows) {
+  struct Case {
+    int lost;
+    size_t asked;
+    int width;
+  };
+  for (const Case c : {Case{0, 1, 1024}, Case{1, 2, 1024}, Case{3, 4, 1024}, Case{9, 4, 800}}) {
+    DisplayFixture f;
+    f.fake.displaySettings.lost = c.lost;
+    f.Switch(1024, 32);
+    EXPECT_EQ(f.Changes().size(), c.asked) << c.lost;
+    EXPECT_EQ(f.fake.system.screen.width, c.width) << c.lost;
+    EXPECT_GE(f.fake.displaySettings.currentReads, 1) << c.lost;
+    EXPECT_TRUE(f.UndoOn()) << c.lost;
+  }
 }
 
 // A window timed by the time of day would stay open for a day after a
@@ -277,6 +326,41 @@ TEST_F(Display, AnItemModeLeftAtStartIsSwitchedBackAndTheFileDeleted) {
   EXPECT_EQ(Changes()[0].width, 1024u);
   EXPECT_EQ(Changes()[0].height, 768u);
   EXPECT_EQ(Changes()[0].bits, 16u);
+  EXPECT_FALSE(Exists(kItemFile));
+}
+
+// The program ended inside the undo window: the next start goes back to
+// the mode left, and a switch back (an undo, a return from an item's mode)
+// is never undone at a start after it.
+TEST_F(Display, ASwitchWhoseWindowHadNotPassedIsUndoneAtTheNextStart) {
+  Switch(1024, 32);
+  fake.clock.Advance(3000);  // ended here
+  DisplayFixture next;
+  next.fake.PutFile(kUndoFile, fake.FileContent(kUndoFile));
+  next.fake.system.screen = fake.system.screen;
+  next.List();
+  CheckDisplayRecoveryAtStart(*next.t);
+  ASSERT_EQ(next.Changes().size(), 1u);
+  EXPECT_EQ(next.Changes()[0].width, 800u);
+  EXPECT_EQ(next.Changes()[0].bits, 16u);
+  EXPECT_FALSE(next.Exists(kUndoFile));
+  // Ended again inside the window of that switch back: nothing to undo.
+  next.t = std::make_unique<Tovrek>(next.fake.platform);
+  next.t->core.AppFolder = kAppFolder;
+  next.List();
+  CheckDisplayRecoveryAtStart(*next.t);
+  EXPECT_EQ(next.Changes().size(), 1u);
+}
+
+TEST_F(Display, BothFilesAtStartEndInTheModeBeforeTheItem) {
+  fake.PutFile(kUndoFile, "1024\r\n32\r\n");
+  fake.PutFile(kItemFile, "640\r\n16\r\n");
+  List();
+  CheckDisplayRecoveryAtStart(*t);
+  ASSERT_EQ(Changes().size(), 2u);
+  EXPECT_EQ(Changes()[1].width, 640u);
+  EXPECT_EQ(fake.system.screen.width, 640);
+  EXPECT_FALSE(Exists(kUndoFile));
   EXPECT_FALSE(Exists(kItemFile));
 }
 

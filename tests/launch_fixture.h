@@ -33,6 +33,7 @@ inline std::string LaunchModule() {
          "143 Do you want to open the item editor?\r\n"
          "144 Bar\r\n"
          "150 Saved items.tvk\r\n"
+         "175 Mode kept, cannot write \r\n"
          "228 Help\r\n"
          "701 Parameters for\r\n"
          "702 Parameters for this start:\r\n"

@@ -525,21 +525,52 @@ TEST_F(Launch, WithoutATrayIconAnActiefItemWarnsAndLaunchesWithTheBarOn) {
 }
 
 TEST_F(Launch, AnItemWithItsOwnDisplayModeWaitsAndThenDeletesTheRecoveryFile) {
-  Put(1, "C:\\App\\game.exe", "Game").Scherm = 1;
+  Item& item = Put(1, "C:\\App\\game.exe", "Game");
+  item.Scherm = 1;
+  item.Resolutie = 0;  // 640
+  item.Diepte = 1;     // 16 bits
   t->options.StartLogo = 0;
   t->options.AutoActiveer = 1;  // its own mode is waited for all the same
   fake.system.screen.width = 800;
   fake.system.screen.bitsPerPixel = 16;
+  fake.displaySettings.AddModes({{640, 480}, {800, 600}}, {16});
+  std::vector<std::string> atSwitch;  // the recovery file as each switch is asked for
+  fake.displaySettings.onChange = [&](const DisplayMode&) {
+    atSwitch.push_back(fake.files.Exists("C:\\Tovrek\\Scrntmp.tvk") ? fake.FileContent("C:\\Tovrek\\Scrntmp.tvk")
+                                                                     : "none");
+  };
   const int64_t start = fake.clock.nowMs;
   StartsChild(2000, 0);
   std::string recorded;
   fake.clock.PostAt(start + 1500, [&] { recorded = fake.FileContent("C:\\Tovrek\\Scrntmp.tvk"); });
   Act(1, action_shift::Plain);
+  ASSERT_EQ(fake.displaySettings.changes.size(), 2u);
+  EXPECT_EQ(fake.displaySettings.changes[0].width, 640u);
+  EXPECT_EQ(fake.displaySettings.changes[1].width, 800u);
+  EXPECT_EQ(atSwitch[0], "800\r\n16\r\n");  // kept before the item's mode is asked for
   EXPECT_EQ(recorded, "800\r\n16\r\n");
   EXPECT_GE(fake.clock.nowMs - start, 2000);
   EXPECT_FALSE(fake.files.Exists("C:\\Tovrek\\Scrntmp.tvk"));
   EXPECT_FALSE(fake.log.Contains("Show FrmStartLogo"));
   EXPECT_EQ(t->launch.BarInactive, 0);
+  EXPECT_TRUE(PollOn());
+}
+
+// Without the recovery file a crash could leave the item's mode behind:
+// the item starts in the mode the screen has.
+TEST_F(Launch, AnItemModeThatCannotBeKeptOnDiskIsNotSwitchedTo) {
+  Put(1, "C:\\App\\game.exe", "Game").Scherm = 1;
+  t->options.StartLogo = 0;
+  fake.system.screen.width = 800;
+  fake.system.screen.bitsPerPixel = 16;
+  fake.displaySettings.AddModes({{640, 480}, {800, 600}}, {16});
+  fake.files.readOnly = {"C:\\Tovrek\\Scrntmp.tvk"};
+  StartsChild(2000, 0);
+  Act(1, action_shift::Plain);
+  EXPECT_TRUE(fake.displaySettings.changes.empty());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "Mode kept, cannot write C:\\Tovrek\\Scrntmp.tvk");
+  EXPECT_EQ(Executed().size(), 1u);
   EXPECT_TRUE(PollOn());
 }
 

@@ -190,6 +190,61 @@ TEST_P(RewriteThatCannotWrite, KeepsTheOldMaxAndTellsTheUser) {
 
 INSTANTIATE_TEST_SUITE_P(MoreAndFewer, RewriteThatCannotWrite, ::testing::Values("12", "8"));
 
+// Every item must be on its own bar: its caption names the bar.
+void ExpectEveryItemOnItsBar(const Tovrek& t, const std::string& when) {
+  int items = 0;
+  for (int slot = 1; slot <= t.items.SlotCount(); ++slot) {
+    const std::string& caption = t.items[slot].Tooltip;
+    if (caption.empty()) continue;
+    ++items;
+    EXPECT_EQ(caption.substr(0, caption.find('-')), std::to_string((slot - 1) / t.items.Max() + 1))
+        << when << ": slot " << slot << " of " << t.items.Max() << " per bar";
+  }
+  EXPECT_GT(items, 0) << when;
+}
+
+// The program ended after the items file was rewritten and before the
+// group options file took the new Max (here the group file refuses the
+// write, as a kill would leave it): the next start reads the items file in
+// the layout it was written in, and puts the group file right.
+class EndedBetweenTheWrites : public OptionsRepack, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EndedBetweenTheWrites, TheNextStartReadsEveryItemOnItsBar) {
+  fake.files.readOnly = {kGroupFile};
+  fake.boxes.answers.push_back(BoxAnswer::No);  // asked only for fewer items
+  SaveOptionsDialog(*t, Save(GetParam()));
+  ExpectEveryItemOnItsBar(*t, "after the save");
+
+  fake.files.readOnly.clear();
+  LeesStartGegevens(*t);
+  ExpectEveryItemOnItsBar(*t, "after the next start");
+  EXPECT_EQ(t->items.Max(), std::stoi(GetParam()));
+  EXPECT_EQ(SplitLines(fake.FileContent(kGroupFile)).at(0), GetParam());
+  EXPECT_EQ(ItemLines().size(), 8u * std::stoul(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(MoreAndFewer, EndedBetweenTheWrites, ::testing::Values("12", "8"));
+
+// Without the note of the change, no change is made.
+TEST_F(OptionsRepack, ANoteThatCannotBeWrittenKeepsTheOldMax) {
+  const std::string before = fake.FileContent(kItemsFile);
+  fake.files.readOnly = {"C:\\Tovrek\\Anna (Tovrek)\\Games.lay"};
+  EXPECT_EQ(SaveOptionsDialog(*t, Save("12")), SaveOutcome::Saved);
+  EXPECT_EQ(t->items.Max(), 10);
+  EXPECT_EQ(fake.FileContent(kItemsFile), before);
+  EXPECT_EQ(fake.boxes.shown.back().text, std::string("Max kept: ") + kItemsFile);
+}
+
+// A note left by a change that never reached the items file keeps the old
+// layout, and goes.
+TEST_F(OptionsRepack, ANoteBeforeTheItemsFileKeepsTheOldLayout) {
+  fake.PutFile("C:\\Tovrek\\Anna (Tovrek)\\Games.lay", "10\r\n12\r\n");
+  LeesStartGegevens(*t);
+  EXPECT_EQ(t->items.Max(), 10);
+  ExpectEveryItemOnItsBar(*t, "after the start");
+  EXPECT_FALSE(fake.files.Exists("C:\\Tovrek\\Anna (Tovrek)\\Games.lay"));
+}
+
 struct MaxTextCase {
   const char* text;
   int max;

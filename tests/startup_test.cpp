@@ -275,6 +275,34 @@ TEST(LanguageChoice, TheChooserStartsTheIdleCount) {
 }
 
 // The guard is claimed before the chooser waits for the user, so a copy
+
+// A kill in mid-write leaves the write's temporary file beside its target;
+// the next start removes them, in the program folder and the user's, and
+// nothing else. A second copy, refused, leaves the first copy's alone.
+TEST(StartUp, RemovesTheTemporaryFilesOfUnfinishedWrites) {
+  TovrekFixture f;
+  FormLoad(*f.t);  // the first start makes the user's folder
+  const std::string user = f.t->paths.UserFolder;
+  const std::vector<std::string> stale = {"C:\\Tovrek\\Scrncor.tvk.tmp~", user + "\\Main.ini.tmp~",
+                                          user + "\\Tovrek.cfg.tmp~"};
+  const std::vector<std::string> kept = {"C:\\Tovrek\\notes.tmp", user + "\\Main.ini.tmp~.txt"};
+  for (const auto& p : stale) f.fake.PutFile(p, "half");
+  for (const auto& p : kept) f.fake.PutFile(p, "mine");
+
+  f.fake.system.guard = InstanceGuard::HeldElsewhere;
+  f.t = std::make_unique<Tovrek>(f.fake.platform);
+  FormLoad(*f.t);
+  ASSERT_TRUE(f.t->core.Ending);
+  for (const auto& p : stale) EXPECT_TRUE(f.fake.files.Exists(p)) << p;
+
+  f.fake.system.guard = InstanceGuard::Claimed;
+  f.t = std::make_unique<Tovrek>(f.fake.platform);
+  FormLoad(*f.t);
+  ASSERT_FALSE(f.t->core.Ending);
+  for (const auto& p : stale) EXPECT_FALSE(f.fake.files.Exists(p)) << p;
+  for (const auto& p : kept) EXPECT_TRUE(f.fake.files.Exists(p)) << p;
+}
+
 // started meanwhile finds it held and is the one that gives way.
 TEST(LanguageChoice, TheInstanceGuardIsClaimedBeforeTheChooser) {
   TovrekFixture f(false);

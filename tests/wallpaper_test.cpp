@@ -59,7 +59,7 @@ TEST_F(Wallpaper, ConvertToBmp) {
     fake.PutFile(kBmp, "old");
     EXPECT_EQ(ConvertToBmp(*t, c.source, c.target), c.made) << c.source;
     EXPECT_EQ(fake.FileContent(kBmp), c.content) << c.source;
-    EXPECT_FALSE(fake.files.Exists(std::string(kBmp) + ".new")) << c.source;
+    EXPECT_FALSE(fake.files.Exists(std::string(kBmp) + kWriteTempSuffix)) << c.source;
   }
 }
 

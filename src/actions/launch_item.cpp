@@ -10,6 +10,7 @@
 #include "bar/bar_show.h"
 #include "bar/splash.h"
 #include "bar/tray_icon.h"
+#include "core/error_box.h"
 #include "core/mixer.h"
 #include "core/paths.h"
 #include "core/pump_pause.h"
@@ -126,19 +127,26 @@ struct ScreenMode {
   int bits = 0;
 };
 
+// The mode left is kept on disk first, so that a crash while the program
+// runs still brings it back; without that file the item runs in the
+// current mode. No width: nothing was switched.
 ScreenMode SwitchToItemMode(Tovrek& t) {
   ReadScreenMetrics(t);
   const ScreenMode before{t.core.ScreenWidth, t.core.ScreenBits};
-  SchrijfFoutbestand(t, 0);
+  if (!SchrijfFoutbestand(t, 0)) {
+    ShowErrorBox(t, t.Text(175) + RecoveryFilePath(t, RecoveryFile::ItemMode));
+    return {};
+  }
   int depth = 0;
   ChangeDisplayMode(t, 0, depth);
   return before;
 }
 
 void RestoreMode(Tovrek& t, const ScreenMode& before) {
+  if (before.width == 0) return;
   int depth = before.bits;
-  ChangeDisplayMode(t, before.width, depth);
-  t.os.files.Delete(JoinPath(t.core.AppFolder, kItemModeFile));
+  ChangeDisplayMode(t, before.width, depth, AfterDepthSwitch::ReadOptions, SwitchReason::Return);
+  DeleteRecoveryFile(t, RecoveryFile::ItemMode);
 }
 
 // After the launch: the splash stays a moment, then the wait for a program

@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "core/poll_rest.h"
 #include "core/poll_timer.h"
+#include "core/stale_write_files.h"
 #include "core/startup_trace.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -165,6 +166,7 @@ void FormLoad(Tovrek& t) {
   LeesCommandoRegel(t, commandLine);
   if (t.core.Ending) return;
   TraceStartup("command line read");
+  RemoveStaleWriteFiles(t);
 
   t.core.AtStart = true;
   LeesStartGegevens(t);

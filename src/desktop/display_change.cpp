@@ -4,6 +4,7 @@
 
 #include "actions/leave_windows.h"
 #include "actions/wait_for_program.h"
+#include "core/error_box.h"
 #include "core/poll_timer.h"
 #include "core/screen_size.h"
 #include "core/tovrek.h"
@@ -20,6 +21,9 @@ constexpr uint8_t kWindows9x = 1;  // OsKind
 constexpr uint32_t kAllBits = 0xFFFFFFFFu;
 constexpr int kQuickResShown = 1;  // SW_SHOWNORMAL
 constexpr int kShellStarted = 33;
+
+constexpr int kSwitchRetries = 3;     // further requests of a switch that did not show
+constexpr int kReadBackPauseMs = 200;  // before the mode is read back once more
 
 enum class SwitchKind { Plain, DepthSwitched, RestartAllowed };
 
@@ -77,6 +81,29 @@ SwitchKind KindOfSwitch(Tovrek& t, int width, int depth) {
   return SwitchKind::DepthSwitched;
 }
 
+// The display shows the mode asked for: its size and, when the switch
+// names one, its depth. A system that does not say counts as showing it.
+bool Shows(Tovrek& t, const DisplayMode& mode) {
+  DisplayMode now;
+  if (!t.os.displaySettings.Current(now)) return true;
+  if (now.width != mode.width || now.height != mode.height) return false;
+  return (mode.fields & display_field::BitsPerPel) == 0 || now.bits == mode.bits;
+}
+
+// A switch can be reported as made and yet not be what the display shows
+// (another program that switches at about the same moment wins over it),
+// so the mode is read back and asked for again a few times. A switch that
+// never shows is left at that, as a refused one is.
+int SwitchAndReadBack(Tovrek& t, const DisplayMode& mode) {
+  int result = t.os.displaySettings.Change(mode);
+  for (int again = 0; again < kSwitchRetries && result == display_change::Successful && !Shows(t, mode); ++again) {
+    t.os.clock.Sleep(kReadBackPauseMs);
+    if (Shows(t, mode)) break;  // it only came late
+    result = t.os.displaySettings.Change(mode);
+  }
+  return result;
+}
+
 }  // namespace
 
 void ToggleUndoWindow(Tovrek& t) {
@@ -87,7 +114,7 @@ void ToggleUndoWindow(Tovrek& t) {
     t.os.timers.Start(TimerId::DisplayRecovery, kUndoTickInterval);
 }
 
-void ChangeDisplayMode(Tovrek& t, int width, int& depth, AfterDepthSwitch after) {
+void ChangeDisplayMode(Tovrek& t, int width, int& depth, AfterDepthSwitch after, SwitchReason reason) {
   ReadScreenMetrics(t);
   const int leftWidth = t.core.ScreenWidth;
   const int leftBits = t.core.ScreenBits;
@@ -107,11 +134,17 @@ void ChangeDisplayMode(Tovrek& t, int width, int& depth, AfterDepthSwitch after)
   mode.fields = display_field::PelsWidth | display_field::PelsHeight | display_field::DisplayFrequency;
   if (depth > 0) mode.fields |= display_field::BitsPerPel;
 
+  if (reason == SwitchReason::Choice && !WriteRecoveryFile(t, RecoveryFile::Undo, leftWidth, leftBits)) {
+    ShowErrorBox(t, t.Text(175) + RecoveryFilePath(t, RecoveryFile::Undo));
+    return;
+  }
+  if (reason == SwitchReason::Return) DeleteRecoveryFile(t, RecoveryFile::Undo);
+
   const SwitchKind kind = KindOfSwitch(t, width, depth);
-  const int result = t.os.displaySettings.Change(mode);
+  const int result = SwitchAndReadBack(t, mode);
   ScreenSizeChanged(t);  // the kept size follows at once, without waiting for WM_DISPLAYCHANGE
-  WriteRecoveryFile(t, RecoveryFile::Undo, leftWidth, leftBits);
   ToggleUndoWindow(t);
+  if (!t.os.timers.IsOn(TimerId::DisplayRecovery)) DeleteRecoveryFile(t, RecoveryFile::Undo);
 
   if (kind == SwitchKind::DepthSwitched && after == AfterDepthSwitch::ReadOptions) LeesTovrek(t);
   // Only a mode the system can take after a restart restarts Windows; a

@@ -21,6 +21,8 @@ void TimerBeeldHerstel(Tovrek& t) {
   if (static_cast<uint32_t>(d.UndoLastTick - d.UndoStart) > kUndoWindowMs) {
     t.os.timers.Stop(TimerId::DisplayRecovery);
     d.UndoRunning = false;
+    // The switch has stood its time: the next start keeps it.
+    DeleteRecoveryFile(t, RecoveryFile::Undo);
     return;
   }
   d.UndoLastTick = now;

@@ -11,13 +11,18 @@ namespace tovrek {
 
 namespace {
 
-std::string PathOf(Tovrek& t, RecoveryFile which) {
-  return JoinPath(t.core.AppFolder, which == RecoveryFile::Undo ? kUndoModeFile : kItemModeFile);
-}
-
 RecoveryFile FileOf(int NN) { return NN != 0 ? RecoveryFile::Undo : RecoveryFile::ItemMode; }
 
 }  // namespace
+
+std::string RecoveryFilePath(const Tovrek& t, RecoveryFile which) {
+  return JoinPath(t.core.AppFolder, which == RecoveryFile::Undo ? kUndoModeFile : kItemModeFile);
+}
+
+void DeleteRecoveryFile(Tovrek& t, RecoveryFile which) {
+  const std::string path = RecoveryFilePath(t, which);
+  if (t.os.files.Exists(path)) t.os.files.Delete(path);
+}
 
 void ReadScreenMetrics(Tovrek& t) {
   const ScreenInfo s = t.os.system.Screen();
@@ -27,14 +32,14 @@ void ReadScreenMetrics(Tovrek& t) {
   t.core.ScreenBits = s.bitsPerPixel;
 }
 
-void WriteRecoveryFile(Tovrek& t, RecoveryFile which, int width, int bits) {
-  t.os.files.WriteAll(PathOf(t, which), std::to_string(width) + "\r\n" + std::to_string(bits) + "\r\n");
+bool WriteRecoveryFile(Tovrek& t, RecoveryFile which, int width, int bits) {
+  return t.os.files.WriteAll(RecoveryFilePath(t, which), std::to_string(width) + "\r\n" + std::to_string(bits) + "\r\n");
 }
 
-void SchrijfFoutbestand(Tovrek& t, int NN) { WriteRecoveryFile(t, FileOf(NN), t.core.ScreenWidth, t.core.ScreenBits); }
+bool SchrijfFoutbestand(Tovrek& t, int NN) { return WriteRecoveryFile(t, FileOf(NN), t.core.ScreenWidth, t.core.ScreenBits); }
 
 void ControleerFoutbestand(Tovrek& t, int NN, AfterDepthSwitch after) {
-  const std::string path = PathOf(t, FileOf(NN));
+  const std::string path = RecoveryFilePath(t, FileOf(NN));
   if (!t.os.files.Exists(path)) return;
   std::string content;
   t.os.files.ReadAll(path, content);
@@ -44,7 +49,7 @@ void ControleerFoutbestand(Tovrek& t, int NN, AfterDepthSwitch after) {
   // A number too large for a mode is no mode either.
   if (width > 0 && bits > 0 && width < 100000 && bits < 256) {
     int depth = static_cast<int>(bits);
-    ChangeDisplayMode(t, static_cast<int>(width), depth, after);
+    ChangeDisplayMode(t, static_cast<int>(width), depth, after, SwitchReason::Return);
   }
   t.os.files.Delete(path);
 }

@@ -2,6 +2,8 @@
 // to, as two lines (width in pixels, bits per pixel).
 #pragma once
 
+#include <string>
+
 namespace tovrek {
 
 class Tovrek;
@@ -18,10 +20,13 @@ enum class RecoveryFile { ItemMode, Undo };
 void ReadScreenMetrics(Tovrek& t);
 
 // Writes ScreenWidth and ScreenBits into "Scrntmp.tvk" (NN 0) or
-// "Scrncor.tvk" (NN not 0) in the program folder, replacing it.
-void SchrijfFoutbestand(Tovrek& t, int NN);
+// "Scrncor.tvk" (NN not 0) in the program folder, replacing it. False when
+// the file could not be written.
+bool SchrijfFoutbestand(Tovrek& t, int NN);
 // The same for a mode measured earlier.
-void WriteRecoveryFile(Tovrek& t, RecoveryFile which, int width, int bits);
+bool WriteRecoveryFile(Tovrek& t, RecoveryFile which, int width, int bits);
+std::string RecoveryFilePath(const Tovrek& t, RecoveryFile which);
+void DeleteRecoveryFile(Tovrek& t, RecoveryFile which);
 
 // When the file of NN is there: switches back to the mode it holds (both
 // numbers not 0), then deletes it, also when it held no usable mode.

@@ -41,6 +41,9 @@ class DisplaySettings {
   // `mode.fields` names. One of display_change's values, or another the
   // system reports.
   virtual int Change(const DisplayMode& mode) = 0;
+  // EnumDisplaySettingsA with ENUM_CURRENT_SETTINGS: the mode the display
+  // shows now. False when the system does not say.
+  virtual bool Current(DisplayMode& mode) = 0;
   // SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE).
   virtual bool ScreenSaverActive() = 0;
   // SendMessageA(bar window, WM_SYSCOMMAND, SC_SCREENSAVE, 0).

@@ -22,6 +22,10 @@ struct FolderEntry {
   bool isFolder = false;
 };
 
+// What a whole-file write is first written to, beside the file it replaces
+// (the path plus this). One is left only by a program ended in mid-write.
+inline constexpr const char* kWriteTempSuffix = ".tmp~";
+
 class Files {
  public:
   virtual ~Files() = default;

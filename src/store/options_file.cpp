@@ -10,6 +10,7 @@
 #include "core/tovrek.h"
 #include "desktop/picture_files.h"
 #include "store/item_line.h"
+#include "store/layout_change.h"
 #include "store/options_lines.h"
 
 namespace tovrek {
@@ -182,6 +183,7 @@ void LeesTovrek(Tovrek& t) {
     WriteDefaultFiles(t);
   if (o.Max < 1) o.Max = kDefaultMax;
   ReadGroupOptions(t);
+  SettleLayoutChange(t);
   ApplyTransparency(t);
   ApplyBarCursor(t);
 }

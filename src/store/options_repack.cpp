@@ -6,6 +6,7 @@
 #include "core/tovrek.h"
 #include "core/windows_startup_folder.h"
 #include "store/items_file.h"
+#include "store/layout_change.h"
 #include "store/options_file.h"
 #include "store/shortcut.h"
 #include "store/start_data.h"
@@ -38,20 +39,26 @@ std::string FewerItemsQuestion(Tovrek& t, int newMax) {
 
 enum class Rewrite { Done, Cancelled, NotWritten, OverflowNotKept };
 
-// Rewrites the items file for the new number of items per bar.
+// Rewrites the items file for the new number of items per bar. The change
+// is noted first, so that a program ended between this write and that of
+// the group options file still reads every item on its bar.
 Rewrite RewriteItemsForNewMax(Tovrek& t, int slotCountAtOpen, int newMax) {
   const int oldMax = t.options.Max;
-  if (slotCountAtOpen > newMax * kBarCount) {
+  const bool fewer = slotCountAtOpen > newMax * kBarCount;
+  if (!fewer && newMax <= oldMax) return Rewrite::Done;
+  int mode = kRepackDrop;
+  if (fewer) {
     const BoxAnswer answer =
         t.os.boxes.Show(FewerItemsQuestion(t, newMax), t.Text(999), BoxIcon::Warning, BoxButtons::YesNoCancel);
     if (answer == BoxAnswer::Cancel) return Rewrite::Cancelled;
-    const RepackResult r = RepackItems(t, oldMax, newMax, answer == BoxAnswer::Yes ? kRepackKeepSaved : kRepackDrop);
-    if (r == RepackResult::OverflowNotKept) return Rewrite::OverflowNotKept;
-    if (r == RepackResult::ItemsNotWritten) return Rewrite::NotWritten;
-  } else if (newMax > oldMax) {
-    if (!GrowItems(t, oldMax, newMax)) return Rewrite::NotWritten;
+    if (answer == BoxAnswer::Yes) mode = kRepackKeepSaved;
   }
-  return Rewrite::Done;
+  if (!BeginLayoutChange(t, oldMax, newMax)) return Rewrite::NotWritten;
+  const RepackResult r = fewer ? RepackItems(t, oldMax, newMax, mode)
+                               : (GrowItems(t, oldMax, newMax) ? RepackResult::Written : RepackResult::ItemsNotWritten);
+  if (r == RepackResult::Written) return Rewrite::Done;
+  AbandonLayoutChange(t);
+  return r == RepackResult::OverflowNotKept ? Rewrite::OverflowNotKept : Rewrite::NotWritten;
 }
 
 // The shortcut that starts the program with Windows: made again when the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/display_settings.h"
@@ -21,13 +22,18 @@ class FakeDisplaySettings : public DisplaySettings {
     return true;
   }
   // A result from `results` (then `result`); a successful one shows the
-  // mode on the screen.
+  // mode on the screen, unless `lost` says that it does not take.
   int Change(const DisplayMode& mode) override {
+    if (onChange) onChange(mode);
     changes.push_back(mode);
     int r = result;
     if (!results.empty()) {
       r = results.front();
       results.pop_front();
+    }
+    if (r == display_change::Successful && lost > 0) {
+      --lost;
+      return r;
     }
     if (r == display_change::Successful) {
       screen_.width = static_cast<int>(mode.width);
@@ -35,6 +41,12 @@ class FakeDisplaySettings : public DisplaySettings {
       if (mode.fields & display_field::BitsPerPel) screen_.bitsPerPixel = static_cast<int>(mode.bits);
     }
     return r;
+  }
+  bool Current(DisplayMode& mode) override {
+    ++currentReads;
+    mode = {static_cast<uint32_t>(screen_.width), static_cast<uint32_t>(screen_.height),
+            static_cast<uint32_t>(screen_.bitsPerPixel), 60, 0};
+    return true;
   }
   bool ScreenSaverActive() override { return screenSaverActive; }
   void StartScreenSaver() override { ++screenSaverStarts; }
@@ -53,6 +65,12 @@ class FakeDisplaySettings : public DisplaySettings {
   std::vector<DisplayMode> changes;
   std::deque<int> results;
   int result = display_change::Successful;
+  // The next this many successful switches report success and leave the
+  // screen as it was, as a switch lost on its way to the screen.
+  int lost = 0;
+  int currentReads = 0;
+  // Called as each switch is asked for, before it is made.
+  std::function<void(const DisplayMode&)> onChange;
   bool screenSaverActive = false;
   int screenSaverStarts = 0;
 

@@ -99,7 +99,7 @@ bool FakeFiles::WriteAll(const std::string& path, const std::string& content) {
   const std::string host = HostPath(path);
   std::error_code ec;
   if (!fs::is_directory(fs::path(host).parent_path(), ec)) return false;
-  const std::string temp = host + ".new";
+  const std::string temp = host + kWriteTempSuffix;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;

@@ -2,10 +2,12 @@
 
 namespace tovrek {
 
-bool Win32DisplaySettings::Mode(int n, DisplayMode& mode) {
+namespace {
+
+bool Enumerate(DWORD n, DisplayMode& mode) {
   DEVMODEA record{};
   record.dmSize = sizeof record;
-  if (!::EnumDisplaySettingsA(nullptr, static_cast<DWORD>(n), &record)) return false;
+  if (!::EnumDisplaySettingsA(nullptr, n, &record)) return false;
   mode.width = record.dmPelsWidth;
   mode.height = record.dmPelsHeight;
   mode.bits = record.dmBitsPerPel;
@@ -13,6 +15,12 @@ bool Win32DisplaySettings::Mode(int n, DisplayMode& mode) {
   mode.fields = record.dmFields;
   return true;
 }
+
+}  // namespace
+
+bool Win32DisplaySettings::Mode(int n, DisplayMode& mode) { return Enumerate(static_cast<DWORD>(n), mode); }
+
+bool Win32DisplaySettings::Current(DisplayMode& mode) { return Enumerate(ENUM_CURRENT_SETTINGS, mode); }
 
 // A fresh record carries the values; the system reads only the fields
 // that dmFields names.

@@ -17,6 +17,7 @@ class Win32DisplaySettings : public DisplaySettings {
 
   bool Mode(int n, DisplayMode& mode) override;
   int Change(const DisplayMode& mode) override;
+  bool Current(DisplayMode& mode) override;
   bool ScreenSaverActive() override;
   void StartScreenSaver() override;
 

@@ -13,9 +13,6 @@ namespace tovrek {
 
 namespace {
 
-// The temporary file a whole-file write goes to before it replaces the file.
-constexpr const char* kWriteSuffix = ".tmp~";
-
 DWORD AttributesOf(const std::string& path) {
   if (path.empty()) return INVALID_FILE_ATTRIBUTES;
   return ::GetFileAttributesA(path.c_str());
@@ -114,7 +111,7 @@ bool Win32Files::ReadStart(const std::string& path, size_t limit, std::string& c
 
 bool Win32Files::WriteAll(const std::string& path, const std::string& content) {
   if (path.empty() || IsFolder(path)) return false;
-  const std::string temp = path + kWriteSuffix;
+  const std::string temp = path + kWriteTempSuffix;
   if (WriteNewFile(temp, content) && ReplaceWith(temp, path)) return true;
   ::DeleteFileA(temp.c_str());
   return false;
