@@ -10,7 +10,7 @@ namespace {
 void BM_TextLookup(benchmark::State& state) {
   FakePlatform fake;
   fake.PutFile("C:\\TovrekEnglish.mnu", ShippedModule());
-  LanguageModule language(fake.files);
+  LanguageModule language(fake.text);
   language.SetFile("C:\\TovrekEnglish.mnu");
   const int16_t n = static_cast<int16_t>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(language.Text(n));
@@ -21,7 +21,7 @@ BENCHMARK(BM_TextLookup)->Arg(10)->Arg(400)->Arg(999)->Arg(2);
 void BM_PaddedText(benchmark::State& state) {
   FakePlatform fake;
   fake.PutFile("C:\\TovrekEnglish.mnu", ShippedModule());
-  LanguageModule language(fake.files);
+  LanguageModule language(fake.text);
   language.SetFile("C:\\TovrekEnglish.mnu");
   for (auto _ : state) benchmark::DoNotOptimize(language.PaddedText(108));
 }

@@ -261,7 +261,8 @@ TEST(WholeFile, AByteOrderMarkIsNotText) {
   f.t->items.ClearItem(5);
   SaveItems(*f.t, 0);
   EXPECT_EQ(f.t->items[80].Tooltip, "Item 80");
-  EXPECT_EQ(f.FileLines(kItemsFile)[0], ItemLine(f.t->items[1]));
+  // The save keeps the file UTF-8, mark first, and the mark still no text.
+  EXPECT_EQ(f.fake.FileContent(kItemsFile).rfind("\xEF\xBB\xBF" + ItemLine(f.t->items[1]) + "\r\n", 0), 0u);
 }
 
 // --- writing ------------------------------------------------------------------

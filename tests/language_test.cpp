@@ -19,7 +19,7 @@ class LookupRule : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(LookupRule, FindsFirstOccurrenceAndSkipsOneCharacter) {
   FakePlatform fake;
   fake.PutFile("C:\\m.mnu", GetParam().module);
-  LanguageModule language(fake.files);
+  LanguageModule language(fake.text);
   language.SetFile("C:\\m.mnu");
   EXPECT_EQ(language.Text(GetParam().number), GetParam().expected);
 }
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Language, PaddedTextTrimsThenPads) {
   FakePlatform fake;
   fake.PutFile("C:\\m.mnu", "12  spaced  \r\n13 \r\n");
-  LanguageModule language(fake.files);
+  LanguageModule language(fake.text);
   language.SetFile("C:\\m.mnu");
   EXPECT_EQ(language.PaddedText(12), " spaced ");
   EXPECT_EQ(language.PaddedText(13), "  ");
@@ -51,7 +51,7 @@ TEST(Language, PaddedTextTrimsThenPads) {
 
 TEST(Language, UnreadableModuleGivesEmptyTextsAndIsTriedAgain) {
   FakePlatform fake;
-  LanguageModule language(fake.files);
+  LanguageModule language(fake.text);
   language.SetFile("C:\\missing.mnu");
   EXPECT_EQ(language.Text(10), "");
   fake.PutFile("C:\\missing.mnu", "10 Later\r\n");
@@ -61,7 +61,7 @@ TEST(Language, UnreadableModuleGivesEmptyTextsAndIsTriedAgain) {
 TEST(Language, CacheIsKeptUntilTheFileChanges) {
   FakePlatform fake;
   fake.PutFile("C:\\m.mnu", "10 First\r\n");
-  LanguageModule language(fake.files);
+  LanguageModule language(fake.text);
   language.SetFile("C:\\m.mnu");
   EXPECT_EQ(language.Text(10), "First");
   fake.PutFile("C:\\m.mnu", "10 Edited\r\n");
@@ -87,7 +87,7 @@ std::string WalkedText(const std::string& module, int16_t n) {
 void ExpectSameAsWalk(const std::string& module) {
   FakePlatform fake;
   fake.PutFile("C:\\m.mnu", module);
-  LanguageModule language(fake.files);
+  LanguageModule language(fake.text);
   language.SetFile("C:\\m.mnu");
   int differences = 0;
   for (int n = -32768; n <= 32767 && differences < 5; ++n) {

@@ -79,7 +79,7 @@ TEST_P(ShippedModules, EveryNumberAskedIsFoundAtItsOwnLine) {
   FakePlatform fake;
   const std::string& cache = ShippedModule(GetParam());
   fake.PutFile("C:\\Module.mnu", cache);
-  LanguageModule language(fake.files);
+  LanguageModule language(fake.text);
   language.SetFile("C:\\Module.mnu");
   std::set<int> numbers = CitedNumbers();
   const std::set<int> asked = NumbersAskedByTheCode();

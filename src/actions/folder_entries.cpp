@@ -6,6 +6,7 @@
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "media/playlist_file.h"
+#include "media/media_names.h"
 
 namespace tovrek {
 
@@ -224,7 +225,7 @@ void AddPlaylistEntries(Tovrek& t, const std::string& path, int parent) {
   // The player's own reading: comments and blank lines left out, an entry
   // relative to the playlist's folder made whole.
   std::vector<std::pair<std::string, std::string>> lines;  // folded key, entry
-  for (std::string& entry : ReadPlaylist(t.os.files, file)) lines.emplace_back(Lower(entry), std::move(entry));
+  for (std::string& entry : ReadPlaylist(t.text, file)) lines.emplace_back(Lower(entry), std::move(entry));
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   p.lstfiles.clear();
   p.listedFolder.clear();
@@ -284,7 +285,7 @@ void ZetMenuItem(Tovrek& t, int slot, int parent) {
   } else {
     const int e = cP.AddNameItem(item.Tooltip, parent, icon, key);
     p.EntryItem[e] = slot;
-    const bool playlist = item.Gebruiker == 1 && (EndsWithNoCase(sound, ".qpl") || EndsWithNoCase(sound, ".m3u"));
+    const bool playlist = item.Gebruiker == 1 && IsPlaylist(sound);
     if (t.options.PopupMenus2 == 0 && playlist) MakeLazyCascade(t, e, "");
     else if (t.options.PopupMenus0 == 0 && item.Gebruiker == 0 && t.os.files.IsFolder(item.Programma))
       MakeLazyCascade(t, e, "");
@@ -294,7 +295,7 @@ void ZetMenuItem(Tovrek& t, int slot, int parent) {
 
 bool IsPlaylistRecord(Tovrek& t, const std::string& record) {
   const std::string path = record.substr(0, record.find("<>"));
-  return (EndsWithNoCase(path, ".qpl") || EndsWithNoCase(path, ".m3u")) && !t.os.files.IsFolder(path);
+  return IsPlaylist(path) && !t.os.files.IsFolder(path);
 }
 
 std::string PlaylistEntryCaption(const std::string& line) {

@@ -20,6 +20,7 @@
 #include "desktop/recovery_file.h"
 #include "media/play_media.h"
 #include "media/start_sequence.h"
+#include "media/media_names.h"
 
 namespace tovrek {
 
@@ -107,7 +108,7 @@ void HideBar(Tovrek& t) {
 
 void PlaySound(Tovrek& t, const std::string& geluid) {
   if (geluid.empty() || !HasMixer(t)) return;
-  if (EndsWithNoCase(geluid, ".qpl") || EndsWithNoCase(geluid, ".m3u"))
+  if (IsPlaylist(geluid))
     StartSequence(t, geluid);
   else
     PlayMedia(t, geluid);

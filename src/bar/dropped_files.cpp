@@ -18,8 +18,8 @@ constexpr int16_t kSoundQuestion = 157;
 constexpr int16_t kNotStorable = 286;
 
 // Extensions offered as sound items, compared exactly in lower case.
-constexpr std::array<std::string_view, 16> kMediaExtensions = {
-    ".asf", ".qpl", ".m3u", ".mp3", ".cda", ".wav", ".wax", ".midi",
+constexpr std::array<std::string_view, 17> kMediaExtensions = {
+    ".asf", ".qpl", ".m3u", ".m3u8", ".mp3", ".cda", ".wav", ".wax", ".midi",
     ".mid", ".qt",  ".snd", ".enc", ".au",  ".ai?", ".wma", ".rmi"};
 
 std::string ExtensionOf(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "media/start_sequence.h"
 #include "store/item_check.h"
 #include "store/start_data.h"
+#include "media/media_names.h"
 
 namespace tovrek {
 
@@ -64,7 +65,7 @@ void VerwisselMenu(Tovrek& t, const std::string& WelkMenu) {
   const int request = t.bar.MenuSwitchRequest;
   const std::string sound = t.items[t.CurrentItem].Geluid;
   if (!sound.empty() && HasMixer(t)) {
-    if (EndsWithNoCase(sound, ".qpl") || EndsWithNoCase(sound, ".m3u")) {
+    if (IsPlaylist(sound)) {
       if (PlayPlaylist(t, sound) == SoundOutcome::Cancelled) return;
     } else {
       PlayMedia(t, sound);

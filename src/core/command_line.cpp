@@ -44,7 +44,7 @@ std::string DefaultMenu(Tovrek& t) { return t.Text(10) + "/" + t.Text(11); }
 
 // Writes `line` as the only line of "User.tvk" and makes it BasisMenu.
 void StoreBasisMenu(Tovrek& t, const std::string& line) {
-  t.os.files.WriteAll(JoinPath(t.core.AppFolder, kBasisMenuFile), line + "\r\n");
+  t.text.Write(JoinPath(t.core.AppFolder, kBasisMenuFile), line + "\r\n");
   t.paths.BasisMenu = line;
 }
 
@@ -80,7 +80,7 @@ void ReadBasisMenu(Tovrek& t) {
     return;
   }
   std::string content;
-  ReadTextFile(t.os.files, path, content);
+  t.text.Read(path, content);
   t.paths.BasisMenu = FirstLine(content);
 }
 

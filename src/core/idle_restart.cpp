@@ -19,7 +19,7 @@ bool WriteHandOff(Tovrek& t, const std::string& path) {
   if (t.items[ItemTable::ClipSlot].Tooltip.empty()) return false;
   std::string content;
   WriteItemLine(t, ItemTable::ClipSlot, content);
-  return t.os.files.WriteAll(path, content);
+  return t.text.Write(path, content);
 }
 
 // A blank follows the slash, so that a group named like a switch ("Lock")

@@ -27,7 +27,7 @@ void LanguageModule::LoadIfNeeded() {
   if (!cache_.empty() || languageFile_.empty()) return;
   // An unreadable module leaves the cache empty: every text is empty and
   // the next lookup tries again.
-  ReadTextFile(files_, languageFile_, cache_);
+  files_.Read(languageFile_, cache_);
   BuildIndex();
 }
 

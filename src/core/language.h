@@ -7,11 +7,11 @@
 
 namespace tovrek {
 
-class Files;
+class TextFiles;
 
 class LanguageModule {
  public:
-  explicit LanguageModule(Files& files) : files_(files) {}
+  explicit LanguageModule(TextFiles& files) : files_(files) {}
 
   // The path of the module in use; a new path takes effect on the next
   // lookup.
@@ -42,7 +42,7 @@ class LanguageModule {
   void LoadIfNeeded();
   void BuildIndex();
 
-  Files& files_;
+  TextFiles& files_;
   std::string languageFile_;
   std::string cache_;
   std::vector<Span> texts_;  // by number, up to the last one with a text; empty until the module is read

@@ -27,7 +27,7 @@ constexpr const char* kFirstChoiceHelp =
 bool StoredModuleAvailable(Tovrek& t) {
   const std::string choice = JoinPath(t.core.AppFolder, kLanguageChoiceFile);
   std::string content;
-  if (t.os.files.Exists(choice) && ReadTextFile(t.os.files, choice, content)) {
+  if (t.os.files.Exists(choice) && t.text.Read(choice, content)) {
     const std::string path = Trim(FirstLine(content));
     // A device name (COM1, say) exists too, and would open the device.
     if (!path.empty() && !PathHasReservedName(path) && t.os.files.Exists(path) && !t.os.files.IsFolder(path)) {
@@ -85,7 +85,7 @@ bool ChooseLanguage(Tovrek& t, LanguageMode mode) {
   }
 
   t.language.SetFile(chosen);
-  t.os.files.WriteAll(JoinPath(t.core.AppFolder, kLanguageChoiceFile), t.language.File() + "\r\n");
+  t.text.Write(JoinPath(t.core.AppFolder, kLanguageChoiceFile), t.language.File() + "\r\n");
   t.os.shell.TrayModify(TrayTip(t));
   BringToFront(t, t.os.barWindows.Ref(BarWindow::FrmTovrek), front_mode::Topmost);
   return true;

@@ -72,7 +72,7 @@ void ReadHandOff(Tovrek& t) {
   const std::string path = JoinPath(t.core.AppFolder, kHandOffFile);
   if (!t.os.files.Exists(path)) return;
   std::string content;
-  if (t.os.files.ReadAll(path, content)) {
+  if (t.text.Read(path, content)) {
     t.core.HandOffLine = FirstLine(content);
     t.core.HandOffRead = true;
   }

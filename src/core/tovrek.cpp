@@ -13,7 +13,7 @@
 
 namespace tovrek {
 
-Tovrek::Tovrek(Platform& platform) : os(platform), language(platform.files) {
+Tovrek::Tovrek(Platform& platform) : os(platform), text(platform.files, platform.codePage), language(text) {
   os.timers.SetSink(this);
   os.barWindows.SetSink(this);
   os.dropTargets.SetSink(this);

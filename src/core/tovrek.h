@@ -19,6 +19,7 @@
 #include "core/dialog_kind.h"
 #include "core/poll_state.h"
 #include "core/language.h"
+#include "core/text_file.h"
 #include "desktop/picture_state.h"
 #include "media/media_state.h"
 #include "desktop/display_state.h"
@@ -39,6 +40,7 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink, public Po
   Tovrek& operator=(const Tovrek&) = delete;
 
   Platform& os;
+  TextFiles text;  // the stored files, read and written in their encoding
   LanguageModule language;
   CoreState core;
   MenuPaths paths;

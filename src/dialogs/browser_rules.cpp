@@ -4,6 +4,7 @@
 
 #include "core/paths.h"
 #include "core/text_helpers.h"
+#include "media/media_names.h"
 
 namespace tovrek {
 
@@ -62,7 +63,7 @@ int TransparencyFromText(const std::string& text) {
 std::string NewPlaylistFileName(const std::string& typed) {
   const std::string name = Trim(typed);
   if (name.empty() || name[0] == '.' || !IsUsableName(name)) return {};
-  if (EndsWithNoCase(name, ".qpl") || EndsWithNoCase(name, ".m3u")) return name;
+  if (IsPlaylist(name)) return name;
   return name + ".qpl";
 }
 

@@ -67,7 +67,7 @@ void FrmBladeren::LoadPlaylist(const std::string& path) {
     return;
   }
   std::string content;
-  if (t_.os.files.ReadAll(path, content)) list.list = SplitLines(content);
+  if (t_.text.Read(path, content)) list.list = SplitLines(content);
   list.selected.assign(list.list.size(), false);
   const std::string name = FileNamePart(path);
   editedPlaylistName_ = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
@@ -92,7 +92,7 @@ void FrmBladeren::CmdBewaren_Click() {
   if (editedPlaylist_.empty()) return;
   // WriteAll goes through a file beside the playlist, so a failed save
   // leaves the old playlist whole.
-  if (t_.os.files.WriteAll(editedPlaylist_, JoinLines((*this)("LijstMuziek").list)))
+  if (t_.text.Write(editedPlaylist_, JoinLines((*this)("LijstMuziek").list)))
     (*this)("CmdBewaren").enabled = false;
   else
     t_.os.boxes.Show(t_.Text(282) + ": " + editedPlaylistName_, t_.Text(999), BoxIcon::Error, BoxButtons::Ok);

@@ -115,7 +115,7 @@ void FrmBackupItems::LoadLines() {
                                                           : t_.paths.SavedItemsFile;
   std::string content;
   lines_.clear();
-  if (t_.os.files.ReadAll(path, content)) lines_ = SplitLines(content);
+  if (t_.text.Read(path, content)) lines_ = SplitLines(content);
   // A file over the limit shows what a save will keep; only a save, or the
   // next append, writes the cut.
   if (mode_ == SavedItemsMode::Normal && lines_.size() > kSavedItemsLimit) lines_ = KeepNewestSavedLines(lines_);
@@ -279,7 +279,7 @@ void FrmBackupItems::CmdBewaar_Click() {
     ShowBarOf(t_.CurrentItem);
     if ((*this)("CmbTitels").list.empty()) (*this)("CmdGaNaar").enabled = false;
   } else {
-    if (!t_.os.files.WriteAll(t_.paths.SavedItemsFile, JoinLines(KeepNewestSavedLines(lines_))))
+    if (!t_.text.Write(t_.paths.SavedItemsFile, JoinLines(KeepNewestSavedLines(lines_))))
       return ReportUnwritten();
   }
   (*this)("CmdBewaar").enabled = false;

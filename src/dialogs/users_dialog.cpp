@@ -188,7 +188,7 @@ void FrmGebruiker::CmdStandaard_Click() {
   // Blanks around the "/", as OK writes it: "Anna/Lock" would read as the
   // lock switch at the next start.
   t_.paths.BasisMenu = user + " / " + group;
-  t_.os.files.WriteAll(JoinPath(t_.core.AppFolder, kDefaultMenuFile), t_.paths.BasisMenu + "\r\n");
+  t_.text.Write(JoinPath(t_.core.AppFolder, kDefaultMenuFile), t_.paths.BasisMenu + "\r\n");
   (*this)("CmbBasismenu").text = t_.paths.BasisMenu;
 }
 

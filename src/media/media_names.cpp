@@ -8,7 +8,9 @@ namespace tovrek {
 
 bool IsCdTrack(std::string_view name) { return EndsWithNoCase(name, ".cda"); }
 
-bool IsPlaylist(std::string_view name) { return EndsWithNoCase(name, ".qpl") || EndsWithNoCase(name, ".m3u"); }
+bool IsPlaylist(std::string_view name) {
+  return EndsWithNoCase(name, ".qpl") || EndsWithNoCase(name, ".m3u") || EndsWithNoCase(name, ".m3u8");
+}
 
 bool MatchesAnyPattern(std::string_view name, std::string_view patterns) {
   while (!patterns.empty()) {

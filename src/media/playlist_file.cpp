@@ -4,7 +4,6 @@
 #include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "media/media_names.h"
-#include "platform/files.h"
 
 namespace tovrek {
 
@@ -57,9 +56,9 @@ std::vector<std::string> PlaylistEntries(std::string_view content, const std::st
   return entries;
 }
 
-std::vector<std::string> ReadPlaylist(Files& files, const std::string& path) {
+std::vector<std::string> ReadPlaylist(TextFiles& files, const std::string& path) {
   std::string content;
-  if (path.empty() || PathHasReservedName(path) || !ReadTextFile(files, path, content)) return {};
+  if (path.empty() || PathHasReservedName(path) || !files.Read(path, content)) return {};
   return PlaylistEntries(content, ParentFolder(path));
 }
 

@@ -1,4 +1,4 @@
-// Reading a playlist (".qpl" or ".m3u"): one entry a line, comments and
+// Reading a playlist (".qpl", ".m3u" or ".m3u8"): one entry a line, comments and
 // blank lines left out.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace tovrek {
 
-class Files;
+class TextFiles;
 
 // The entries of a playlist's content, in file order: every line that does
 // not begin with "#" and is not blank, at most kMaxEntries of them; a line
@@ -17,8 +17,9 @@ class Files;
 // playlists mean it.
 std::vector<std::string> PlaylistEntries(std::string_view content, const std::string& playlistFolder);
 
-// The entries of a playlist file, read without an editor's byte-order
-// mark; none when it cannot be read or its name is a device's.
-std::vector<std::string> ReadPlaylist(Files& files, const std::string& path);
+// The entries of a playlist file; none when it cannot be read or its name
+// is a device's. A ".m3u8" playlist is UTF-8; the others are read as the
+// stored files are.
+std::vector<std::string> ReadPlaylist(TextFiles& files, const std::string& path);
 
 }  // namespace tovrek

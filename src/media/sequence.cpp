@@ -35,7 +35,7 @@ void LoadPlaylist(Tovrek& t) {
   MediaState& m = t.music;
   TimerOff(t);
   m.CurrentEntry = ShortPath(t, m.CurrentEntry);
-  m.Entries = ReadPlaylist(t.os.files, m.CurrentEntry);
+  m.Entries = ReadPlaylist(t.text, m.CurrentEntry);
   m.Played.assign(m.Entries.size(), 0);
   m.SequenceName = m.CurrentEntry;
   m.EntryCount = static_cast<int16_t>(m.Entries.size());

@@ -3,6 +3,7 @@
 
 #include "platform/bar_windows.h"
 #include "platform/clock.h"
+#include "platform/code_page.h"
 #include "platform/desktop.h"
 #include "platform/display_settings.h"
 #include "platform/drawing.h"
@@ -52,6 +53,7 @@ struct Platform {
   Menus& menus;
   DropTargets& dropTargets;
   PointerWatch& pointerWatch;
+  CodePage& codePage;
 };
 
 }  // namespace tovrek

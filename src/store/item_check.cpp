@@ -95,7 +95,7 @@ void CheckAllItems(Tovrek& t) {
         t.os.boxes.Show(t.Text(995), t.Text(999), BoxIcon::Information, BoxButtons::Ok);
       break;
     }
-    t.os.files.WriteAll(listPath, list);
+    t.text.Write(listPath, list);
     if (ShowCheckList(t, listPath) != CheckEnd::WentToItem) break;
     OpenItemEditor(t);
   }

@@ -81,7 +81,7 @@ void ReplaceBackup(Tovrek& t, const std::string& content) {
     t.items.BackupHoldsDamagedFile = false;
     return;
   }
-  t.os.files.WriteAll(t.paths.ItemsBackupFile, content);
+  t.text.WriteLike(t.paths.ItemsBackupFile, content, t.paths.ItemsFile);
 }
 
 // Tells the user that the items file could not be read and what follows.
@@ -130,7 +130,7 @@ void ReadItemsFile(Tovrek& t) {
     std::string content;
     // The program never writes an empty items file: one of no bytes at all
     // was cut short, and counts as damaged.
-    if (ReadTextFile(t.os.files, t.paths.ItemsFile, content) && !content.empty()) {
+    if (t.text.Read(t.paths.ItemsFile, content) && !content.empty()) {
       ReadSlots(t, content);
       ReplaceBackup(t, content);
       return;
@@ -179,7 +179,7 @@ bool AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
   Files& files = t.os.files;
   const std::string& path = t.paths.SavedItemsFile;
   std::string content;
-  if (files.Exists(path) && !ReadTextFile(files, path, content)) return false;  // never lose what it holds
+  if (files.Exists(path) && !t.text.Read(path, content)) return false;  // never lose what it holds
   std::vector<std::string> stored = SplitLines(content);
   const size_t before = stored.size();
   for (const std::string& line : lines) {
@@ -187,10 +187,10 @@ bool AppendSavedLines(Tovrek& t, const std::vector<std::string>& lines) {
     if (std::find(stored.begin(), stored.end(), line) == stored.end()) stored.push_back(line);
   }
   if (stored.size() == before) return true;
-  if (stored.size() > kSavedItemsLimit) return files.WriteAll(path, JoinLines(KeepNewestSavedLines(stored)));
+  if (stored.size() > kSavedItemsLimit) return t.text.Write(path, JoinLines(KeepNewestSavedLines(stored)));
   if (!content.empty() && content.back() != '\n' && content.back() != '\r') content += "\r\n";
   for (size_t k = before; k < stored.size(); ++k) content += stored[k] + "\r\n";
-  return files.WriteAll(path, content);
+  return t.text.Write(path, content);
 }
 
 std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& lines) {
@@ -233,7 +233,7 @@ void SaveItems(Tovrek& t, int mode) {
   // file back would only find the old file, or none, and call it damaged.
   // Right after a give-up, which the user has just been told of, the fresh
   // empty file goes unmentioned; any later save that fails is told.
-  if (!t.os.files.WriteAll(t.paths.ItemsFile, ItemsFileContent(t))) {
+  if (!t.text.Write(t.paths.ItemsFile, ItemsFileContent(t))) {
     // The bars are laid out from the table as it is, as after a read.
     t.items.RecountBars();
     int items = 0;

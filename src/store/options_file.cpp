@@ -55,7 +55,7 @@ void ClearBarPictures(Tovrek& t) {
 
 void ReadOptionsFile(Tovrek& t) {
   std::string content;
-  if (!ReadTextFile(t.os.files, t.options.OptionsFile, content)) return;
+  if (!t.text.Read(t.options.OptionsFile, content)) return;
   const std::vector<std::string> lines = SplitLines(content);
   const int count = lines.size() < static_cast<size_t>(kOptionLines) ? static_cast<int>(lines.size()) : kOptionLines;
   for (int k = 1; k <= count; ++k) {
@@ -93,11 +93,11 @@ void ReadGroupOptions(Tovrek& t) {
   if (!t.os.files.Exists(o.GroupOptionsFile)) {
     std::vector<std::string> lines{std::to_string(o.Max)};
     lines.resize(1 + kBarCount, "0");
-    t.os.files.WriteAll(o.GroupOptionsFile, JoinLines(lines));
+    t.text.Write(o.GroupOptionsFile, JoinLines(lines));
     return;
   }
   std::string content;
-  if (!ReadTextFile(t.os.files, o.GroupOptionsFile, content)) return;
+  if (!t.text.Read(o.GroupOptionsFile, content)) return;
   const std::vector<std::string> lines = SplitLines(content);
   for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(kGroupLines); ++i)
     ReadGroupLine(o, static_cast<int>(i + 1), Trim(lines[i]));
@@ -109,9 +109,9 @@ void ReadGroupOptions(Tovrek& t) {
 // missing, so that a group keeps its bar names, locks and Max when the
 // options file alone was lost.
 void WriteDefaultFiles(Tovrek& t) {
-  t.os.files.WriteAll(t.options.OptionsFile, JoinLines(DefaultOptionLines(t)));
+  t.text.Write(t.options.OptionsFile, JoinLines(DefaultOptionLines(t)));
   if (!t.os.files.Exists(t.options.GroupOptionsFile))
-    t.os.files.WriteAll(t.options.GroupOptionsFile, JoinLines({"10"}));
+    t.text.Write(t.options.GroupOptionsFile, JoinLines({"10"}));
 }
 
 }  // namespace
@@ -190,8 +190,8 @@ void LeesTovrek(Tovrek& t) {
 
 void SaveOptions(Tovrek& t) {
   SetOptionsPaths(t);
-  t.os.files.WriteAll(t.options.OptionsFile, JoinLines(OptionLines(t)));
-  t.os.files.WriteAll(t.options.GroupOptionsFile, JoinLines(GroupLines(t.options)));
+  t.text.Write(t.options.OptionsFile, JoinLines(OptionLines(t)));
+  t.text.Write(t.options.GroupOptionsFile, JoinLines(GroupLines(t.options)));
   LeesTovrek(t);
 }
 

@@ -96,7 +96,7 @@ RepackResult RepackItems(Tovrek& t, int oldMax, int newMax, int mode) {
   if (!overflow.empty() && !SaveToSavedItems(t, overflow)) return RepackResult::OverflowNotKept;
   // Unwritten, the file still holds the old layout and the table stays the
   // working copy.
-  if (!t.os.files.WriteAll(t.paths.ItemsFile, out)) return RepackResult::ItemsNotWritten;
+  if (!t.text.Write(t.paths.ItemsFile, out)) return RepackResult::ItemsNotWritten;
   if (mode == kRepackCompact) {
     t.items.Init(newMax);
     LeesTovrekini(t, 0, "");
@@ -112,7 +112,7 @@ bool GrowItems(Tovrek& t, int oldMax, int newMax) {
     WriteItemLine(t, slot, out);
     if (slot % oldMax == 0) WriteEmptyLines(t, newMax - oldMax, out);
   }
-  return t.os.files.WriteAll(t.paths.ItemsFile, out);
+  return t.text.Write(t.paths.ItemsFile, out);
 }
 
 void CorrectDialogSettings(Options& o) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fake/fake_bar_windows.h"
+#include "fake/fake_code_page.h"
 #include "fake/fake_desktop.h"
 #include "fake/fake_display_settings.h"
 #include "fake/fake_drawing.h"
@@ -25,6 +26,7 @@
 #include "fake/fake_session.h"
 #include "fake/fake_pointer_watch.h"
 #include "fake/fake_shell_links.h"
+#include "core/text_file.h"
 #include "platform/platform.h"
 
 namespace tovrek {
@@ -407,7 +409,9 @@ class FakePlatform {
   FakeMenus menus;
   FakeDropTargets dropTargets;
   FakePointerWatch pointerWatch;
+  FakeCodePage codePage;
   Platform platform;
+  TextFiles text{files, codePage};  // the stored files' reader and writer over the fake
 
   // The same ports with another files port (files in memory, for fuzzing).
   Platform WithFiles(Files& other);

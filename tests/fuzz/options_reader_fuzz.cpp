@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/tovrek.h"
+#include "core/utf8.h"
 #include "fake/fake_platform.h"
 #include "fake/memory_files.h"
 #include "fuzz/fuzz_support.h"
@@ -47,7 +48,10 @@ void CheckSettings(const Options& o) {
   Require(o.Max >= 1);
   Require(o.Menus0 == 16 || o.Menus0 == 32);
   Require(o.CdDrive == "D:\\" || (o.CdDrive.size() == 3 && o.CdDrive.compare(1, 2, ":\\") == 0));
-  for (int b = 1; b <= 8; ++b) Require(o.BarName[static_cast<size_t>(b)].find("><") == std::string::npos);
+  for (int b = 1; b <= 8; ++b) {
+    Require(o.BarName[static_cast<size_t>(b)].find("><") == std::string::npos);
+    Require(IsUtf8(o.BarName[static_cast<size_t>(b)]));  // read from either encoding
+  }
 }
 
 std::string BothFiles(Program& p) {

@@ -7,6 +7,7 @@
 
 #include "core/paths.h"
 #include "core/tovrek.h"
+#include "core/utf8.h"
 #include "fake/fake_platform.h"
 #include "fuzz/fuzz_support.h"
 #include "media/playlist_file.h"
@@ -17,7 +18,8 @@
 namespace tovrek {
 namespace {
 
-constexpr const char* kPlaylist = "C:\\Lists\\list.m3u";
+// The same bytes as an ANSI playlist and as a UTF-8 one.
+constexpr const char* kPlaylists[2] = {"C:\\Lists\\list.m3u", "C:\\Lists\\list.m3u8"};
 
 struct Program {
   FakePlatform fake;
@@ -45,7 +47,8 @@ void CheckEntries(const std::vector<std::string>& entries) {
 }  // namespace
 }  // namespace tovrek
 
-// The first byte chooses the play order; the rest is the playlist.
+// The first byte chooses the play order and the playlist's kind; the rest
+// is the playlist.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tovrek;
   static Program program;  // removed again at exit, with its folder
@@ -58,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string content = size ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
 
   CheckEntries(PlaylistEntries(content, "C:\\Lists"));
-  p->fake.PutFile(kPlaylist, content);
+  const char* playlist = kPlaylists[(control >> 1) & 1];
+  p->fake.PutFile(playlist, content);
   ResetSequence(t);
   t.music.RandomOrder = (control & 1) != 0;
-  StartSequence(t, kPlaylist);
+  StartSequence(t, playlist);
   for (int tick = 0; tick < 8; ++tick) {
     TimerSpeelLijst(t);
     const MediaState& m = t.music;
@@ -70,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(m.EntryIndex >= 0 && m.EntryIndex <= m.EntryCount);
   }
   CheckEntries(t.music.Entries);
+  for (const std::string& e : t.music.Entries) Require(IsUtf8(e));  // read from either encoding
   p->fake.clock.Stop(TimerId::Playlist);
   p->fake.clock.Stop(TimerId::NowPlaying);
   t.music.OpenMediaList.clear();

@@ -1,20 +1,35 @@
-// ANSI text as the wide text that COM interfaces of the shell take.
+// The program's UTF-8 text as the wide text of the W functions, and back.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace tovrek {
 
-// From the ANSI code page; empty when it cannot be converted.
-inline std::wstring WideText(const std::string& text) {
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+// Bytes that are not UTF-8 become U+FFFD.
+inline std::wstring WideText(std::string_view text) {
+  if (text.empty()) return std::wstring();
+  const int size = static_cast<int>(text.size());
+  const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
   if (n <= 0) return std::wstring();
   std::wstring wide(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &wide[0], n);
-  wide.resize(static_cast<size_t>(n - 1));
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, &wide[0], n);
   return wide;
 }
+
+inline std::string Utf8Text(std::wstring_view wide) {
+  if (wide.empty()) return std::string();
+  const int size = static_cast<int>(wide.size());
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return std::string();
+  std::string text(static_cast<size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, &text[0], n, nullptr, nullptr);
+  return text;
+}
+
+// A wide string up to its first NUL (a filled-in buffer).
+inline std::string Utf8Text(const wchar_t* wide) { return wide ? Utf8Text(std::wstring_view(wide)) : std::string(); }
 
 }  // namespace tovrek

@@ -12,6 +12,7 @@
 #include "platform/win32/ole_on_demand.h"
 #include "platform/win32/win32_bar_windows.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_code_page.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_display_settings.h"
 #include "platform/win32/win32_drawing.h"
@@ -121,10 +122,11 @@ int RunProgram(HINSTANCE instance) {
   Win32Menus menus;
   Win32DropTargets dropTargets(barWindows, forms);
   Win32PointerWatch pointerWatch(window);
+  Win32CodePage codePage;
   Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
                     shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
                     processes,  random,     displaySettings, session, remoteAccess, menus, dropTargets,
-                    pointerWatch};
+                    pointerWatch, codePage};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   ScopedLink<Win32PointerWatch> watchLink(links.watch, pointerWatch);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
