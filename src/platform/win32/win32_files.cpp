@@ -3,11 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cwchar>
 
 #include "core/paths.h"
 #include "core/text_helpers.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -15,7 +16,7 @@ namespace {
 
 DWORD AttributesOf(const std::string& path) {
   if (path.empty()) return INVALID_FILE_ATTRIBUTES;
-  return ::GetFileAttributesA(path.c_str());
+  return ::GetFileAttributesW(WideText(path).c_str());
 }
 
 bool WriteBytes(HANDLE file, const std::string& content) {
@@ -31,8 +32,8 @@ bool WriteBytes(HANDLE file, const std::string& content) {
 
 // Writes the whole content to a new file and makes sure it reached the disk.
 bool WriteNewFile(const std::string& path, const std::string& content) {
-  UniqueFile file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
+  UniqueFile file(::CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   return WriteBytes(file.Get(), content) && ::FlushFileBuffers(file.Get());
 }
@@ -41,23 +42,24 @@ bool WriteNewFile(const std::string& path, const std::string& content) {
 // MoveFileEx (it answers ERROR_CALL_NOT_IMPLEMENTED): there the old file is
 // deleted first and the new one renamed.
 bool ReplaceWith(const std::string& temp, const std::string& path) {
-  if (::MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  const std::wstring from = WideText(temp), to = WideText(path);
+  if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
   if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
-  if (AttributesOf(path) != INVALID_FILE_ATTRIBUTES && !::DeleteFileA(path.c_str())) return false;
-  return ::MoveFileA(temp.c_str(), path.c_str()) != FALSE;
+  if (AttributesOf(path) != INVALID_FILE_ATTRIBUTES && !::DeleteFileW(to.c_str())) return false;
+  return ::MoveFileW(from.c_str(), to.c_str()) != FALSE;
 }
 
-bool IsDots(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
+bool IsDots(const wchar_t* name) { return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0; }
 
 // Calls visit(entry) for every entry of the folder but "." and "..".
 template <typename Visit>
 void ForEachEntry(const std::string& folder, Visit visit) {
-  WIN32_FIND_DATAA data{};
-  UniqueFind find(::FindFirstFileA(JoinPath(folder, "*").c_str(), &data));
+  WIN32_FIND_DATAW data{};
+  UniqueFind find(::FindFirstFileW(WideText(JoinPath(folder, "*")).c_str(), &data));
   if (!find) return;
   do {
     if (!IsDots(data.cFileName)) visit(data);
-  } while (::FindNextFileA(find.Get(), &data));
+  } while (::FindNextFileW(find.Get(), &data));
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ bool Win32Files::IsFolder(const std::string& path) {
 bool Win32Files::ReadAll(const std::string& path, std::string& content) {
   content.clear();
   if (path.empty() || IsFolder(path)) return false;
-  UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  UniqueFile file(::CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   char buffer[64 * 1024];
@@ -113,21 +115,21 @@ bool Win32Files::WriteAll(const std::string& path, const std::string& content) {
   if (path.empty() || IsFolder(path)) return false;
   const std::string temp = path + kWriteTempSuffix;
   if (WriteNewFile(temp, content) && ReplaceWith(temp, path)) return true;
-  ::DeleteFileA(temp.c_str());
+  ::DeleteFileW(WideText(temp).c_str());
   return false;
 }
 
 bool Win32Files::Copy(const std::string& from, const std::string& to) {
-  return ::CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
+  return ::CopyFileW(WideText(from).c_str(), WideText(to).c_str(), FALSE) != FALSE;
 }
 
 bool Win32Files::Delete(const std::string& path) {
   if (path.empty() || IsFolder(path)) return false;
-  return ::DeleteFileA(path.c_str()) != FALSE;
+  return ::DeleteFileW(WideText(path).c_str()) != FALSE;
 }
 
 bool Win32Files::CreateFolder(const std::string& path) {
-  return !path.empty() && ::CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+  return !path.empty() && ::CreateDirectoryW(WideText(path).c_str(), nullptr) != FALSE;
 }
 
 // Everything inside goes, read-only files too. A folder that is a junction
@@ -135,17 +137,18 @@ bool Win32Files::CreateFolder(const std::string& path) {
 bool Win32Files::DeleteFolderTree(const std::string& path) {
   if (!IsFolder(path)) return false;
   if ((AttributesOf(path) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-    ForEachEntry(path, [&](const WIN32_FIND_DATAA& d) {
-      const std::string child = JoinPath(path, d.cFileName);
+    ForEachEntry(path, [&](const WIN32_FIND_DATAW& d) {
+      const std::string child = JoinPath(path, Utf8Text(d.cFileName));
+      const std::wstring wideChild = WideText(child);
       if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         DeleteFolderTree(child);
         return;
       }
-      if (d.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      ::DeleteFileA(child.c_str());
+      if (d.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ::SetFileAttributesW(wideChild.c_str(), FILE_ATTRIBUTE_NORMAL);
+      ::DeleteFileW(wideChild.c_str());
     });
   }
-  return ::RemoveDirectoryA(path.c_str()) != FALSE;
+  return ::RemoveDirectoryW(WideText(path).c_str()) != FALSE;
 }
 
 // The pattern is matched against the long names here rather than handed to
@@ -153,9 +156,10 @@ bool Win32Files::DeleteFolderTree(const std::string& path) {
 // find "page.html").
 std::vector<FolderEntry> Win32Files::List(const std::string& folder, const std::string& pattern) {
   std::vector<FolderEntry> entries;
-  ForEachEntry(folder, [&](const WIN32_FIND_DATAA& d) {
-    if (!MatchesPattern(d.cFileName, pattern)) return;
-    entries.push_back({d.cFileName, (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+  ForEachEntry(folder, [&](const WIN32_FIND_DATAW& d) {
+    std::string name = Utf8Text(d.cFileName);
+    if (!MatchesPattern(name, pattern)) return;
+    entries.push_back({std::move(name), (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
   });
   std::sort(entries.begin(), entries.end(),
             [](const FolderEntry& a, const FolderEntry& b) { return Lower(a.name) < Lower(b.name); });
@@ -163,20 +167,21 @@ std::vector<FolderEntry> Win32Files::List(const std::string& folder, const std::
 }
 
 bool Win32Files::SetCurrentFolder(const std::string& path) {
-  return !path.empty() && ::SetCurrentDirectoryA(path.c_str()) != FALSE;
+  return !path.empty() && ::SetCurrentDirectoryW(WideText(path).c_str()) != FALSE;
 }
 
 // Asks for the length first, so that a short form longer than any fixed
 // buffer is never cut.
 std::string Win32Files::ShortPathName(const std::string& path) {
   if (path.empty()) return "";
-  const DWORD needed = ::GetShortPathNameA(path.c_str(), nullptr, 0);
+  const std::wstring wide = WideText(path);
+  const DWORD needed = ::GetShortPathNameW(wide.c_str(), nullptr, 0);
   if (needed == 0) return "";
-  std::string buffer(needed, '\0');
-  const DWORD length = ::GetShortPathNameA(path.c_str(), buffer.data(), needed);
+  std::wstring buffer(needed, L'\0');
+  const DWORD length = ::GetShortPathNameW(wide.c_str(), buffer.data(), needed);
   if (length == 0 || length >= needed) return "";
   buffer.resize(length);
-  return buffer;
+  return Utf8Text(buffer);
 }
 
 namespace {
@@ -186,7 +191,7 @@ namespace {
 PathSearch MissingOrAbsent(const std::string& path) {
   if (path.size() >= 2 && path[1] == ':') {
     const std::string root = path.substr(0, 2) + "\\";
-    if (::GetFileAttributesA(root.c_str()) == INVALID_FILE_ATTRIBUTES) return PathSearch::DriveAbsent;
+    if (::GetFileAttributesW(WideText(root).c_str()) == INVALID_FILE_ATTRIBUTES) return PathSearch::DriveAbsent;
   }
   return PathSearch::Missing;
 }
@@ -194,8 +199,8 @@ PathSearch MissingOrAbsent(const std::string& path) {
 }  // namespace
 
 PathSearch Win32Files::Search(const std::string& path) {
-  WIN32_FIND_DATAA found{};
-  HANDLE search = ::FindFirstFileA(path.c_str(), &found);
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileW(WideText(path).c_str(), &found);
   if (search != INVALID_HANDLE_VALUE) {
     ::FindClose(search);
     return PathSearch::Found;
