@@ -9,6 +9,7 @@
 #include "platform/win32/main_window.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_tray_resources.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -18,7 +19,7 @@ namespace {
 // desktop update) the notification record may carry a tip of 128
 // characters; before that only the first layout, with 64, is understood.
 DWORD ShellMajorVersion() {
-  HMODULE shell = ::GetModuleHandleA("shell32.dll");
+  HMODULE shell = ::GetModuleHandleW(L"shell32.dll");
   if (!shell) return 4;
   auto get = reinterpret_cast<DLLGETVERSIONPROC>(
       reinterpret_cast<void*>(::GetProcAddress(shell, "DllGetVersion")));
@@ -28,14 +29,24 @@ DWORD ShellMajorVersion() {
   return SUCCEEDED(get(&info)) ? info.dwMajorVersion : 4;
 }
 
-const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
-const char* OrNull(const std::optional<std::string>& s) { return s ? s->c_str() : nullptr; }
+// The wide text of a string that may be absent: null where the call takes
+// none.
+class WideOrNull {
+ public:
+  explicit WideOrNull(const std::string& s) : given_(!s.empty()), wide_(WideText(s)) {}
+  explicit WideOrNull(const std::optional<std::string>& s) : given_(s.has_value()), wide_(s ? WideText(*s) : L"") {}
+  const wchar_t* Get() const { return given_ ? wide_.c_str() : nullptr; }
+
+ private:
+  bool given_;
+  std::wstring wide_;
+};
 
 }  // namespace
 
 Win32Shell::Win32Shell(HINSTANCE instance, HWND owner) : instance_(instance), owner_(owner) {
   const bool longTips = ShellMajorVersion() >= 5;
-  recordSize_ = longTips ? NOTIFYICONDATAA_V2_SIZE : NOTIFYICONDATAA_V1_SIZE;
+  recordSize_ = longTips ? NOTIFYICONDATAW_V2_SIZE : NOTIFYICONDATAW_V1_SIZE;
   tipCapacity_ = longTips ? 128 : 64;
 }
 
@@ -46,16 +57,17 @@ Win32Shell::~Win32Shell() {
 // One record for every message: this window, icon number 0, and the icon,
 // message and tip all given.
 bool Win32Shell::Notify(DWORD message, const std::string& tip) {
-  NOTIFYICONDATAA record{};
+  NOTIFYICONDATAW record{};
   record.cbSize = recordSize_;
   record.hWnd = owner_;
   record.uID = 0;
   record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   record.uCallbackMessage = kTrayMessage;
   record.hIcon = IconOf(current_);
-  const std::string text = CutAtNul(tip);
-  std::memcpy(record.szTip, text.data(), text.size() < tipCapacity_ ? text.size() : tipCapacity_ - 1);
-  return ::Shell_NotifyIconA(message, &record) != FALSE;
+  const std::wstring text = WideText(CutAtNul(tip));
+  const size_t length = text.size() < tipCapacity_ ? text.size() : tipCapacity_ - 1;
+  std::memcpy(record.szTip, text.data(), length * sizeof(wchar_t));
+  return ::Shell_NotifyIconW(message, &record) != FALSE;
 }
 
 HICON Win32Shell::IconOf(TrayImage image) {
@@ -93,33 +105,35 @@ bool Win32Shell::TrayDelete() {
 int Win32Shell::Execute(const std::string& verb, const std::string& file,
                         const std::optional<std::string>& parameters, const std::optional<std::string>& folder,
                         int showCommand) {
-  HINSTANCE result = ::ShellExecuteA(owner_, OrNull(verb), file.c_str(), OrNull(parameters), OrNull(folder),
-                                     showCommand);
+  const WideOrNull wideVerb(verb), wideParameters(parameters), wideFolder(folder);
+  HINSTANCE result = ::ShellExecuteW(owner_, wideVerb.Get(), WideText(file).c_str(), wideParameters.Get(),
+                                     wideFolder.Get(), showCommand);
   return static_cast<int>(reinterpret_cast<INT_PTR>(result));
 }
 
 // The record's own size (60 bytes on 32-bit Windows). The process handle
 // that SEE_MASK_NOCLOSEPROCESS may hand back is closed at once.
 bool Win32Shell::ShowProperties(const std::string& path, WindowRef owner) {
-  SHELLEXECUTEINFOA info{};
+  const std::wstring widePath = WideText(path);
+  SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = SEE_MASK_INVOKEIDLIST | SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
   info.hwnd = reinterpret_cast<HWND>(owner);
-  info.lpVerb = "properties";
-  info.lpFile = path.c_str();
-  info.lpParameters = "";
-  info.lpDirectory = "";
+  info.lpVerb = L"properties";
+  info.lpFile = widePath.c_str();
+  info.lpParameters = L"";
+  info.lpDirectory = L"";
   info.nShow = SW_HIDE;
-  const bool ok = ::ShellExecuteExA(&info) != FALSE;
+  const bool ok = ::ShellExecuteExW(&info) != FALSE;
   UniqueHandle process(info.hProcess);
   return ok;
 }
 
 int Win32Shell::AssociatedProgram(const std::string& file, const std::string& folder, std::string& program) {
-  char buffer[MAX_PATH] = {};
-  HINSTANCE result = ::FindExecutableA(file.c_str(), folder.c_str(), buffer);
-  buffer[MAX_PATH - 1] = '\0';
-  program = CutAtNul(std::string(buffer, MAX_PATH));
+  wchar_t buffer[MAX_PATH] = {};
+  HINSTANCE result = ::FindExecutableW(WideText(file).c_str(), WideText(folder).c_str(), buffer);
+  buffer[MAX_PATH - 1] = L'\0';
+  program = Utf8Text(buffer);
   return static_cast<int>(reinterpret_cast<INT_PTR>(result));
 }
 

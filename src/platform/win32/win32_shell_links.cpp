@@ -25,13 +25,13 @@ constexpr int kLinkArguments = 1024;
 }  // namespace
 
 bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link) {
-  ComPtr<IShellLinkA> shellLink;
-  if (FAILED(OleCreateInstance(CLSID_ShellLink, IID_IShellLinkA, shellLink.PutVoid())))
+  ComPtr<IShellLinkW> shellLink;
+  if (FAILED(OleCreateInstance(CLSID_ShellLink, IID_IShellLinkW, shellLink.PutVoid())))
     return false;
-  if (FAILED(shellLink->SetPath(link.target.c_str()))) return false;
-  if (!link.workingFolder.empty()) shellLink->SetWorkingDirectory(link.workingFolder.c_str());
-  if (!link.arguments.empty()) shellLink->SetArguments(link.arguments.c_str());
-  if (!link.iconFile.empty()) shellLink->SetIconLocation(link.iconFile.c_str(), link.iconIndex);
+  if (FAILED(shellLink->SetPath(WideText(link.target).c_str()))) return false;
+  if (!link.workingFolder.empty()) shellLink->SetWorkingDirectory(WideText(link.workingFolder).c_str());
+  if (!link.arguments.empty()) shellLink->SetArguments(WideText(link.arguments).c_str());
+  if (!link.iconFile.empty()) shellLink->SetIconLocation(WideText(link.iconFile).c_str(), link.iconIndex);
   shellLink->SetShowCmd(link.showCommand);
   shellLink->Resolve(owner_, kResolveUpdate);
 
@@ -44,27 +44,27 @@ bool Win32ShellLinks::Create(const std::string& linkFile, const ShellLink& link)
 
 bool Win32ShellLinks::Read(const std::string& linkFile, ShellLink& link) {
   link = ShellLink{};
-  ComPtr<IShellLinkA> shellLink;
-  if (FAILED(OleCreateInstance(CLSID_ShellLink, IID_IShellLinkA, shellLink.PutVoid())))
+  ComPtr<IShellLinkW> shellLink;
+  if (FAILED(OleCreateInstance(CLSID_ShellLink, IID_IShellLinkW, shellLink.PutVoid())))
     return false;
   ComPtr<IPersistFile> file;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
   const std::wstring wide = WideText(linkFile);
   if (wide.empty() || FAILED(file->Load(wide.c_str(), STGM_READ))) return false;
-  char path[kLinkPath + 1] = {};
-  WIN32_FIND_DATAA found{};
+  wchar_t path[kLinkPath + 1] = {};
+  WIN32_FIND_DATAW found{};
   if (FAILED(shellLink->GetPath(path, kLinkPath, &found, SLGP_UNCPRIORITY))) return false;
-  link.target = path;
-  path[0] = '\0';
+  link.target = Utf8Text(path);
+  path[0] = L'\0';
   if (FAILED(shellLink->GetWorkingDirectory(path, kLinkPath))) return false;
-  link.workingFolder = path;
-  char arguments[kLinkArguments + 1] = {};
+  link.workingFolder = Utf8Text(path);
+  wchar_t arguments[kLinkArguments + 1] = {};
   if (FAILED(shellLink->GetArguments(arguments, kLinkArguments))) return false;
-  link.arguments = arguments;
-  path[0] = '\0';
+  link.arguments = Utf8Text(arguments);
+  path[0] = L'\0';
   int iconIndex = 0;
   if (FAILED(shellLink->GetIconLocation(path, kLinkPath, &iconIndex))) return false;
-  link.iconFile = path;
+  link.iconFile = Utf8Text(path);
   link.iconIndex = iconIndex;
   int show = 1;
   if (FAILED(shellLink->GetShowCmd(&show))) return false;

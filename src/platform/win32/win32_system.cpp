@@ -4,12 +4,13 @@
 
 #include "core/text_helpers.h"
 #include "platform/win32/win32_screen.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
 namespace {
 
-constexpr int kPathBuffer = 260;
+constexpr DWORD kLongestPath = 32768;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -38,18 +39,24 @@ OsVersion Win32System::Version() {
   return {info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion};
 }
 
+// The buffer grows until the whole path fits, up to the longest path
+// Windows has; a path cut short is no path.
 std::string Win32System::ModuleFileName() {
-  char buffer[kPathBuffer] = {};
-  const DWORD n = ::GetModuleFileNameA(::GetModuleHandleA(nullptr), buffer, kPathBuffer);
-  return n > 0 && n < kPathBuffer ? std::string(buffer, n) : std::string();
+  for (DWORD size = MAX_PATH; size <= kLongestPath; size *= 2) {
+    std::wstring buffer(size, L'\0');
+    const DWORD n = ::GetModuleFileNameW(nullptr, &buffer[0], size);
+    if (n == 0) return std::string();
+    if (n < size) return Utf8Text(std::wstring_view(buffer.data(), n));
+  }
+  return std::string();
 }
 
-std::string Win32System::CommandLine() { return ArgumentsOf(::GetCommandLineA()); }
+std::string Win32System::CommandLine() { return ArgumentsOf(Utf8Text(::GetCommandLineW()).c_str()); }
 
 std::string Win32System::WindowsFolder() {
-  char buffer[kPathBuffer] = {};
-  const UINT n = ::GetWindowsDirectoryA(buffer, kPathBuffer);
-  return n > 0 && n < kPathBuffer ? std::string(buffer, n) : std::string();
+  wchar_t buffer[MAX_PATH] = {};
+  const UINT n = ::GetWindowsDirectoryW(buffer, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? Utf8Text(std::wstring_view(buffer, n)) : std::string();
 }
 
 // The item id list the shell hands out is freed by its owner.
@@ -57,12 +64,12 @@ std::string Win32System::StartupFolder() {
   LPITEMIDLIST list = nullptr;
   if (FAILED(::SHGetSpecialFolderLocation(mainWindow_, CSIDL_STARTUP, &list)) || !list) return {};
   UniqueItemIdList owner(list);
-  char buffer[kPathBuffer] = {};
-  if (!::SHGetPathFromIDListA(list, buffer)) return {};
-  return CutAtNul(std::string(buffer, kPathBuffer));
+  wchar_t buffer[MAX_PATH] = {};
+  if (!::SHGetPathFromIDListW(list, buffer)) return {};
+  return Utf8Text(buffer);
 }
 
-int Win32System::DriveType(const std::string& root) { return static_cast<int>(::GetDriveTypeA(root.c_str())); }
+int Win32System::DriveType(const std::string& root) { return static_cast<int>(::GetDriveTypeW(WideText(root).c_str())); }
 
 uint32_t Win32System::LogicalDrives() { return static_cast<uint32_t>(::GetLogicalDrives()); }
 
