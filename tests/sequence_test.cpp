@@ -79,11 +79,22 @@ TEST_F(Sequence, APlaylistWithAByteOrderMarkPlaysItsFirstEntry) {
     PutMedia("c:\\1.mp3", 2000);
     PutMedia("c:\\2.mp3", 2000);
     fake.PutFile("c:\\bom.qpl", "\xEF\xBB\xBF" + first + "c:\\2.mp3\r\n");
-    EXPECT_EQ(ReadPlaylist(fake.files, "c:\\bom.qpl"), (Strings{"c:\\1.mp3", "c:\\2.mp3"})) << first;
+    EXPECT_EQ(ReadPlaylist(fake.text, "c:\\bom.qpl"), (Strings{"c:\\1.mp3", "c:\\2.mp3"})) << first;
     StartSequence(*t, "c:\\bom.qpl");
     RunFor(600);
     EXPECT_EQ(Played(), Strings{"c:\\1.mp3"}) << first;
   }
+}
+
+// A ".m3u8" playlist is UTF-8 without a mark; an ".m3u" with the same bytes
+// is ANSI and names other files.
+TEST_F(Sequence, AnM3u8PlaylistNamesItsSongsInUtf8) {
+  const std::string tokyo = "c:\\\xE6\x9D\xB1\xE4\xBA\xAC.wav", kyoto = "c:\\\xE4\xBA\xAC\xE9\x83\xBD.wav";
+  Playlist("c:\\songs.m3u", {tokyo, kyoto});
+  EXPECT_NE(ReadPlaylist(fake.text, "c:\\songs.m3u")[0], tokyo);
+  StartSequence(*t, Playlist("c:\\songs.m3u8", {tokyo, kyoto}));
+  RunFor(2500 + 600);
+  EXPECT_EQ(Played(), (Strings{tokyo, kyoto}));
 }
 
 TEST_F(Sequence, RandomOrderPlaysEachEntryOnceAPass) {
