@@ -4,6 +4,7 @@
 
 #include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -48,13 +49,14 @@ bool WriteBmpFile(const Win32Picture& picture, const std::string& path) {
   header.bfType = 0x4D42;  // "BM"
   header.bfOffBits = sizeof header + sizeof info.bmiHeader;
   header.bfSize = header.bfOffBits + imageSize;
-  UniqueFile file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  UniqueFile file(::CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
   if (!file) return false;
   const bool ok = WriteBytes(file.Get(), &header, sizeof header) &&
                   WriteBytes(file.Get(), &info.bmiHeader, sizeof info.bmiHeader) &&
                   WriteBytes(file.Get(), bits, imageSize);
   file.Reset();
-  if (!ok) ::DeleteFileA(path.c_str());
+  if (!ok) ::DeleteFileW(WideText(path).c_str());
   return ok;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_bmp_file.h"
 #include "platform/win32/win32_tray_resources.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -32,7 +33,7 @@ int ScreenDpi(int index) {
 
 // The whole file in moveable memory, for a stream; null when unreadable.
 UniqueGlobalMemory ReadIntoGlobalMemory(const std::string& path, DWORD& size) {
-  UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  UniqueFile file(::CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return UniqueGlobalMemory();
   size = ::GetFileSize(file.Get(), nullptr);
@@ -205,7 +206,7 @@ const Icon* Win32Graphics::TrayPicture(TrayImage image) {
 std::unique_ptr<Icon> Win32Graphics::ExtractIconFrom(const std::string& file, int index, IconSize size) {
   HICON largeHandle = nullptr;
   HICON smallHandle = nullptr;
-  if (::ExtractIconExA(file.c_str(), index, &largeHandle, &smallHandle, 1) == 0) return nullptr;
+  if (::ExtractIconExW(WideText(file).c_str(), index, &largeHandle, &smallHandle, 1) == 0) return nullptr;
   UniqueIcon largeIcon(largeHandle);
   UniqueIcon smallIcon(smallHandle);
   UniqueIcon& wanted = size == IconSize::Large ? largeIcon : smallIcon;
@@ -214,18 +215,18 @@ std::unique_ptr<Icon> Win32Graphics::ExtractIconFrom(const std::string& file, in
 }
 
 std::unique_ptr<Icon> Win32Graphics::FileIcon(const std::string& path, IconSize size) {
-  SHFILEINFOA info{};
+  SHFILEINFOW info{};
   UINT flags = SHGFI_ICON;
   if (size == IconSize::Small) flags |= SHGFI_SMALLICON;
-  if (::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, flags) == 0 || !info.hIcon) return nullptr;
+  if (::SHGetFileInfoW(WideText(path).c_str(), 0, &info, sizeof info, flags) == 0 || !info.hIcon) return nullptr;
   return std::make_unique<Win32Icon>(info.hIcon, Win32Icon::Ownership::Owned);
 }
 
 std::unique_ptr<Icon> Win32Graphics::FileKindIcon(const std::string& name, IconSize size) {
-  SHFILEINFOA info{};
+  SHFILEINFOW info{};
   UINT flags = SHGFI_ICON | SHGFI_USEFILEATTRIBUTES;
   if (size == IconSize::Small) flags |= SHGFI_SMALLICON;
-  if (::SHGetFileInfoA(name.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info, flags) == 0 || !info.hIcon)
+  if (::SHGetFileInfoW(WideText(name).c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info, flags) == 0 || !info.hIcon)
     return nullptr;
   return std::make_unique<Win32Icon>(info.hIcon, Win32Icon::Ownership::Owned);
 }
@@ -250,7 +251,7 @@ std::unique_ptr<Picture> Win32Graphics::LoadPicture(const std::string& path) {
 }
 
 int Win32Graphics::IconCount(const std::string& file) {
-  const UINT count = ::ExtractIconExA(file.c_str(), -1, nullptr, nullptr, 0);
+  const UINT count = ::ExtractIconExW(WideText(file).c_str(), -1, nullptr, nullptr, 0);
   return count == UINT_MAX ? 0 : static_cast<int>(count);
 }
 

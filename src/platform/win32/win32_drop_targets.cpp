@@ -6,6 +6,7 @@
 #include "platform/win32/forms_host.h"
 #include "platform/win32/ole_on_demand.h"
 #include "platform/win32/win32_bar_windows.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -69,26 +70,38 @@ void ReadFiles(IDataObject* data, DropData& out) {
   Medium medium;
   if (!medium.Get(data, CF_HDROP)) return;
   HDROP drop = static_cast<HDROP>(medium.Global());
-  const UINT count = ::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
-    const UINT length = ::DragQueryFileA(drop, i, nullptr, 0);
-    std::string path(length + 1, '\0');
-    const UINT copied = ::DragQueryFileA(drop, i, &path[0], length + 1);
+    const UINT length = ::DragQueryFileW(drop, i, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    const UINT copied = ::DragQueryFileW(drop, i, &path[0], length + 1);
     path.resize(copied);
-    out.files.push_back(path);
+    out.files.push_back(Utf8Text(path));
   }
 }
 
+// The characters up to the first NUL within the block.
+template <typename Char>
+std::basic_string<Char> TextOf(const LockedGlobal& block) {
+  if (!block.Data()) return {};
+  const Char* chars = reinterpret_cast<const Char*>(block.Data());
+  const size_t capacity = block.Size() / sizeof(Char);
+  size_t n = 0;
+  while (n < capacity && chars[n] != 0) ++n;
+  return std::basic_string<Char>(chars, n);
+}
+
+// The wide text where the source offers it: CF_TEXT holds only what the
+// ANSI code page can.
 void ReadText(IDataObject* data, DropData& out) {
-  out.offersText = Offers(data, CF_TEXT);
+  const bool wide = Offers(data, CF_UNICODETEXT);
+  out.offersText = wide || Offers(data, CF_TEXT);
   if (!out.offersText) return;
   Medium medium;
-  if (!medium.Get(data, CF_TEXT)) return;
+  if (!medium.Get(data, wide ? CF_UNICODETEXT : CF_TEXT)) return;
   LockedGlobal text(medium.Global());
   if (!text.Data()) return;
-  size_t n = 0;
-  while (n < text.Size() && text.Data()[n] != '\0') ++n;
-  out.text.assign(text.Data(), n);
+  out.text = wide ? Utf8Text(TextOf<wchar_t>(text)) : Utf8FromAnsi(TextOf<char>(text));
   out.textRead = true;
 }
 
@@ -128,7 +141,7 @@ class DropTargetObject : public IDropTarget {
   }
 
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL at, DWORD* effect) override {
-    usable_ = Offers(data, CF_HDROP) || Offers(data, CF_TEXT);
+    usable_ = Offers(data, CF_HDROP) || Offers(data, CF_UNICODETEXT) || Offers(data, CF_TEXT);
     return Answer(keys, at, effect);
   }
   HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL at, DWORD* effect) override {

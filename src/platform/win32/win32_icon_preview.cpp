@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -15,9 +16,9 @@ int InsetOf(const Control& picture) { return picture.name == "PicPictogram" ? 8 
 
 HICON LoadPreviewIcon(const std::string& file, int index) {
   HICON large = nullptr;
-  if (::ExtractIconExA(file.c_str(), index, &large, nullptr, 1) > 0 && large) return large;
-  SHFILEINFOA info{};
-  if (::SHGetFileInfoA(file.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) != 0) return info.hIcon;
+  if (::ExtractIconExW(WideText(file).c_str(), index, &large, nullptr, 1) > 0 && large) return large;
+  SHFILEINFOW info{};
+  if (::SHGetFileInfoW(WideText(file).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) != 0) return info.hIcon;
   return nullptr;
 }
 

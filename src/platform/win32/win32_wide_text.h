@@ -29,6 +29,17 @@ inline std::string Utf8Text(std::wstring_view wide) {
   return text;
 }
 
+// Text in the ANSI code page (what an A function or CF_TEXT hands over).
+inline std::string Utf8FromAnsi(std::string_view ansi) {
+  if (ansi.empty()) return std::string();
+  const int size = static_cast<int>(ansi.size());
+  const int n = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
+  if (n <= 0) return std::string();
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, &wide[0], n);
+  return Utf8Text(wide);
+}
+
 // A wide string up to its first NUL (a filled-in buffer).
 inline std::string Utf8Text(const wchar_t* wide) { return wide ? Utf8Text(std::wstring_view(wide)) : std::string(); }
 
