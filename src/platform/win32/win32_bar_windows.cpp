@@ -4,6 +4,7 @@
 
 #include "bar/mouse_shift.h"
 #include "platform/win32/win32_screen.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -223,8 +224,8 @@ void Win32BarWindows::MeasureLabel(Label& label) {
   if (!screen) return;
   SelectedObject font(screen.Get(), label.font);
   RECT r{0, 0, 0, 0};
-  if (!::DrawTextA(screen.Get(), label.text.c_str(), static_cast<int>(label.text.size()), &r,
-                   kLabelTextFormat | DT_CALCRECT))
+  const std::wstring text = WideText(label.text);
+  if (!::DrawTextW(screen.Get(), text.c_str(), static_cast<int>(text.size()), &r, kLabelTextFormat | DT_CALCRECT))
     return;
   const int frame = label.framed ? 4 : 0;
   label.box.width = (r.right - r.left) + frame;
@@ -278,7 +279,8 @@ void Win32BarWindows::OnPaint(Slot& slot) {
     }
     SelectedObject font(dc, label.font);
     ::SetTextColor(dc, ::GetSysColor(label.textColour));
-    ::DrawTextA(dc, label.text.c_str(), static_cast<int>(label.text.size()), &r,
+    const std::wstring text = WideText(label.text);
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
                 kLabelTextFormat | (label.autoSize ? DT_LEFT : DT_CENTER));
   }
   ::EndPaint(slot.window.Get(), &ps);

@@ -1,4 +1,5 @@
 #include "platform/win32/win32_form_tooltips.h"
+#include "platform/win32/win32_wide_text.h"
 
 #include <commctrl.h>
 
@@ -10,13 +11,13 @@ namespace {
 constexpr int kMaxTipWidth = 400;
 
 // The first version of the structure, which every comctl32 accepts.
-TOOLINFOA ToolFor(HWND form, HWND control, const std::string& text) {
-  TOOLINFOA info{};
-  info.cbSize = TTTOOLINFOA_V1_SIZE;
+TOOLINFOW ToolFor(HWND form, HWND control, std::wstring& text) {
+  TOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V1_SIZE;
   info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   info.hwnd = form;
   info.uId = reinterpret_cast<UINT_PTR>(control);
-  info.lpszText = const_cast<char*>(text.c_str());  // the control keeps a copy
+  info.lpszText = &text[0];  // the control keeps a copy
   return info;
 }
 
@@ -24,24 +25,25 @@ TOOLINFOA ToolFor(HWND form, HWND control, const std::string& text) {
 
 void FormToolTips::Create(HINSTANCE instance, HWND form) {
   form_ = form;
-  window_.Reset(::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+  window_.Reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr, instance,
                                   nullptr));
-  if (window_) ::SendMessageA(window_.Get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+  if (window_) ::SendMessageW(window_.Get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
 }
 
 void FormToolTips::Set(HWND control, const std::string& text) {
   if (!window_ || !control) return;
   const bool known = tools_.count(control) > 0;
-  TOOLINFOA info = ToolFor(form_, control, text);
+  std::wstring wide = WideText(text);
+  TOOLINFOW info = ToolFor(form_, control, wide);
   if (text.empty()) {
-    if (known) ::SendMessageA(window_.Get(), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    if (known) ::SendMessageW(window_.Get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     tools_.erase(control);
     return;
   }
   if (known) {
-    ::SendMessageA(window_.Get(), TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
-  } else if (::SendMessageA(window_.Get(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info))) {
+    ::SendMessageW(window_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+  } else if (::SendMessageW(window_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info))) {
     tools_.insert(control);
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_menu_painter.h"
 
 #include "platform/win32/win32_drawing.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -25,7 +26,8 @@ void Win32MenuPainter::UseFont(bool bold) { ::SelectObject(dc_, bold ? boldFont_
 int Win32MenuPainter::TextWidth(const std::string& text, bool bold) {
   UseFont(bold);
   RECT r{0, 0, 0, 0};
-  ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
+  const std::wstring wide = WideText(text);
+  ::DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, DT_SINGLELINE | DT_CALCRECT);
   return r.right - r.left;
 }
 
@@ -64,7 +66,8 @@ void Win32MenuPainter::Text(const std::string& text, const PixelRect& rect, bool
   RECT r = ToRect(rect);
   UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
   flags |= align == MenuTextAlign::Centre ? DT_CENTER : align == MenuTextAlign::Right ? DT_RIGHT : DT_LEFT;
-  ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &r, flags);
+  const std::wstring wide = WideText(text);
+  ::DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, flags);
 }
 
 void Win32MenuPainter::Edge(const PixelRect& rect, int edgeCode, int flags) {

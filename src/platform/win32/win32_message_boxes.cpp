@@ -1,6 +1,7 @@
 #include "platform/win32/win32_message_boxes.h"
 
 #include "platform/win32/forms_host.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -54,7 +55,7 @@ BoxAnswer Win32MessageBoxes::Show(const std::string& text, const std::string& ca
   if (!owner || !::IsWindow(owner)) owner = ::IsWindow(owner_) ? owner_ : nullptr;
   const UINT second = defaultButton == BoxDefault::Second ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
   const UINT style = IconStyle(icon) | ButtonStyle(buttons) | second | MB_SETFOREGROUND | MB_TOPMOST;
-  return AnswerOf(::MessageBoxA(owner, text.c_str(), caption.c_str(), style), buttons);
+  return AnswerOf(::MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), style), buttons);
 }
 
 }  // namespace tovrek

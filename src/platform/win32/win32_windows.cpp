@@ -1,6 +1,7 @@
 #include "platform/win32/win32_windows.h"
 
 #include "platform/win32/main_window.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -8,12 +9,13 @@ namespace {
 
 // Titles are read into 256 characters, class names likewise.
 BOOL CALLBACK AddTopLevel(HWND window, LPARAM list) {
-  char title[256] = {};
-  char className[256] = {};
-  const int titleLength = ::GetWindowTextA(window, title, sizeof title);
-  const int classLength = ::GetClassNameA(window, className, sizeof className);
+  wchar_t title[256] = {};
+  wchar_t className[256] = {};
+  const int titleLength = ::GetWindowTextW(window, title, 256);
+  const int classLength = ::GetClassNameW(window, className, 256);
   reinterpret_cast<std::vector<TopLevelWindow>*>(list)->push_back(
-      {std::string(title, titleLength > 0 ? titleLength : 0), std::string(className, classLength > 0 ? classLength : 0)});
+      {Utf8Text(std::wstring_view(title, titleLength > 0 ? static_cast<size_t>(titleLength) : 0)),
+       Utf8Text(std::wstring_view(className, classLength > 0 ? static_cast<size_t>(classLength) : 0))});
   return TRUE;
 }
 
@@ -140,7 +142,7 @@ CursorRef Win32Windows::ClassCursor(WindowRef window) {
 }
 
 CursorRef Win32Windows::LoadCursorFile(const std::string& path) {
-  return reinterpret_cast<CursorRef>(::LoadCursorFromFileA(path.c_str()));
+  return reinterpret_cast<CursorRef>(::LoadCursorFromFileW(WideText(path).c_str()));
 }
 
 void Win32Windows::DestroyCursor(CursorRef cursor) {
