@@ -119,7 +119,7 @@ void Win32Forms::ShowModal(Form& form) {
 void Win32Forms::RunModalLoop(FormWindow& window) {
   MSG msg{};
   while (window.IsOpen() && !window.Finished()) {
-    const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+    const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0) {
       ::PostQuitMessage(static_cast<int>(msg.wParam));  // for the loops below this one
       return;
@@ -127,7 +127,7 @@ void Win32Forms::RunModalLoop(FormWindow& window) {
     if (got == -1) return;
     if (PreTranslate(msg)) continue;
     ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
+    ::DispatchMessageW(&msg);
   }
 }
 

@@ -119,7 +119,7 @@ bool Win32Timers::IsResting(TimerId id) { return resting_.count(id) > 0; }
 // that owns it (the main message loop) still sees it.
 bool Win32Timers::PumpMessages() {
   MSG msg{};
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       ::PostQuitMessage(static_cast<int>(msg.wParam));
       return false;
@@ -132,7 +132,7 @@ bool Win32Timers::PumpMessages() {
 void Win32Timers::Dispatch(MSG& msg) {
   if (filter_ && filter_(msg)) return;
   ::TranslateMessage(&msg);
-  ::DispatchMessageA(&msg);
+  ::DispatchMessageW(&msg);
 }
 
 // With no handles, WAIT_OBJECT_0 means that input arrived.

@@ -8,6 +8,7 @@
 #include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_form_tooltips.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int kComboListTwips = 2400;
 
 struct WindowKind {
-  const char* className;
+  const wchar_t* className;
   DWORD style;
   DWORD exStyle;
 };
@@ -42,25 +43,25 @@ DWORD ListBoxStyle(const Control& c) {
 // knows their neighbours.
 WindowKind KindOf(const Control& c) {
   switch (c.kind) {
-    case ControlKind::TextBox: return {"EDIT", TextBoxStyle(c), WS_EX_CLIENTEDGE};
-    case ControlKind::CheckBox: return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
-    case ControlKind::OptionButton: return {"BUTTON", BS_AUTORADIOBUTTON, 0};
+    case ControlKind::TextBox: return {L"EDIT", TextBoxStyle(c), WS_EX_CLIENTEDGE};
+    case ControlKind::CheckBox: return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case ControlKind::OptionButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
     case ControlKind::ComboBox:
-      return {"COMBOBOX",
+      return {L"COMBOBOX",
               static_cast<DWORD>(WS_TABSTOP | WS_VSCROLL | (c.editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST)),
               0};
-    case ControlKind::ListBox: return {"LISTBOX", ListBoxStyle(c), WS_EX_CLIENTEDGE};
+    case ControlKind::ListBox: return {L"LISTBOX", ListBoxStyle(c), WS_EX_CLIENTEDGE};
     case ControlKind::CommandButton:
-      return {"BUTTON", static_cast<DWORD>(WS_TABSTOP | (c.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)), 0};
-    case ControlKind::Label: return {"STATIC", SS_LEFT | SS_NOTIFY, 0};  // SS_NOTIFY: clicks and tool tips
-    case ControlKind::Frame: return {"BUTTON", BS_GROUPBOX, 0};
-    case ControlKind::PictureBox: return {"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
+      return {L"BUTTON", static_cast<DWORD>(WS_TABSTOP | (c.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)), 0};
+    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOTIFY, 0};  // SS_NOTIFY: clicks and tool tips
+    case ControlKind::Frame: return {L"BUTTON", BS_GROUPBOX, 0};
+    case ControlKind::PictureBox: return {L"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
     case ControlKind::ScrollBar:
-      return {"SCROLLBAR", static_cast<DWORD>(WS_TABSTOP | (c.bounds.width >= c.bounds.height ? SBS_HORZ : SBS_VERT)),
+      return {L"SCROLLBAR", static_cast<DWORD>(WS_TABSTOP | (c.bounds.width >= c.bounds.height ? SBS_HORZ : SBS_VERT)),
               0};
-    case ControlKind::TabStrip: return {WC_TABCONTROLA, WS_TABSTOP, 0};
+    case ControlKind::TabStrip: return {WC_TABCONTROLW, WS_TABSTOP, 0};
   }
-  return {"STATIC", 0, 0};
+  return {L"STATIC", 0, 0};
 }
 
 bool HasCaption(ControlKind kind) {
@@ -76,17 +77,21 @@ RECT WindowRectOf(const Control& c, const FormMetrics& metrics) {
 }
 
 std::string WindowText(HWND window) {
-  const int length = ::GetWindowTextLengthA(window);
+  const int length = ::GetWindowTextLengthW(window);
   if (length <= 0) return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const int got = ::GetWindowTextA(window, &text[0], length + 1);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int got = ::GetWindowTextW(window, &text[0], length + 1);
   text.resize(static_cast<size_t>(std::max(got, 0)));
-  return text;
+  return Utf8Text(text);
 }
 
-LRESULT Send(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0) { return ::SendMessageA(window, message, w, l); }
+// The controls are wide windows: every message goes to them as such.
+LRESULT Send(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0) { return ::SendMessageW(window, message, w, l); }
 
-LPARAM TextParam(const std::string& s) { return reinterpret_cast<LPARAM>(s.c_str()); }
+LRESULT SendText(HWND window, UINT message, WPARAM w, const std::string& text) {
+  const std::wstring wide = WideText(text);
+  return Send(window, message, w, reinterpret_cast<LPARAM>(wide.c_str()));
+}
 
 int ValidIndex(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count ? index : -1; }
 
@@ -115,8 +120,8 @@ std::unique_ptr<HostedControl> HostedControl::Create(Control& model, HWND form, 
                                                      HFONT font, const FormMetrics& metrics) {
   const WindowKind kind = KindOf(model);
   const RECT r = WindowRectOf(model, metrics);
-  HWND window = ::CreateWindowExA(kind.exStyle, kind.className, "", WS_CHILD | WS_CLIPSIBLINGS | kind.style, r.left,
-                                  r.top, r.right - r.left, r.bottom - r.top, form,
+  HWND window = ::CreateWindowExW(kind.exStyle, kind.className, L"", WS_CHILD | WS_CLIPSIBLINGS | kind.style,
+                                  r.left, r.top, r.right - r.left, r.bottom - r.top, form,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   if (!window) return nullptr;
   Send(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -185,7 +190,7 @@ void HostedControl::PushCaption() {
     return;
   }
   if (!HasCaption(model_.kind) || (shown_.known && model_.caption == shown_.caption)) return;
-  ::SetWindowTextA(window_, model_.caption.c_str());
+  ::SetWindowTextW(window_, WideText(model_.caption).c_str());
   shown_.caption = model_.caption;
 }
 
@@ -211,7 +216,7 @@ void HostedControl::PushText() {
     shown_.maxLength = model_.maxLength;
   }
   if (shown_.known && model_.text == shown_.text) return;
-  ::SetWindowTextA(window_, model_.text.c_str());
+  ::SetWindowTextW(window_, WideText(model_.text).c_str());
   shown_.text = model_.text;
 }
 
@@ -226,9 +231,9 @@ void HostedControl::PushHorizontalExtent() {
   if (longest && dc) {
     const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(Send(window_, WM_GETFONT));
     const HGDIOBJ old = font ? ::SelectObject(dc.Get(), font) : nullptr;
-    const std::string text = *longest + " ";
+    const std::wstring text = WideText(*longest + " ");
     SIZE size{};
-    if (::GetTextExtentPoint32A(dc.Get(), text.c_str(), static_cast<int>(text.size()), &size)) width = size.cx;
+    if (::GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &size)) width = size.cx;
     if (old) ::SelectObject(dc.Get(), old);
   }
   Send(window_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width));
@@ -240,19 +245,20 @@ bool HostedControl::PushList() {
   if (shown_.known && model_.list == shown_.list) return false;
   if (kind == ControlKind::ComboBox) {
     Send(window_, CB_RESETCONTENT);
-    for (const auto& entry : model_.list) Send(window_, CB_ADDSTRING, 0, TextParam(entry));
+    for (const auto& entry : model_.list) SendText(window_, CB_ADDSTRING, 0, entry);
     shown_.text.clear();  // the reset empties the edit field too
   } else if (kind == ControlKind::ListBox) {
     Send(window_, LB_RESETCONTENT);
-    for (const auto& entry : model_.list) Send(window_, LB_ADDSTRING, 0, TextParam(entry));
+    for (const auto& entry : model_.list) SendText(window_, LB_ADDSTRING, 0, entry);
     if (model_.scrollsSideways) PushHorizontalExtent();
   } else {
     Send(window_, TCM_DELETEALLITEMS);
     for (size_t i = 0; i < model_.list.size(); ++i) {
-      TCITEMA tab{};
+      std::wstring caption = WideText(model_.list[i]);
+      TCITEMW tab{};
       tab.mask = TCIF_TEXT;
-      tab.pszText = const_cast<char*>(model_.list[i].c_str());
-      Send(window_, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&tab));
+      tab.pszText = &caption[0];
+      Send(window_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&tab));
     }
   }
   shown_.list = model_.list;

@@ -56,7 +56,7 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM w, LPAR
     self->window_.Reset(window);
   }
   auto* self = reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-  return self ? self->Handle(window, message, w, l) : ::DefWindowProcA(window, message, w, l);
+  return self ? self->Handle(window, message, w, l) : ::DefWindowProcW(window, message, w, l);
 }
 
 // Over a control with a pointer of its own choosing: the form window's
@@ -109,10 +109,10 @@ LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_PAINT: return OnPaint(window);
     case WM_SETCURSOR:
       if (OnSetCursor(reinterpret_cast<HWND>(w), LOWORD(l))) return TRUE;
-      return ::DefWindowProcA(window, message, w, l);
+      return ::DefWindowProcW(window, message, w, l);
     case WM_NEXTDLGCTL: return OnNextControl(w, l);
     case WM_NCDESTROY: return OnNcDestroy(window, w, l);
-    default: return ::DefWindowProcA(window, message, w, l);
+    default: return ::DefWindowProcW(window, message, w, l);
   }
 }
 
@@ -217,7 +217,7 @@ LRESULT FormWindow::OnNextControl(WPARAM w, LPARAM l) {
   const HWND target = LOWORD(l) ? reinterpret_cast<HWND>(w) : ::GetNextDlgTabItem(Window(), ::GetFocus(), w != 0);
   if (!target || !::IsChild(Window(), target)) return 0;
   ::SetFocus(target);
-  if (::SendMessageA(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessageA(target, EM_SETSEL, 0, -1);
+  if (::SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessageW(target, EM_SETSEL, 0, -1);
   return 0;
 }
 
@@ -225,7 +225,7 @@ LRESULT FormWindow::OnNcDestroy(HWND window, WPARAM w, LPARAM l) {
   for (const auto& c : controls_) c->Forget();
   ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   window_.Release();
-  return ::DefWindowProcA(window, WM_NCDESTROY, w, l);
+  return ::DefWindowProcW(window, WM_NCDESTROY, w, l);
 }
 
 // --- keys -------------------------------------------------------------------
@@ -277,7 +277,7 @@ bool FormWindow::EnterByClick(const MSG& msg) {
   const Control& m = c->Model();
   if (m.kind != ControlKind::TextBox || !m.selectOnFocus) return false;
   ::SetFocus(msg.hwnd);
-  ::SendMessageA(msg.hwnd, EM_SETSEL, 0, -1);
+  ::SendMessageW(msg.hwnd, EM_SETSEL, 0, -1);
   return true;
 }
 
@@ -287,7 +287,7 @@ bool FormWindow::PreTranslate(MSG& msg) {
   if (msg.message == WM_LBUTTONDOWN && EnterByClick(msg)) return true;
   if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && KeyDown(msg)) return true;
   if (!IsOpen()) return true;  // the key's handler closed the form
-  return ::IsDialogMessageA(Window(), &msg) != FALSE;
+  return ::IsDialogMessageW(Window(), &msg) != FALSE;
 }
 
 }  // namespace tovrek

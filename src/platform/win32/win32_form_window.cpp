@@ -4,6 +4,7 @@
 
 #include "platform/win32/common_controls.h"
 #include "widgets/form_order.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -23,18 +24,18 @@ void SetStyleBit(HWND window, LONG bit, bool on) {
 }  // namespace
 
 FormWindowClass::FormWindowClass(HINSTANCE instance) : instance_(instance) {
-  WNDCLASSA wc{};
+  WNDCLASSW wc{};
   wc.style = CS_DBLCLKS;
   wc.lpfnWndProc = FormWindow::Procedure;
   wc.hInstance = instance;
   wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kFormWindowClass;
-  registered_ = ::RegisterClassA(&wc) != 0;
+  wc.lpszClassName = kFormWindowClassW;
+  registered_ = ::RegisterClassW(&wc) != 0;
 }
 
 FormWindowClass::~FormWindowClass() {
-  if (registered_) ::UnregisterClassA(kFormWindowClass, instance_);
+  if (registered_) ::UnregisterClassW(kFormWindowClassW, instance_);
 }
 
 FormWindow::FormWindow(Form& form, Showing showing, const Shared& shared)
@@ -50,8 +51,8 @@ bool FormWindow::Create(HWND owner) {
   DWORD exStyle = kFormExStyle;
   if (!owner || !::IsWindowVisible(owner)) exStyle |= WS_EX_TOPMOST;
   const RECT r = FormWindowRect(form_, shared_.metrics, kFormStyle, exStyle);
-  HWND window = ::CreateWindowExA(exStyle, kFormWindowClass, form_.caption.c_str(), kFormStyle, r.left, r.top,
-                                  r.right - r.left, r.bottom - r.top, owner, nullptr, shared_.instance, this);
+  HWND window = ::CreateWindowExW(exStyle, kFormWindowClassW, WideText(form_.caption).c_str(), kFormStyle, r.left,
+                                  r.top, r.right - r.left, r.bottom - r.top, owner, nullptr, shared_.instance, this);
   if (!window) return false;
   shownForm_ = {form_.caption, form_.width, form_.height, form_.screenLeft, form_.screenTop};
   tips_.Create(shared_.instance, window);
@@ -154,7 +155,7 @@ void FormWindow::Arrange() {
 
 void FormWindow::PushForm() {
   if (form_.caption != shownForm_.caption) {
-    ::SetWindowTextA(Window(), form_.caption.c_str());
+    ::SetWindowTextW(Window(), WideText(form_.caption).c_str());
     shownForm_.caption = form_.caption;
   }
   const ShownForm& s = shownForm_;
@@ -191,7 +192,7 @@ void FormWindow::ApplyFocusRequest() {
   const HWND target = ControlWindow(*wanted);
   if (!target || !::IsWindowVisible(target) || !::IsWindowEnabled(target)) return;
   ::SetFocus(target);
-  if (wanted->kind == ControlKind::TextBox && wanted->selectOnFocus) ::SendMessageA(target, EM_SETSEL, 0, -1);
+  if (wanted->kind == ControlKind::TextBox && wanted->selectOnFocus) ::SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
 // Back to the control that had the focus when the form was last active, or

@@ -22,6 +22,8 @@
 namespace tovrek {
 
 inline constexpr const char* kFormWindowClass = "TovrekForm";
+// A wide class, so that the form and its controls take every character.
+inline constexpr const wchar_t* kFormWindowClassW = L"TovrekForm";
 
 // Paints a picture box, after its background is filled; set by whoever
 // draws into picture boxes.

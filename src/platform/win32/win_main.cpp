@@ -78,7 +78,7 @@ class ScopedLink {
 int RunMessageLoop(Win32Timers& timers) {
   MSG msg{};
   for (;;) {
-    const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+    const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(msg.wParam);
     if (got == -1) return 1;
     timers.Dispatch(msg);
