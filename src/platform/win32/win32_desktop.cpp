@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -14,8 +15,9 @@ bool Win32Desktop::ShowIcons(DesktopIcons state) {
 }
 
 bool Win32Desktop::SetWallpaper(const std::string& path) {
-  std::string copy = path;  // the call takes a writable buffer
-  return ::SystemParametersInfoA(SPI_SETDESKWALLPAPER, 1, &copy[0], SPIF_SENDCHANGE | SPIF_UPDATEINIFILE) != 0;
+  std::wstring copy = WideText(path);  // the call takes a writable buffer
+  copy.push_back(L'\0');
+  return ::SystemParametersInfoW(SPI_SETDESKWALLPAPER, 1, &copy[0], SPIF_SENDCHANGE | SPIF_UPDATEINIFILE) != 0;
 }
 
 }  // namespace tovrek

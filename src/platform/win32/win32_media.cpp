@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "platform/win32/lazy_library.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -41,11 +42,12 @@ void CloseMixer(HMIXER mixer) {
 // Replies are short ("playing", "01:02:03:04", a track count); 256
 // characters hold any of them. The command itself goes whole.
 MciReply Win32Media::SendString(const std::string& command) {
-  char reply[256] = {};
-  static const auto send = WinmmFunction<decltype(&::mciSendStringA)>("mciSendStringA");
+  wchar_t reply[256] = {};
+  static const auto send = WinmmFunction<decltype(&::mciSendStringW)>("mciSendStringW");
   if (!send) return {static_cast<int>(MCIERR_DEVICE_NOT_INSTALLED), std::string()};
-  const MCIERROR error = send(command.c_str(), reply, sizeof reply, nullptr);
-  return {static_cast<int>(error), CutAtNul(std::string(reply, sizeof reply))};
+  const MCIERROR error = send(WideText(command).c_str(), reply, 256, nullptr);
+  reply[255] = L'\0';
+  return {static_cast<int>(error), Utf8Text(reply)};
 }
 
 bool Win32Media::OpenMixer() {

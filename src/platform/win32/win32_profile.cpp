@@ -1,21 +1,23 @@
 #include "platform/win32/win32_profile.h"
 
 #include <windows.h>
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
 // A value is read into 256 characters: at most 255 and the closing NUL.
 std::string Win32Profile::Read(const std::string& file, const std::string& section, const std::string& key,
                                const std::string& fallback) {
-  char buffer[256] = {};
-  const DWORD n = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer,
-                                             sizeof buffer, file.c_str());
-  return std::string(buffer, n < sizeof buffer ? n : sizeof buffer - 1);
+  wchar_t buffer[256] = {};
+  const DWORD n = ::GetPrivateProfileStringW(WideText(section).c_str(), WideText(key).c_str(),
+                                             WideText(fallback).c_str(), buffer, 256, WideText(file).c_str());
+  return Utf8Text(std::wstring_view(buffer, n < 256 ? n : 255));
 }
 
 bool Win32Profile::Write(const std::string& file, const std::string& section, const std::string& key,
                          const std::string& value) {
-  return ::WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != FALSE;
+  return ::WritePrivateProfileStringW(WideText(section).c_str(), WideText(key).c_str(), WideText(value).c_str(),
+                                      WideText(file).c_str()) != FALSE;
 }
 
 }  // namespace tovrek

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -59,33 +61,37 @@ RegistryValue Win32Registry::ExplorerPolicy(const std::string& name) {
 
 std::string Win32Registry::ReadText(const std::string& keyName, const std::string& name) {
   HKEY opened = nullptr;
-  if (::RegOpenKeyExA(HKEY_CURRENT_USER, keyName.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, WideText(keyName).c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
   UniqueRegKey key(opened);
+  const std::wstring wideName = WideText(name);
   // The size is asked first, so that a text of any length is read whole;
   // a value that grows between the two calls is asked for again.
   for (int tries = 0; tries < 3; ++tries) {
     DWORD type = 0;
     DWORD size = 0;
-    if (::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
+    if (::RegQueryValueExW(key.Get(), wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
     if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
-    std::string buffer(static_cast<size_t>(size) + 1, '\0');
+    // The size is in bytes; one character more holds a closing NUL the
+    // value may lack.
+    std::wstring buffer(static_cast<size_t>(size) / sizeof(wchar_t) + 1, L'\0');
     DWORD got = size;
-    const LONG read =
-        ::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&buffer[0]), &got);
+    const LONG read = ::RegQueryValueExW(key.Get(), wideName.c_str(), nullptr, &type,
+                                         reinterpret_cast<BYTE*>(&buffer[0]), &got);
     if (read == ERROR_MORE_DATA) continue;
     if (read != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return {};
-    buffer.resize(got < buffer.size() ? got : buffer.size());
-    return std::string(buffer.c_str());
+    buffer.resize(std::min<size_t>(got / sizeof(wchar_t), buffer.size()));
+    return Utf8Text(buffer.c_str());
   }
   return {};
 }
 
 bool Win32Registry::WriteText(const std::string& keyName, const std::string& name, const std::string& text) {
   HKEY created = nullptr;
-  if (::RegCreateKeyA(HKEY_CURRENT_USER, keyName.c_str(), &created) != ERROR_SUCCESS) return false;
+  if (::RegCreateKeyW(HKEY_CURRENT_USER, WideText(keyName).c_str(), &created) != ERROR_SUCCESS) return false;
   UniqueRegKey key(created);
-  return ::RegSetValueExA(key.Get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          static_cast<DWORD>(text.size())) == ERROR_SUCCESS;
+  const std::wstring wide = WideText(text);
+  return ::RegSetValueExW(key.Get(), WideText(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                          static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
 }  // namespace tovrek
