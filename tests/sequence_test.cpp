@@ -220,7 +220,7 @@ TEST_F(Sequence, OnlyTheEntryThatPlaysIsAskedAfter) {
   }
   EXPECT_EQ(BoxesShown(), 0);
   fake.PutFile("c:\\l\\com1.m3u", "c:\\l\\1.mp3\r\n");
-  EXPECT_EQ(ReadPlaylist(fake.files, "c:\\l\\com1.m3u"), Strings{});
+  EXPECT_EQ(ReadPlaylist(fake.text, "c:\\l\\com1.m3u"), Strings{});
 }
 
 // A CD track in a playlist plays on while the disc is on the track the

@@ -67,9 +67,9 @@ std::string WebAddressOf(const std::string& text) {
   return Trim(end == std::string::npos ? clean : clean.substr(0, end));
 }
 
+// In the ANSI code page where the address fits, as Windows reads these.
 bool WriteUrlFile(Tovrek& t, const std::string& name, const std::string& address) {
-  return t.os.files.WriteAll(JoinPath(t.paths.UserFolder, name + ".url"),
-                             "[InternetShortcut]\r\nURL=" + address + "\r\n");
+  return t.text.Write(JoinPath(t.paths.UserFolder, name + ".url"), "[InternetShortcut]\r\nURL=" + address + "\r\n");
 }
 
 void DropWebAddress(Tovrek& t, const DropData& data) {
