@@ -1,7 +1,9 @@
 // A drag source for the drop scenarios: a small window at x, y that starts
 // an OLE drag (DoDragDrop) of files or of text when the left button goes
 // down on it, and writes the effect the target chose to a result file
-// ("effect 1" for a copy, "effect 0" when the drop was refused).
+// ("effect 1" for a copy, "effect 0" when the drop was refused). File names
+// go in wide characters, as Explorer offers them; a list file is UTF-8
+// (or, where it is not, ANSI).
 //   drag_source.exe X Y RESULT --files PATH...
 //   drag_source.exe X Y RESULT --list FILE     (one path a line)
 //   drag_source.exe X Y RESULT --text TEXT
@@ -17,25 +19,38 @@
 
 namespace {
 
-std::vector<std::string> g_files;
+std::vector<std::wstring> g_files;
 std::string g_text;
 bool g_isText = false;
 std::string g_result;
 
+std::wstring WideOf(const std::string& text) {
+  const int size = static_cast<int>(text.size());
+  UINT page = CP_UTF8;
+  int n = ::MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (n <= 0) {
+    page = CP_ACP;
+    n = ::MultiByteToWideChar(page, 0, text.data(), size, nullptr, 0);
+  }
+  std::wstring wide(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+  if (n > 0) ::MultiByteToWideChar(page, 0, text.data(), size, &wide[0], n);
+  return wide;
+}
+
 HGLOBAL MakeDropFiles() {
-  size_t size = sizeof(DROPFILES) + 1;
-  for (const std::string& f : g_files) size += f.size() + 1;
+  size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
+  for (const std::wstring& f : g_files) size += (f.size() + 1) * sizeof(wchar_t);
   HGLOBAL global = ::GlobalAlloc(GHND, size);
   if (!global) return nullptr;
   auto* drop = static_cast<DROPFILES*>(::GlobalLock(global));
   drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  char* at = reinterpret_cast<char*>(drop) + sizeof(DROPFILES);
-  for (const std::string& f : g_files) {
-    std::memcpy(at, f.c_str(), f.size() + 1);
+  drop->fWide = TRUE;
+  auto* at = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES));
+  for (const std::wstring& f : g_files) {
+    std::memcpy(at, f.c_str(), (f.size() + 1) * sizeof(wchar_t));
     at += f.size() + 1;
   }
-  *at = '\0';
+  *at = L'\0';
   ::GlobalUnlock(global);
   return global;
 }
@@ -164,10 +179,13 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[5], std::ios::binary);
     for (std::string line; std::getline(in, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!line.empty()) g_files.push_back(line);
+      if (!line.empty()) g_files.push_back(WideOf(line));
     }
   } else {
-    for (int i = 5; i < argc; ++i) g_files.push_back(argv[i]);
+    int count = 0;
+    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    for (int i = 5; wide && i < count; ++i) g_files.push_back(wide[i]);
+    if (wide) ::LocalFree(wide);
   }
   if (FAILED(::OleInitialize(nullptr))) return 3;
   WNDCLASSA wc{};

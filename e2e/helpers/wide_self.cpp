@@ -2,7 +2,8 @@
 // ANSI code page: it appends its own path, as Windows hands it over in wide
 // characters, to a record file and ends. The record file is the one named
 // by the environment variable TOVREK_ECHO_FILE, else "wide_self.log" beside
-// this program. Line: "self=<its path in UTF-8>" CR LF.
+// this program. Line: "self=<its path><TAB>cmdline=<its whole command
+// line>" CR LF, both in UTF-8.
 #include <windows.h>
 
 #include <string>
@@ -36,7 +37,7 @@ std::wstring RecordFile(const std::wstring& self) {
 
 int main() {
   const std::wstring self = SelfPath();
-  const std::string line = "self=" + Utf8(self) + "\r\n";
+  const std::string line = "self=" + Utf8(self) + "\tcmdline=" + Utf8(::GetCommandLineW()) + "\r\n";
   HANDLE file = ::CreateFileW(RecordFile(self).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;

@@ -28,7 +28,7 @@ click $((l + 22)) $((t + 22))
 wait_until 10 test -s "$record" || fail "nothing ran after a click on the first button"
 line=$(tr -d '\r' <"$record")
 log "recorded: $line"
-[[ $line == "self=$APP_WIN\\Müller.exe" ]] || fail "another program ran: $line"
+[[ ${line%%$'\t'*} == "self=$APP_WIN\\Müller.exe" ]] || fail "another program ran: $line"
 
 # The second item's caption, changed in the item editor.
 move 512 384

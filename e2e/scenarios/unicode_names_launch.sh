@@ -31,7 +31,7 @@ click $((l + 22)) $((t + 22))
 wait_until 10 test -s "$record" || fail "nothing ran after a click on the first button"
 line=$(tr -d '\r' <"$record")
 log "recorded: $line"
-[[ $line == "self=$(win_path "$world/Привет.exe")" ]] || fail "another program ran: $line"
+[[ ${line%%$'\t'*} == "self=$(win_path "$world/Привет.exe")" ]] || fail "another program ran: $line"
 
 rm -f "$record"
 move 512 384
@@ -49,6 +49,6 @@ click $((ml + 40)) $((mt + 3 + MENU_ROW + 6 + MENU_ROW + MENU_ROW / 2))
 wait_until 10 test -s "$record" || fail "nothing ran after a click on the second entry"
 line=$(tr -d '\r' <"$record")
 log "recorded: $line"
-[[ $line == "self=$(win_path "$world/日本.exe")" ]] || fail "another program ran: $line"
+[[ ${line%%$'\t'*} == "self=$(win_path "$world/日本.exe")" ]] || fail "another program ran: $line"
 tovrek_running || fail "Tovrek ended"
 pass
