@@ -86,13 +86,17 @@ TEST_F(Sequence, APlaylistWithAByteOrderMarkPlaysItsFirstEntry) {
   }
 }
 
-// A ".m3u8" playlist is UTF-8 without a mark; an ".m3u" with the same bytes
-// is ANSI and names other files.
+// A ".m3u8" playlist is UTF-8 without a mark, also when it is played by its
+// short name; an ".m3u" with the same bytes is ANSI and names other files.
 TEST_F(Sequence, AnM3u8PlaylistNamesItsSongsInUtf8) {
   const std::string tokyo = "c:\\\xE6\x9D\xB1\xE4\xBA\xAC.wav", kyoto = "c:\\\xE4\xBA\xAC\xE9\x83\xBD.wav";
   Playlist("c:\\songs.m3u", {tokyo, kyoto});
   EXPECT_NE(ReadPlaylist(fake.text, "c:\\songs.m3u")[0], tokyo);
-  StartSequence(*t, Playlist("c:\\songs.m3u8", {tokyo, kyoto}));
+  // Played by its short name, which has lost the ending that says UTF-8.
+  Playlist("c:\\songs.m3u8", {tokyo, kyoto});
+  fake.files.shortNames["c:\\songs.m3u8"] = "c:\\songs~1.m3u";
+  fake.PutFile("c:\\songs~1.m3u", fake.FileContent("c:\\songs.m3u8"));
+  StartSequence(*t, "c:\\songs.m3u8");
   RunFor(2500 + 600);
   EXPECT_EQ(Played(), (Strings{tokyo, kyoto}));
 }

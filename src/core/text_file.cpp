@@ -51,11 +51,15 @@ std::string TextFiles::Encode(const std::string& text, TextEncoding& encoding) {
   return std::string(kByteOrderMark) + text;
 }
 
-bool TextFiles::Read(const std::string& path, std::string& text) {
+bool TextFiles::Read(const std::string& path, std::string& text) { return ReadBytes(path, text, IsUtf8ByName(path)); }
+
+bool TextFiles::ReadAsUtf8(const std::string& path, std::string& text) { return ReadBytes(path, text, true); }
+
+bool TextFiles::ReadBytes(const std::string& path, std::string& text, bool utf8ByName) {
   std::string bytes;
   const bool read = files_.ReadAll(path, bytes);
   TextEncoding encoding = TextEncoding::Ansi;
-  text = Decode(bytes, IsUtf8ByName(path), encoding);
+  text = Decode(bytes, utf8ByName, encoding);
   if (read) known_[Folded(path)] = encoding;
   return read;
 }

@@ -37,6 +37,8 @@ class TextFiles {
   // The file's text as UTF-8; its encoding is remembered for the next save.
   // False when the file cannot be read; `text` is then empty.
   bool Read(const std::string& path, std::string& text);
+  // As Read, for a file known to be UTF-8 by a name other than `path`.
+  bool ReadAsUtf8(const std::string& path, std::string& text);
   // Writes the text in the encoding the file was read in (through
   // Files::WriteAll, beside the file). A file not read before is new: ANSI
   // when every character fits, else UTF-8 with the mark (a ".m3u8" file is
@@ -53,6 +55,7 @@ class TextFiles {
   std::string Encode(const std::string& text, TextEncoding& encoding);
 
  private:
+  bool ReadBytes(const std::string& path, std::string& text, bool utf8ByName);
   bool WriteAs(const std::string& path, const std::string& text, TextEncoding encoding);
 
   Files& files_;

@@ -23,6 +23,9 @@ struct MediaState {
   bool PlayAsSequence = false;
   bool SequenceActive = false;
   uint8_t IsPlaylist = 0;
+  // Known from the long name: the short one the playlist is then read by
+  // ("JAPAN~1.M3U") has lost the ending that says so.
+  bool PlaylistIsUtf8 = false;
   bool PlaylistLoaded = false;
   std::vector<std::string> Entries;  // Entries[0] is entry 1
   int16_t EntryCount = 0;

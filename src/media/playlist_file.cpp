@@ -56,9 +56,11 @@ std::vector<std::string> PlaylistEntries(std::string_view content, const std::st
   return entries;
 }
 
-std::vector<std::string> ReadPlaylist(TextFiles& files, const std::string& path) {
+std::vector<std::string> ReadPlaylist(TextFiles& files, const std::string& path, PlaylistText text) {
   std::string content;
-  if (path.empty() || PathHasReservedName(path) || !files.Read(path, content)) return {};
+  if (path.empty() || PathHasReservedName(path)) return {};
+  const bool read = text == PlaylistText::Utf8 ? files.ReadAsUtf8(path, content) : files.Read(path, content);
+  if (!read) return {};
   return PlaylistEntries(content, ParentFolder(path));
 }
 

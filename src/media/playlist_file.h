@@ -17,9 +17,14 @@ class TextFiles;
 // playlists mean it.
 std::vector<std::string> PlaylistEntries(std::string_view content, const std::string& playlistFolder);
 
+// How a playlist's text is read: by its name (a ".m3u8" is UTF-8, the
+// others are read as the stored files are), or as UTF-8 whatever the name
+// (a ".m3u8" opened by its short name).
+enum class PlaylistText { ByName, Utf8 };
+
 // The entries of a playlist file; none when it cannot be read or its name
-// is a device's. A ".m3u8" playlist is UTF-8; the others are read as the
-// stored files are.
-std::vector<std::string> ReadPlaylist(TextFiles& files, const std::string& path);
+// is a device's.
+std::vector<std::string> ReadPlaylist(TextFiles& files, const std::string& path,
+                                      PlaylistText text = PlaylistText::ByName);
 
 }  // namespace tovrek

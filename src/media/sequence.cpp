@@ -35,7 +35,7 @@ void LoadPlaylist(Tovrek& t) {
   MediaState& m = t.music;
   TimerOff(t);
   m.CurrentEntry = ShortPath(t, m.CurrentEntry);
-  m.Entries = ReadPlaylist(t.text, m.CurrentEntry);
+  m.Entries = ReadPlaylist(t.text, m.CurrentEntry, m.PlaylistIsUtf8 ? PlaylistText::Utf8 : PlaylistText::ByName);
   m.Played.assign(m.Entries.size(), 0);
   m.SequenceName = m.CurrentEntry;
   m.EntryCount = static_cast<int16_t>(m.Entries.size());
@@ -119,6 +119,7 @@ void PrepareSequence(Tovrek& t, const std::string& name, std::optional<MediaCode
   }
   if (!m.PlayAsSequence) return;
   m.IsPlaylist = IsPlaylist(name) ? 1 : 0;
+  m.PlaylistIsUtf8 = IsUtf8Playlist(name);
   if (code == MediaCode::PlayInOrder) {
     m.InOrder = true;
     m.RandomOrder = false;
