@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // With no line 7 but a line 70, text 7 is line 70 with its separator.
                       LookupCase{"70 Seventy\r\n", 7, " Seventy"},
                       // Blanks are kept as they stand.
-                      LookupCase{"12  spaced  \r\n", 12, " spaced  "}));
+                      LookupCase{"12  spaced  \r\n", 12, " spaced  "},
+                      // A module without the mark is ANSI (code page 1252 here), one
+                      // with it UTF-8, for a language outside the code page.
+                      LookupCase{"5 L\xF6schen\r\n", 5, "L\xC3\xB6schen"},
+                      LookupCase{"\xEF\xBB\xBF" "5 \xD0\x9F\xD1\x80\xD0\xB8\r\n", 5, "\xD0\x9F\xD1\x80\xD0\xB8"}));
 
 TEST(Language, PaddedTextTrimsThenPads) {
   FakePlatform fake;
