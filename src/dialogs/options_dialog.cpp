@@ -67,7 +67,9 @@ void FrmConfiguratie::Load() {
   std::string info = t_.Text(14) + "\r\n" + t_.Text(15) + "\r\n\r\n" + t_.Text(16) + "\r\n\r\n" + VersionLine(t_);
   const std::string logo = JoinPath(t_.paths.UserFolder, kLogoText);
   std::string content;
-  if (t_.os.files.ReadStart(logo, kLogoTextLimit + 1, content)) info = ShownPart(content);
+  // Logo.ini is a text of the user's, in the ANSI code page or UTF-8 with the mark.
+  TextEncoding encoding = TextEncoding::Ansi;
+  if (t_.os.files.ReadStart(logo, kLogoTextLimit + 1, content)) info = t_.text.Decode(ShownPart(content), false, encoding);
   (*this)("TxtInfo").text = info;
   LoadLogoPicture();
   (*this)("CmdScherm", 1).enabled = t_.os.displaySettings.ScreenSaverActive();

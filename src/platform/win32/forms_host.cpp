@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/win32/win32_drawing.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -61,7 +62,8 @@ int Win32Forms::CaptionWidth(const std::string& caption) const {
   if (!screen || caption.empty()) return 0;
   SelectedObject font(screen.Get(), FontOrDefault(font_));
   RECT r{0, 0, 0, 0};
-  if (!::DrawTextA(screen.Get(), caption.c_str(), static_cast<int>(caption.size()), &r, DT_SINGLELINE | DT_CALCRECT))
+  const std::wstring wide = WideText(caption);
+  if (!::DrawTextW(screen.Get(), wide.c_str(), static_cast<int>(wide.size()), &r, DT_SINGLELINE | DT_CALCRECT))
     return 0;
   return ::MulDiv(r.right - r.left, kTwipsPerInch, metrics_.dpiX);
 }

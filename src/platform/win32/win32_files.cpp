@@ -92,7 +92,7 @@ bool Win32Files::ReadAll(const std::string& path, std::string& content) {
 bool Win32Files::ReadStart(const std::string& path, size_t limit, std::string& content) {
   content.clear();
   if (path.empty() || IsFolder(path)) return false;
-  UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  UniqueFile file(::CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   content.resize(limit);
