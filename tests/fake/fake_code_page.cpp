@@ -41,7 +41,6 @@ bool ByteOf(uint32_t c, char& byte) {
 }  // namespace
 
 std::string FakeCodePage::AnsiToUtf8(std::string_view ansi) {
-  ++conversions;
   std::string out;
   out.reserve(ansi.size());
   for (char c : ansi) AppendUtf8(out, CharOf(static_cast<unsigned char>(c)));
@@ -49,7 +48,6 @@ std::string FakeCodePage::AnsiToUtf8(std::string_view ansi) {
 }
 
 bool FakeCodePage::Utf8ToAnsi(std::string_view utf8, std::string& ansi) {
-  ++conversions;
   ansi.clear();
   ansi.reserve(utf8.size());
   for (size_t at = 0; at < utf8.size();) {

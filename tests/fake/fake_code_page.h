@@ -11,7 +11,6 @@ class FakeCodePage : public CodePage {
  public:
   std::string AnsiToUtf8(std::string_view ansi) override;
   bool Utf8ToAnsi(std::string_view utf8, std::string& ansi) override;
-  int conversions = 0;  // calls of either kind
 };
 
 }  // namespace tovrek
