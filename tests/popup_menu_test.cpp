@@ -101,17 +101,22 @@ TEST_F(PopupMenuTest, ATypedLetterExecutesTheFirstEntryWithThatAccelerator) {
   cP.AddItem("&Alpha");
   cP.AddItem("Beta && &gamma");
   cP.AddItem("&Another");
-  EXPECT_EQ(AcceleratorOf("Beta && &gamma"), '&');  // the character after the first "&"
-  EXPECT_EQ(AcceleratorOf("x&y"), 'Y');
-  int position = -2, none = -2;
+  cP.AddItem("\xC3\x9C&\xC3\x96l");  // "Ü&Öl": the whole character after the mark
+  EXPECT_EQ(AcceleratorOf("Beta && &gamma"), "&");  // the character after the first "&"
+  EXPECT_EQ(AcceleratorOf("x&y"), "Y");
+  int position = -2, none = -2, wide = -2, other = -2;
   fake.menus.scripts.push_back([&](FakeMenus&, MenuSink& sink, const MenuTrack& track) {
-    position = sink.MenuChar('a', track.menu);
-    none = sink.MenuChar('z', track.menu);
+    position = sink.MenuChar("a", track.menu);
+    none = sink.MenuChar("z", track.menu);
+    wide = sink.MenuChar("\xC3\x96", track.menu);
+    other = sink.MenuChar("\xC3\x9C", track.menu);  // shares its first byte with "Ö"
     return 0u;
   });
   cP.ShowPopupAbsolute(0, 0, 0, true);
   EXPECT_EQ(position, 0);
   EXPECT_EQ(none, -1);  // no entry uses it: the menu stays open
+  EXPECT_EQ(wide, 3);
+  EXPECT_EQ(other, -1);
 }
 
 TEST_F(PopupMenuTest, MeasuringFollowsTheIconSizeTheLookAndTheColumnWidth) {

@@ -68,7 +68,8 @@ class MenuSink {
   virtual void Select(uint32_t id, MenuRef menu, bool closed) = 0;
   // A character was typed: the position of the entry to execute in `menu`,
   // or -1 to let the menu beep.
-  virtual int MenuChar(char c, MenuRef menu) = 0;
+  // `typed`: the character typed, in UTF-8.
+  virtual int MenuChar(const std::string& typed, MenuRef menu) = 0;
   // The right button went down over a menu. True: the message is taken
   // (the caller closes the menu itself).
   virtual bool RightButton() = 0;

@@ -1,9 +1,11 @@
 #include "widgets/popup_menu.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <utility>
+
+#include "core/text_helpers.h"
+#include "core/utf8.h"
 
 namespace tovrek {
 
@@ -17,10 +19,13 @@ constexpr int kRightClickPause = 300;
 
 }  // namespace
 
-char AcceleratorOf(const std::string& caption) {
+// The whole UTF-8 sequence of a character outside ASCII, so that "&Ü" and
+// "&Ö" are told apart.
+std::string AcceleratorOf(const std::string& caption) {
   const size_t amp = caption.find('&');
-  if (amp == std::string::npos || amp + 1 >= caption.size()) return 0;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])));
+  if (amp == std::string::npos || amp + 1 >= caption.size()) return {};
+  const size_t length = Utf8SequenceLength(caption, amp + 1);
+  return Upper(caption.substr(amp + 1, length > 0 ? length : 1));
 }
 
 cPopupMenu::cPopupMenu(Menus& menus, Input& input, Clock& clock) : menus_(menus), input_(input), clock_(clock) {}
@@ -292,10 +297,10 @@ void cPopupMenu::Select(uint32_t id, MenuRef menu, bool closed) {
   if (events != nullptr) events->ItemHighlight(i, Enabled(i), IsSeparator(i));
 }
 
-int cPopupMenu::MenuChar(char c, MenuRef menu) {
-  const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+int cPopupMenu::MenuChar(const std::string& typed, MenuRef menu) {
+  const std::string wanted = Upper(typed);
   for (const PopupEntry& e : entries_)
-    if (e.menu == menu && e.Accelerator != 0 && e.Accelerator == wanted) return e.position;
+    if (e.menu == menu && !e.Accelerator.empty() && e.Accelerator == wanted) return e.position;
   return -1;
 }
 

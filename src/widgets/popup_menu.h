@@ -23,7 +23,7 @@ struct PopupEntry {
   std::string Caption;
   std::string HelpText;
   std::string Shortcut;  // drawn right-aligned
-  char Accelerator = 0;  // the character after the first "&", upper-cased
+  std::string Accelerator;  // the character after the first "&", upper-cased; UTF-8
   uint32_t id = 0;
   MenuRef subMenu = 0;  // the popup this entry opens, once it has children
   MenuRef menu = 0;     // the popup this entry lives in; 0 when it has no native item
@@ -180,7 +180,7 @@ class cPopupMenu : private MenuSink {
   void Draw(const MenuDrawState& state, MenuPainter& painter) override;
   void InitPopup(MenuRef popup) override;
   void Select(uint32_t id, MenuRef menu, bool closed) override;
-  int MenuChar(char c, MenuRef menu) override;
+  int MenuChar(const std::string& typed, MenuRef menu) override;
   bool RightButton() override;
 
   Menus& menus_;
@@ -201,7 +201,7 @@ class cPopupMenu : private MenuSink {
 
 // The accelerator of a caption: the character after its first "&",
 // upper-cased; 0 for none.
-char AcceleratorOf(const std::string& caption);
+std::string AcceleratorOf(const std::string& caption);
 // A lighter shade of a colour, as the checked entries' box is filled.
 uint32_t LighterShade(uint32_t colour);
 

@@ -86,7 +86,9 @@ LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnMenuChar(HWND window, WPARAM wParam, LPARAM lParam) {
-  const int position = g_tracking.sink->MenuChar(static_cast<char>(LOWORD(wParam)), AsRef(reinterpret_cast<HMENU>(lParam)));
+  // The owner is an ANSI window: the character comes in the ANSI code page.
+  const std::string typed = Utf8FromAnsi(std::string(1, static_cast<char>(LOWORD(wParam))));
+  const int position = g_tracking.sink->MenuChar(typed, AsRef(reinterpret_cast<HMENU>(lParam)));
   if (position >= 0) return MAKELRESULT(position, MNC_EXECUTE);
   return ::CallWindowProcA(g_tracking.previous, window, WM_MENUCHAR, wParam, lParam);
 }
