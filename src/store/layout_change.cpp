@@ -21,11 +21,11 @@ int LayoutOf(size_t lines, int oldMax, int newMax) {
 // Max as the group options file's first line, the rest of the file kept.
 bool WriteGroupMax(Tovrek& t, int max) {
   std::string content;
-  ReadTextFile(t.os.files, t.options.GroupOptionsFile, content);
+  t.text.Read(t.options.GroupOptionsFile, content);
   std::vector<std::string> lines = SplitLines(content);
   if (lines.empty()) lines.emplace_back();
   lines[0] = std::to_string(max);
-  return t.os.files.WriteAll(t.options.GroupOptionsFile, JoinLines(lines));
+  return t.text.Write(t.options.GroupOptionsFile, JoinLines(lines));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void SettleLayoutChange(Tovrek& t) {
   const int64_t newMax = numbers.size() > 1 ? LeadingNumber(numbers[1]) : 0;
   std::string items;
   int layout = 0;
-  if (ReadTextFile(t.os.files, t.paths.ItemsFile, items) && oldMax <= 32767 && newMax <= 32767)
+  if (t.text.Read(t.paths.ItemsFile, items) && oldMax <= 32767 && newMax <= 32767)
     layout = LayoutOf(SplitLines(items).size(), static_cast<int>(oldMax), static_cast<int>(newMax));
   if (layout > 0 && layout != t.options.Max) {
     if (!WriteGroupMax(t, layout)) {
