@@ -69,7 +69,8 @@ void FrmConfiguratie::Load() {
   std::string content;
   // Logo.ini is a text of the user's, in the ANSI code page or UTF-8 with the mark.
   TextEncoding encoding = TextEncoding::Ansi;
-  if (t_.os.files.ReadStart(logo, kLogoTextLimit + 1, content)) info = t_.text.Decode(ShownPart(content), false, encoding);
+  if (t_.os.files.ReadStart(logo, kLogoTextLimit + 1, content))
+    info = t_.text.Decode(ShownPart(content), false, encoding);
   (*this)("TxtInfo").text = info;
   LoadLogoPicture();
   (*this)("CmdScherm", 1).enabled = t_.os.displaySettings.ScreenSaverActive();

@@ -18,7 +18,8 @@ HICON LoadPreviewIcon(const std::string& file, int index) {
   HICON large = nullptr;
   if (::ExtractIconExW(WideText(file).c_str(), index, &large, nullptr, 1) > 0 && large) return large;
   SHFILEINFOW info{};
-  if (::SHGetFileInfoW(WideText(file).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) != 0) return info.hIcon;
+  if (::SHGetFileInfoW(WideText(file).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) != 0)
+    return info.hIcon;
   return nullptr;
 }
 

@@ -69,7 +69,9 @@ std::string Win32System::StartupFolder() {
   return Utf8Text(buffer);
 }
 
-int Win32System::DriveType(const std::string& root) { return static_cast<int>(::GetDriveTypeW(WideText(root).c_str())); }
+int Win32System::DriveType(const std::string& root) {
+  return static_cast<int>(::GetDriveTypeW(WideText(root).c_str()));
+}
 
 uint32_t Win32System::LogicalDrives() { return static_cast<uint32_t>(::GetLogicalDrives()); }
 
