@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An items file an editor saved with a UTF-8 byte-order mark before a
 # comment line: the mark is no text, so every item keeps its slot, through
-# a Shift+click delete too, and the saved file still holds slot 80.
+# a Shift+click delete too, and the saved file, UTF-8 with the mark still,
+# holds slot 80.
 source "$(dirname "$0")/../lib.sh"
 
 use_language_module
@@ -35,7 +36,8 @@ no_message_box || fail "a message box: $(message_boxes | cut -f3)"
 
 mapfile -t lines < <(tr -d '\r' <"$MENU_FOLDER/Games.ini")
 ((${#lines[@]} == 80)) || fail "the saved file has ${#lines[@]} lines, not 80"
-[[ ${lines[0]} == First\>\<* ]] || fail "slot 1 holds [${lines[0]}]"
+# The file stays UTF-8: the mark comes first again, before slot 1.
+[[ ${lines[0]} == $'\xef\xbb\xbf'First\>\<* ]] || fail "slot 1 holds [${lines[0]}], not the mark and First"
 [[ ${lines[1]} == \>\<\>\<* ]] || fail "slot 2 holds [${lines[1]}], not the empty slot"
 [[ ${lines[2]} == Third\>\<* ]] || fail "slot 3 holds [${lines[2]}]"
 [[ ${lines[79]} == Eighty\>\<* ]] || fail "slot 80 holds [${lines[79]}]"
