@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/text_helpers.h"
+#include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
 
@@ -61,7 +62,7 @@ std::vector<std::string> Win32RemoteAccess::Entries() {
   DWORD count = 0;
   if (enumEntries(nullptr, nullptr, records.get(), &bytes, &count) != 0) return names;
   for (DWORD i = 0; i < count && i < kMaxRecords; ++i)
-    names.push_back(CutAtNul(std::string(records[i].szEntryName, sizeof records[i].szEntryName)));
+    names.push_back(Utf8FromAnsi(CutAtNul(std::string(records[i].szEntryName, sizeof records[i].szEntryName))));
   return names;
 }
 
@@ -73,14 +74,16 @@ bool Win32RemoteAccess::ConnectedState(std::string& name) {
   char buffer[kNameBuffer] = {};
   const BOOL up = connected(&flags, buffer, kNameBuffer, 0);
   buffer[kNameBuffer - 1] = '\0';
-  name.assign(buffer, static_cast<size_t>(::lstrlenA(buffer)));
+  name = Utf8FromAnsi(std::string(buffer, static_cast<size_t>(::lstrlenA(buffer))));
   return up != FALSE;
 }
 
 uint32_t Win32RemoteAccess::Dial(WindowRef owner, const std::string& entry, uint32_t flags) {
   auto dial = As<InternetDialFn>(Inet("InternetDialA"));
   if (!dial) return ERROR_PROC_NOT_FOUND;
-  std::string name = entry;  // the call takes a writable text
+  // The dial-up calls are ANSI ones, the forms Windows 9x has too.
+  std::string name = AnsiFromUtf8(entry);  // the call takes a writable text
+  name.push_back('\0');
   DWORD_PTR connection = 0;
   return dial(reinterpret_cast<HWND>(owner), &name[0], flags, &connection, 0);
 }

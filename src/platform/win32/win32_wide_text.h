@@ -40,6 +40,19 @@ inline std::string Utf8FromAnsi(std::string_view ansi) {
   return Utf8Text(wide);
 }
 
+// The text in the ANSI code page, for a call that has no wide form; a
+// character the code page lacks becomes the code page's stand-in.
+inline std::string AnsiFromUtf8(std::string_view text) {
+  const std::wstring wide = WideText(text);
+  if (wide.empty()) return std::string();
+  const int size = static_cast<int>(wide.size());
+  const int n = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return std::string();
+  std::string ansi(static_cast<size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, &ansi[0], n, nullptr, nullptr);
+  return ansi;
+}
+
 // A wide string up to its first NUL (a filled-in buffer).
 inline std::string Utf8Text(const wchar_t* wide) { return wide ? Utf8Text(std::wstring_view(wide)) : std::string(); }
 
