@@ -83,7 +83,6 @@ uint32_t Win32RemoteAccess::Dial(WindowRef owner, const std::string& entry, uint
   if (!dial) return ERROR_PROC_NOT_FOUND;
   // The dial-up calls are ANSI ones, the forms Windows 9x has too.
   std::string name = AnsiFromUtf8(entry);  // the call takes a writable text
-  name.push_back('\0');
   DWORD_PTR connection = 0;
   return dial(reinterpret_cast<HWND>(owner), &name[0], flags, &connection, 0);
 }
