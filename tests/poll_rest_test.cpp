@@ -89,7 +89,7 @@ TEST_F(PollRest, TheWatchsMessageShowsTheBarWithoutWaitingForABeat) {
   RunFor(60);
   ASSERT_TRUE(Resting());
   PointerAt(300, 0);
-  fake.pointerWatch.Notify();
+  fake.pointerWatch.Notify(fake.input.cursor);
   EXPECT_TRUE(BarVisible()) << "the tick did not run at the watch's message";
   EXPECT_FALSE(Resting());
   PointerAt(512, 384);
@@ -98,10 +98,25 @@ TEST_F(PollRest, TheWatchsMessageShowsTheBarWithoutWaitingForABeat) {
   EXPECT_TRUE(Resting()) << "the poll went on after the bar went";
 }
 
+// The hook runs before the pointer has moved: its message may be read while
+// the pointer still reads as where it was.
+TEST_F(PollRest, TheTickWaitsForThePointerToBeWhereTheHookSawIt) {
+  PointerAt(300, 0);
+  RunFor(60);
+  ASSERT_TRUE(BarVisible());
+  int sleeps = 0;
+  fake.clock.onSleep = [&] {
+    if (++sleeps == 2) PointerAt(512, 384);  // the move lands a moment later
+  };
+  fake.pointerWatch.Notify({512, 384});
+  fake.clock.onSleep = nullptr;
+  EXPECT_FALSE(BarVisible()) << "the tick ran before the pointer had left";
+}
+
 TEST_F(PollRest, AModifierWakesTheHotKeysAndTheyRestAgainWhenItIsLetGo) {
   RunFor(60);
   Hold(vk::Control);
-  fake.pointerWatch.Notify();
+  fake.pointerWatch.Notify(fake.input.cursor);
   RunFor(200);
   EXPECT_FALSE(HotKeysResting());
   Hold(vk::Control, false);
@@ -115,7 +130,7 @@ TEST_F(PollRest, TheWatchsMessageHidesTheBarWithoutWaitingForABeat) {
   ASSERT_TRUE(BarVisible());
   ASSERT_FALSE(Resting());
   PointerAt(512, 384);
-  fake.pointerWatch.Notify();
+  fake.pointerWatch.Notify(fake.input.cursor);
   EXPECT_FALSE(BarVisible()) << "the pointer left the zone and the bar waited for the beat";
 }
 
@@ -124,7 +139,7 @@ TEST_F(PollRest, APollStoppedOnPurposeIsNotStartedByTheWatch) {
   StopPollTimer(*t);
   EXPECT_FALSE(HotKeysResting()) << "hot keys must tick while a dialog holds the poll";
   PointerAt(300, 0);
-  fake.pointerWatch.Notify();
+  fake.pointerWatch.Notify(fake.input.cursor);
   EXPECT_FALSE(fake.clock.IsOn(TimerId::Poll));
   EXPECT_FALSE(BarVisible());
 }
@@ -191,7 +206,7 @@ TEST_F(PollRest, TheWatchGetsTheZonesWhenTheyChange) {
   // A shown bar's zone reaches over the bar: the watch tells when the
   // pointer leaves that, not the narrow edge.
   PointerAt(300, 0);
-  fake.pointerWatch.Notify();
+  fake.pointerWatch.Notify(fake.input.cursor);
   ASSERT_TRUE(BarVisible());
   RunFor(60);
   EXPECT_GT(fake.pointerWatch.zones[0].bottom, kIdleZoneDepth);
@@ -212,7 +227,7 @@ TEST_F(PollRest, ADroppedHookMeansPollingUntilItIsInstalledAgain) {
   ASSERT_TRUE(Resting());
   // The watch found its hook gone and could not install it again: it says so.
   fake.pointerWatch.watching = false;
-  fake.pointerWatch.Notify();
+  fake.pointerWatch.Notify(fake.input.cursor);
   RunFor(1000);
   EXPECT_FALSE(Resting());
   // Installed again at the next look.

@@ -11,6 +11,7 @@ namespace tovrek {
 
 namespace {
 
+constexpr int kPointerSettle = 10;  // ms a watch message waits for the pointer's move at most
 constexpr BarWindow kOnScreen[] = {BarWindow::FrmTovrek, BarWindow::PicIcoon, BarWindow::FrmTray,
                                    BarWindow::FrmStartLogo, BarWindow::LijnBalk};
 constexpr int kModifiers[] = {vk::Shift, vk::Control, vk::Menu, vk::LWin, vk::RWin};
@@ -114,8 +115,13 @@ void RestIfIdle(Tovrek& t) {
   timers.Rest(TimerId::HotKeys);
 }
 
-void OnWatchMessage(Tovrek& t) {
+// The hook is called before Windows moves the pointer, and its message can
+// be read before the move is done: a tick then would still find the pointer
+// where it was, and the bar would wait for the beat. So the tick waits
+// until the pointer is where the hook saw it go, a few milliseconds at most.
+void OnWatchMessage(Tovrek& t, Point seen) {
   Timers& timers = t.os.timers;
+  for (int waited = 0; waited < kPointerSettle && !(t.os.input.CursorPos() == seen); ++waited) t.os.clock.Sleep(1);
   if (timers.IsResting(TimerId::Poll)) return WakePoll(t, WakeTick::Now);
   if (timers.IsOn(TimerId::Poll)) TimerTick(t);
 }

@@ -42,8 +42,8 @@ void RestIfIdle(Tovrek& t);
 
 // The watch's message: a resting poll wakes and ticks at once; a running
 // one ticks at once too, so that a bar comes and goes without waiting for
-// the beat.
-void OnWatchMessage(Tovrek& t);
+// the beat. `seen` is where the hook saw the pointer go.
+void OnWatchMessage(Tovrek& t, Point seen);
 
 enum class WakeTick { Now, AtBeat };
 // Ends a rest (nothing happens when the timers are not resting). Now runs

@@ -62,6 +62,6 @@ void Tovrek::OnDrop(DropZone zone, const DropData& data, Point screen, int shift
 }
 
 // The pointer crossed a zone's edge or a modifier key moved.
-void Tovrek::OnPointerWatch() { OnWatchMessage(*this); }
+void Tovrek::OnPointerWatch(Point seen) { OnWatchMessage(*this, seen); }
 
 }  // namespace tovrek

@@ -75,7 +75,7 @@ class Tovrek : public TimerSink, public BarEventSink, public DropSink, public Po
   DropEffect OnDragOver(DropZone zone, Point screen, int shift) override;
   void OnDragLeave(DropZone zone) override;
   void OnDrop(DropZone zone, const DropData& data, Point screen, int shift) override;
-  void OnPointerWatch() override;
+  void OnPointerWatch(Point seen) override;
 };
 
 }  // namespace tovrek

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "platform/drawing.h"
+#include "platform/input.h"
 
 namespace tovrek {
 
@@ -21,7 +22,9 @@ using WatchZones = std::array<PixelRect, 8>;
 class PointerWatchSink {
  public:
   virtual ~PointerWatchSink() = default;
-  virtual void OnPointerWatch() = 0;
+  // `seen`: where the hook last saw the pointer. A hook runs before Windows
+  // moves the pointer, so the program may still read the old place.
+  virtual void OnPointerWatch(Point seen) = 0;
 };
 
 class PointerWatch {

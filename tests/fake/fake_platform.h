@@ -106,7 +106,10 @@ class FakeClock : public Clock, public Timers {
   // The time of day wraps at midnight as the system clock does.
   double SecondsSinceMidnight() override { return static_cast<double>(nowMs % 86400000) / 1000.0; }
   uint32_t TickCount() override { return static_cast<uint32_t>(nowMs); }
-  void Sleep(int milliseconds) override { nowMs += milliseconds; }
+  void Sleep(int milliseconds) override {
+    nowMs += milliseconds;
+    if (onSleep) onSleep();
+  }
 
   void SetSink(TimerSink* sink) override { sink_ = sink; }
   void Start(TimerId id, int milliseconds) override;
@@ -131,6 +134,7 @@ class FakeClock : public Clock, public Timers {
   int waits = 0;
 
   int64_t nowMs = 8LL * 3600 * 1000;  // eight in the morning
+  std::function<void()> onSleep;       // what happens in the world while the program sleeps
   bool quit = false;
 
  private:

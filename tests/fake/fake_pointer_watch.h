@@ -20,9 +20,10 @@ class FakePointerWatch : public PointerWatch {
     ++zoneChanges;
   }
 
-  // The hook's message, as the watch thread posts it.
-  void Notify() {
-    if (sink_) sink_->OnPointerWatch();
+  // The hook's message, as the watch thread posts it, with the place the
+  // hook saw the pointer go.
+  void Notify(Point seen) {
+    if (sink_) sink_->OnPointerWatch(seen);
   }
 
   bool installs = true;  // Start succeeds

@@ -85,9 +85,9 @@ LRESULT OnTrayMessage(HWND window, LPARAM lParam) {
 }
 
 // The pointer and key watch's message, from its thread.
-LRESULT OnPointerWatchMessage(HWND window) {
+LRESULT OnPointerWatchMessage(HWND window, LPARAM seen) {
   MainWindowLinks* links = LinksOf(window);
-  if (links && links->watch && links->program) links->watch->Deliver();
+  if (links && links->watch && links->program) links->watch->Deliver(seen);
   return 0;
 }
 
@@ -119,7 +119,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: return OnDestroy(window);
     case WM_NCDESTROY: return OnNcDestroy(window, wParam, lParam);
     case kTrayMessage: return OnTrayMessage(window, lParam);
-    case kPointerWatchMessage: return OnPointerWatchMessage(window);
+    case kPointerWatchMessage: return OnPointerWatchMessage(window, lParam);
     default:
       if (message != 0 && message == TaskbarCreatedMessage()) return OnTaskbarCreated(window);
       return ::DefWindowProcA(window, message, wParam, lParam);

@@ -83,8 +83,9 @@ void Win32PointerWatch::SetZones(const WatchZones& zones) {
   zonesVersion_.fetch_add(1, std::memory_order_release);
 }
 
-void Win32PointerWatch::Deliver() {
-  if (sink_) sink_->OnPointerWatch();
+void Win32PointerWatch::Deliver(LPARAM seen) {
+  const Point at{static_cast<short>(LOWORD(seen)), static_cast<short>(HIWORD(seen))};
+  if (sink_) sink_->OnPointerWatch(at);
 }
 
 DWORD WINAPI Win32PointerWatch::ThreadMain(LPVOID self) {
@@ -180,7 +181,10 @@ int Win32PointerWatch::ZoneAt(POINT at) const {
   return 0;
 }
 
-void Win32PointerWatch::Tell() { ::PostMessageA(mainWindow_, kPointerWatchMessage, 0, 0); }
+void Win32PointerWatch::Tell() {
+  const LPARAM seen = MAKELPARAM(static_cast<WORD>(lastSeen_.x), static_cast<WORD>(lastSeen_.y));
+  ::PostMessageA(mainWindow_, kPointerWatchMessage, 0, seen);
+}
 
 LRESULT CALLBACK Win32PointerWatch::MouseHook(int code, WPARAM wParam, LPARAM lParam) {
   Win32PointerWatch* watch = theWatch.load();

@@ -23,8 +23,9 @@ class Win32PointerWatch : public PointerWatch {
   bool Watching() override { return watching_.load(); }
   void SetZones(const WatchZones& zones) override;
 
-  // kPointerWatchMessage (main_window.h) reached the main window.
-  void Deliver();
+  // kPointerWatchMessage (main_window.h) reached the main window, with the
+  // place the hook last saw the pointer in its lParam.
+  void Deliver(LPARAM seen);
 
  private:
   static DWORD WINAPI ThreadMain(LPVOID self);
