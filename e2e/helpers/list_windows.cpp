@@ -14,33 +14,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "window_text.h"
+
 namespace {
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else out += c;
-  }
-  return out;
-}
-
-std::string ClassOf(HWND window) {
-  char name[256] = {};
-  ::GetClassNameA(window, name, sizeof name);
-  return name;
-}
-
-std::string TextOf(HWND window) {
-  char text[2048] = {};
-  DWORD_PTR ignored = 0;
-  ::SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000,
-                        &ignored);
-  text[sizeof text - 1] = '\0';
-  return text;
-}
 
 std::string RectText(const RECT& r) {
   char text[64];
