@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/utf8.h"
 #include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
@@ -18,27 +19,38 @@ std::wstring AnsiToWide(std::string_view ansi) {
   return wide;
 }
 
+// The wide text in the ANSI code page; `usedDefault` says a character had no
+// exact form. No best-fit stand-ins ("e" for an "é" the code page lacks) where
+// the system can refuse them; Windows 95, 98 and NT 4 know no such flag.
+std::string WideToAnsi(const std::wstring& wide, BOOL& usedDefault) {
+  const int length = static_cast<int>(wide.size());
+  DWORD flags = WC_NO_BEST_FIT_CHARS;
+  usedDefault = FALSE;
+  int n = ::WideCharToMultiByte(CP_ACP, flags, wide.data(), length, nullptr, 0, nullptr, &usedDefault);
+  if (n <= 0 && ::GetLastError() == ERROR_INVALID_FLAGS) {
+    flags = 0;
+    n = ::WideCharToMultiByte(CP_ACP, flags, wide.data(), length, nullptr, 0, nullptr, &usedDefault);
+  }
+  if (n <= 0) return std::string();
+  std::string ansi(static_cast<size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_ACP, flags, wide.data(), length, &ansi[0], n, nullptr, &usedDefault);
+  return ansi;
+}
+
 }  // namespace
 
 std::string Win32CodePage::AnsiToUtf8(std::string_view ansi) { return Utf8Text(AnsiToWide(ansi)); }
 
-// No best-fit stand-ins ("e" for an "é" the code page lacks): a character
-// that does not fit exactly is no fit, and the bytes must read back into
-// the same text.
+// A character that does not fit exactly is no fit: the bytes must read back
+// into the same text (which also catches a best fit the system made).
 bool Win32CodePage::Utf8ToAnsi(std::string_view utf8, std::string& ansi) {
   ansi.clear();
   if (utf8.empty()) return true;
-  const int size = static_cast<int>(utf8.size());
-  if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0) <= 0) return false;
+  if (!IsUtf8(utf8)) return false;
   const std::wstring wide = WideText(utf8);
-  const int length = static_cast<int>(wide.size());
   BOOL usedDefault = FALSE;
-  const int n = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr,
-                                      &usedDefault);
-  if (n <= 0 || usedDefault) return false;
-  ansi.assign(static_cast<size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, &ansi[0], n, nullptr, &usedDefault);
-  return !usedDefault && AnsiToWide(ansi) == wide;
+  ansi = WideToAnsi(wide, usedDefault);
+  return !ansi.empty() && !usedDefault && AnsiToWide(ansi) == wide;
 }
 
 }  // namespace tovrek

@@ -6,27 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/utf16_text.h"
+
 namespace tovrek {
 
-// Bytes that are not UTF-8 become U+FFFD.
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "the W functions take UTF-16");
+
+// Bytes that are not UTF-8 become U+FFFD. Converted by the program's own
+// code, not the UTF-8 code page, which Windows 95 lacks.
 inline std::wstring WideText(std::string_view text) {
-  if (text.empty()) return std::wstring();
-  const int size = static_cast<int>(text.size());
-  const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, &wide[0], n);
-  return wide;
+  const std::u16string wide = Utf16FromUtf8(text);
+  return std::wstring(wide.begin(), wide.end());
 }
 
 inline std::string Utf8Text(std::wstring_view wide) {
-  if (wide.empty()) return std::string();
-  const int size = static_cast<int>(wide.size());
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return std::string();
-  std::string text(static_cast<size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, &text[0], n, nullptr, nullptr);
-  return text;
+  return Utf8FromUtf16(std::u16string(wide.begin(), wide.end()));
 }
 
 // Text in the ANSI code page (what an A function or CF_TEXT hands over).
