@@ -24,6 +24,13 @@ set_target_properties(Tovrek PROPERTIES OUTPUT_NAME Tovrek RUNTIME_OUTPUT_DIRECT
 add_custom_command(TARGET Tovrek POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Language ${CMAKE_BINARY_DIR}/Language
   COMMAND ${CMAKE_COMMAND} -E remove -f ${CMAKE_BINARY_DIR}/Language/cited_texts.txt)
+# The 32-bit program loads on every Windows from 95 on only while it imports
+# nothing newer: a build that would import more fails here.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  add_custom_command(TARGET Tovrek POST_BUILD
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check_imports.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:Tovrek>
+            ${CMAKE_SOURCE_DIR}/cmake/tovrek-imports.txt)
+endif()
 # The help pages, copied at every build: a changed page needs no new link
 # of the program.
 add_custom_target(tovrek_help ALL

@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "platform/win32/lazy_library.h"
+#include "platform/win32/win32_late_import.h"
 #include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
@@ -40,8 +41,17 @@ void CloseMixer(HMIXER mixer) {
 }
 
 // Replies are short ("playing", "01:02:03:04", a track count); 256
-// characters hold any of them. The command itself goes whole.
+// characters hold any of them. The command itself goes whole. Windows 9x
+// takes only the ANSI command strings.
 MciReply Win32Media::SendString(const std::string& command) {
+  if (IsWindows9x()) {
+    char reply[256] = {};
+    static const auto send = WinmmFunction<decltype(&::mciSendStringA)>("mciSendStringA");
+    if (!send) return {static_cast<int>(MCIERR_DEVICE_NOT_INSTALLED), std::string()};
+    const MCIERROR error = send(AnsiFromUtf8(command).c_str(), reply, 256, nullptr);
+    reply[255] = '\0';
+    return {static_cast<int>(error), Utf8FromAnsi(reply)};
+  }
   wchar_t reply[256] = {};
   static const auto send = WinmmFunction<decltype(&::mciSendStringW)>("mciSendStringW");
   if (!send) return {static_cast<int>(MCIERR_DEVICE_NOT_INSTALLED), std::string()};

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstddef>
 #include <string>
 
 #include "platform/win32/ole_on_demand.h"
@@ -13,6 +14,11 @@
 namespace tovrek {
 
 namespace {
+
+// The record's size before Windows 98 and 2000 added hbmpItem: Windows 95
+// and NT 4 refuse the longer one, later systems take both.
+constexpr UINT kMenuItemInfoSize = offsetof(MENUITEMINFOA, hbmpItem);
+static_assert(offsetof(MENUITEMINFOA, hbmpItem) == offsetof(MENUITEMINFOW, hbmpItem), "one size for both");
 
 HMENU AsMenu(MenuRef m) { return reinterpret_cast<HMENU>(m); }
 MenuRef AsRef(HMENU m) { return reinterpret_cast<MenuRef>(m); }
@@ -38,7 +44,7 @@ Tracking g_tracking;
 
 uint32_t ItemDataOf(HMENU menu, UINT item, bool byPosition) {
   MENUITEMINFOA info{};
-  info.cbSize = sizeof info;
+  info.cbSize = kMenuItemInfoSize;
   info.fMask = MIIM_DATA;
   if (!::GetMenuItemInfoA(menu, item, byPosition ? TRUE : FALSE, &info)) return 0;
   return static_cast<uint32_t>(info.dwItemData);
@@ -260,16 +266,17 @@ ShellMenuChoice Win32Menus::ShellContextMenu(const std::string& path, const std:
   if (!popup) return ShellMenuChoice::Nothing;
   if (FAILED(menu->QueryContextMenu(popup.Get(), 0, kShellFirst, kShellLast, CMF_EXPLORE)))
     return ShellMenuChoice::Nothing;
-  MENUITEMINFOA extra{};
-  extra.cbSize = sizeof extra;
+  MENUITEMINFOW extra{};
+  extra.cbSize = kMenuItemInfoSize;
   extra.fMask = MIIM_ID | MIIM_TYPE;
   extra.fType = MFT_STRING;
   extra.wID = kShellExtra;
-  std::string caption = extraCaption;
+  std::wstring caption = WideText(extraCaption);
+  caption.push_back(L'\0');
   extra.dwTypeData = &caption[0];
-  ::InsertMenuItemA(popup.Get(), 0, TRUE, &extra);
+  ::InsertMenuItemW(popup.Get(), 0, TRUE, &extra);
   MENUITEMINFOA line{};
-  line.cbSize = sizeof line;
+  line.cbSize = kMenuItemInfoSize;
   line.fMask = MIIM_TYPE;
   line.fType = MFT_SEPARATOR;
   ::InsertMenuItemA(popup.Get(), 1, TRUE, &line);
