@@ -51,3 +51,11 @@ foreach(src ${TOVREK_E2E_HELPERS})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e-helpers)
 endforeach()
+# The probe of the wide functions' stand-ins calls them through the
+# program's own late binding.
+file(GLOB TOVREK_STAND_INS ${CMAKE_SOURCE_DIR}/src/platform/win32/win32_late_import.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/win32/win32_ansi_*.cpp ${CMAKE_SOURCE_DIR}/src/platform/win32/win32_older_systems.cpp)
+target_sources(stand_ins_probe PRIVATE ${TOVREK_STAND_INS})
+target_include_directories(stand_ins_probe PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(stand_ins_probe PRIVATE comctl32 advapi32)
+target_link_options(stand_ins_probe PRIVATE -municode)
