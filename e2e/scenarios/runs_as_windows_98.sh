@@ -29,6 +29,14 @@ write_menu < <(
 )
 start_menu_at_rest
 
+# Bar 1 brought up anew: the pointer away from the edge, then at it.
+reveal_bar() {
+  move 512 384
+  sleep 0.5
+  move 100 0
+  wait_until 5 bar_shown || fail "bar 1 did not come up ($1)"
+}
+
 move 100 0
 wait_until 5 bar_shown || fail "bar 1 did not come up"
 read -r l t _ _ <<<"$(window_rect '^FrmTovrek$')"
@@ -43,10 +51,7 @@ log "recorded: $line"
 [[ ${line%%$'\t'*} == "self=$(win_path "$folder/Müller.exe")" ]] || fail "another program ran: $line"
 
 rm -f "$record"
-move 512 384
-sleep 0.5
-move 100 0
-wait_until 5 bar_shown || fail "bar 1 did not come up again"
+reveal_bar "for the folder"
 click $((l + 66)) $((t + 22))
 menu_up() { [[ -n "$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768"')" ]]; }
 wait_until 5 menu_up || fail "no menu after a click on the folder button"
@@ -62,10 +67,7 @@ log "recorded: $line"
 [[ ${line%%$'\t'*} == "self=$(win_path "$folder/Müller.exe")" ]] || fail "another program ran: $line"
 
 rm -f "$record"
-move 512 384
-sleep 0.5
-move 100 0
-wait_until 5 bar_shown || fail "bar 1 did not come up a third time"
+reveal_bar "for the name outside the code page"
 move $((l + 110)) $((t + 22))
 sleep 0.6
 click $((l + 110)) $((t + 22))
@@ -77,10 +79,7 @@ key Escape
 
 # The item editor shows the first caption, and a changed caption is read
 # back from its field and saved.
-move 512 384
-sleep 0.5
-move 100 0
-wait_until 5 bar_shown || fail "bar 1 did not come up a fourth time"
+reveal_bar "for the editor"
 move $((l + 22)) $((t + 22))
 sleep 0.6
 click $((l + 22)) $((t + 22)) 3
