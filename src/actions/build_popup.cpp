@@ -37,6 +37,8 @@ void FreshComponent(Tovrek& t) {
   cP.look.KolomBreedte = t.options.KolomBreedte;
   cP.look.flat = t.options.Menus1 != 0;
   cP.look.systemColours = t.options.SystemMenuColours == 1;
+  cP.look.dpi = t.geometry.Dpi;  // the menus open from the bars, at their DPI
+  t.os.menus.SetDrawingDpi(t.geometry.Dpi);
   cP.twipsPerPixel = t.core.TwipsPerPixel;
   cP.screenSize = ScreenSize(t);
   cP.Clear();

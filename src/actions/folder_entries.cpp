@@ -140,10 +140,10 @@ void ShowPlaylistCount(Tovrek& t, int parent, size_t n) {
   t.popup.cP->SetCaption(parent + 1, ">> &" + name + " << - (" + std::to_string(n) + ")");
 }
 
-int PageRows(const Tovrek& t) {
-  const int row = (t.options.Menus0 == 32 ? 32 : 16) + 4;
-  return t.core.ScreenHeight / row;
-}
+// The height of an entry, at the DPI the menus are drawn at.
+int RowPixels(const Tovrek& t) { return ScaledPixels((t.options.Menus0 == 32 ? 32 : 16) + 4, t.geometry.Dpi); }
+
+int PageRows(const Tovrek& t) { return t.core.ScreenHeight / RowPixels(t); }
 
 }  // namespace
 
@@ -163,7 +163,9 @@ int AddEntryIcon(Tovrek& t, const std::string& path, int index) {
   }
   std::unique_ptr<Icon> icon;
   if (kind.empty()) {
-    icon = g.ExtractIconFrom(path, index, size);
+    // Drawn scaled, a file's own icon is made at the size drawn.
+    const int drawn = ScaledPixels(t.options.Menus0 == 32 ? 32 : 16, t.geometry.Dpi);
+    icon = t.geometry.Dpi == kBaseDpi ? g.ExtractIconFrom(path, index, size) : g.ExtractIconSized(path, index, drawn);
     if (!icon) icon = g.FileIcon(path, size);
   } else {
     icon = kind == "\\" ? g.FileIcon(path, size) : g.FileKindIcon("x" + kind, size);
@@ -189,7 +191,7 @@ void AddFolderEntries(Tovrek& t, const std::string& path, int parent) {
   }
   const size_t n = p.lstfiles.size();
   if (start == 0) ShowFolderCount(t, parent, n);
-  const int row = (t.options.Menus0 == 32 ? 32 : 16) + 4;
+  const int row = RowPixels(t);
   int under = parent, continuation = 0, added = 0, separators = 0;
   for (size_t h = start; h < n; ++h) {
     FolderLine line = DescribeFolderLine(t, folder, p.lstfiles[h]);
@@ -208,7 +210,7 @@ void AddFolderEntries(Tovrek& t, const std::string& path, int parent) {
       p.records[continuation] = listed + "<>" + std::to_string(h + 1);
       return;
     }
-    const int capacity = PageRows(t) + separators * 6 / row;
+    const int capacity = PageRows(t) + separators * ScaledPixels(6, t.geometry.Dpi) / row;
     if (added > capacity - 4 && h + 1 < n) {
       continuation = ContinuationEntry(t, under, n - (h + 1));
       under = continuation;

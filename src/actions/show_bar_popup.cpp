@@ -20,7 +20,7 @@ TwipsPoint BesideButton(const Tovrek& t) {
   const int B = t.items.IsValidSlot(slot) && static_cast<size_t>(slot) < t.items.ButtonStart.size()
                     ? t.items.ButtonStart[static_cast<size_t>(slot)]
                     : 0;
-  const int P = 4 * t.core.TwipsPerPixel;
+  const int P = t.geometry.px.frameInset * t.core.TwipsPerPixel;
   const BarRectangle& r = t.geometry.BarRect;
   switch (t.CurrentBar) {
     case 1:

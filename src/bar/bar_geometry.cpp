@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bar/bar_scale.h"
 #include "bar/bar_show.h"
 #include "bar/highlight.h"
 #include "core/screen_size.h"
@@ -54,12 +55,19 @@ int ToPixels(const Tovrek& t, double twips) {
 void ComputeBarMetrics(Tovrek& t) {
   BarGeometry& g = t.geometry;
   const int tpp = t.core.TwipsPerPixel;
-  const int icon = t.options.IcoGrootte;
-  g.ButtonPitch = tpp * (icon + 12);
-  g.Margin8 = tpp * 120 / 15;
-  g.SpacerShrink = -t.options.ScheidingRuimte;
-  if (icon < g.SpacerShrink) g.SpacerShrink = icon;
-  g.Gap = t.options.PictoRuimte * tpp;
+  BarPixelSizes& px = g.px;
+  px.icon = BarPixels(t, t.options.IcoGrootte);
+  px.one = BarPixels(t, 1);
+  px.frameInset = BarPixels(t, 4);
+  px.ring = BarPixels(t, 2);
+  px.gap = BarPixels(t, t.options.PictoRuimte);
+  // Twelve pixels at 96 DPI: the icon's inset on both sides.
+  g.ButtonPitch = tpp * (px.icon + 2 * px.iconInset());
+  // The eight-pixel margin: a frame's inset on both sides.
+  g.Margin8 = tpp * 2 * px.frameInset;
+  g.SpacerShrink = BarPixels(t, -t.options.ScheidingRuimte);
+  if (px.icon < g.SpacerShrink) g.SpacerShrink = px.icon;
+  g.Gap = px.gap * tpp;
 }
 
 void ControleerAantalItems(Tovrek& t, int bar) {
@@ -74,13 +82,14 @@ void WaardenForceFocus(Tovrek& t, int bar) {
   ComputeBarMetrics(t);
   BarGeometry& g = t.geometry;
   const int32_t tpp = t.core.TwipsPerPixel;
+  const int32_t closing = g.px.one * tpp;  // the line that closes the bar
   const int32_t spacers = t.items.BarSpacerCount[static_cast<size_t>(bar)];
-  g.BarLength = g.n * (g.ButtonPitch + g.Gap) + tpp - g.Gap - spacers * tpp * g.SpacerShrink;
-  g.BarEmpty = g.BarLength == tpp - g.Gap;
+  g.BarLength = g.n * (g.ButtonPitch + g.Gap) + closing - g.Gap - spacers * tpp * g.SpacerShrink;
+  g.BarEmpty = g.BarLength == closing - g.Gap;
   // An empty bar still offers room for one button to drop on.
   if (g.BarEmpty && (t.bar.Dragging || t.bar.CtrlDragHeld)) {
     g.n = 1;
-    g.BarLength = g.ButtonPitch + tpp;
+    g.BarLength = g.ButtonPitch + closing;
   }
   g.FirstSlot = static_cast<int16_t>(t.items.FirstSlot(bar));
   BuildSlotMap(t);

@@ -16,7 +16,24 @@ struct BarRectangle {
   int32_t Height = 0;
 };
 
+// The pixel sizes of a bar at the DPI it is drawn at. The settings and the
+// layout's own distances are pixels at 96 DPI; these are them scaled
+// (ComputeBarMetrics), so that at 96 DPI they are the numbers themselves.
+struct BarPixelSizes {
+  int icon = 32;        // IcoGrootte
+  int one = 1;          // the line that closes a bar, and a button's first pixel
+  int frameInset = 4;   // from the bar's side to a button's frame
+  int ring = 2;         // between a button's frame and its icon
+  int gap = 0;          // PictoRuimte, between two buttons
+  int iconInset() const { return frameInset + ring; }
+  int frame() const { return icon + 2 * ring; }  // a button frame's side
+};
+
 struct BarGeometry {
+  // The DPI of the monitor the bars are on, which everything is drawn at.
+  int Dpi = 96;
+  BarPixelSizes px;
+
   // Metrics derived from the settings (ComputeBarMetrics).
   int32_t ButtonPitch = 0;  // thickness of the bar and length of one button
   int32_t Margin8 = 0;      // the eight-pixel margin

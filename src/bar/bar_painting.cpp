@@ -1,6 +1,7 @@
 #include "bar/bar_painting.h"
 
 #include "bar/bar_geometry.h"
+#include "bar/bar_scale.h"
 #include "bar/highlight.h"
 #include "bar/icon_cache.h"
 #include "core/tovrek.h"
@@ -26,10 +27,11 @@ void SetButtonInterval(Tovrek& t, int s, int i) {
   const int32_t tpp = t.core.TwipsPerPixel;
   auto& start = t.items.ButtonStart[static_cast<size_t>(s)];
   auto& end = t.items.ButtonEnd[static_cast<size_t>(s)];
-  start = i * tpp + tpp;
-  end = start + g.ButtonPitch - g.Margin8 + 8;
+  // The 8 twips take the frame's last pixel into the button.
+  start = i * tpp + g.px.one * tpp;
+  end = start + g.ButtonPitch - g.Margin8 + BarTwips(t, 8);
   if (t.items[s].Spatie == 0) return;
-  const int32_t spacerLength = g.ButtonPitch - g.Margin8 - g.SpacerShrink * tpp - tpp + 8;
+  const int32_t spacerLength = g.ButtonPitch - g.Margin8 - g.SpacerShrink * tpp - g.px.one * tpp + BarTwips(t, 8);
   if (RunsBackward(t.CurrentBar))
     start = end - spacerLength;
   else
@@ -41,7 +43,8 @@ void SetButtonInterval(Tovrek& t, int s, int i) {
 // drawn, which is when a fresh show becomes visible anyway.
 void PaintButton(Tovrek& t, int s, int i) {
   const Item& item = t.items[s];
-  const int size = t.options.IcoGrootte;
+  const BarPixelSizes& px = t.geometry.px;
+  const int size = px.icon;
   const bool horizontal = IsHorizontalBar(t.CurrentBar);
   int w = size;
   int h = size;
@@ -50,23 +53,25 @@ void PaintButton(Tovrek& t, int s, int i) {
     if (t.options.Schaal != 0) {
       const int along = (t.items.ButtonEnd[static_cast<size_t>(s)] - t.items.ButtonStart[static_cast<size_t>(s)]) /
                             t.core.TwipsPerPixel -
-                        3;
+                        BarPixels(t, 3);
       (horizontal ? w : h) = along;
     }
-    if (RunsBackward(t.CurrentBar)) d = 1;
+    if (RunsBackward(t.CurrentBar)) d = px.one;
   }
-  const int x = horizontal ? i + 7 - d : 6;
-  const int y = horizontal ? 6 : i + 7 - d;
+  // Along the bar the button starts after its first pixel.
+  const int x = horizontal ? i + px.one + px.iconInset() - d : px.iconInset();
+  const int y = horizontal ? px.iconInset() : i + px.one + px.iconInset() - d;
   if (w < 2) w = 1;
   if (h < 2) h = 1;
   Canvas& canvas = BarCanvas(t);
   const Icon* icon = t.icons.ForSlot(t, s, item.Icoon.empty() ? item.Programma : item.Icoon, item.IcoonIndex,
-                                     !item.Icoon.empty(), IconSizeFor(w));
+                                     !item.Icoon.empty(), BarIconRequest(t, w));
   if (icon) canvas.DrawIcon(*icon, x, y, w, h);
   if (item.Spatie == 0) {
-    const int frame = size + 4;
-    const PixelRect r = horizontal ? PixelRect{i + 5, 4, i + 5 + frame, 4 + frame}
-                                   : PixelRect{4, i + 5, 4 + frame, i + 5 + frame};
+    const int frame = px.frame();
+    const int along = i + px.one + px.frameInset;
+    const PixelRect r = horizontal ? PixelRect{along, px.frameInset, along + frame, px.frameInset + frame}
+                                   : PixelRect{px.frameInset, along, px.frameInset + frame, along + frame};
     canvas.DrawEdge(r, t.options.Knopkader, border::Rect);
   }
 }
@@ -100,7 +105,7 @@ void DrawBarButtons(Tovrek& t) {
   if (g.BarEmpty) return;
   const int16_t first = g.FirstSlot;
   const int P = g.ButtonPitch / t.core.TwipsPerPixel;
-  const int step = P + t.options.PictoRuimte;
+  const int step = P + g.px.gap;
   const int k = t.items.BarSpacerCount[static_cast<size_t>(t.CurrentBar)];
   const int S = g.SpacerShrink;
   if (step > 0) {

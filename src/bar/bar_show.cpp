@@ -32,7 +32,7 @@ bool StaysLocked(Tovrek& t) {
 // A bar with nothing to lay out is hidden. True when the bar was empty.
 bool HiddenAsEmpty(Tovrek& t) {
   BarGeometry& g = t.geometry;
-  if (g.BarLength != t.core.TwipsPerPixel - g.Gap) return false;
+  if (g.BarLength != g.px.one * t.core.TwipsPerPixel - g.Gap) return false;
   HideIfVisible(t, BarWindow::FrmTovrek);
   HideIfVisible(t, BarWindow::PicIcoon);
   g.BarEmpty = false;

@@ -2,6 +2,7 @@
 
 #include "bar/bar_geometry.h"
 #include "bar/bar_painting.h"
+#include "bar/bar_scale.h"
 #include "bar/bar_show.h"
 #include "bar/icon_extract.h"
 #include "core/screen_size.h"
@@ -12,7 +13,7 @@ namespace tovrek {
 
 namespace {
 
-constexpr int32_t kStripHeight = 300;  // twips
+constexpr int32_t kStripHeight = 300;  // twips of the 96-DPI screen
 constexpr int16_t kSpacerWord = 142;
 
 // The slot of the button whose interval strictly contains c; 0 for none.
@@ -40,8 +41,9 @@ void TakeBoxPlace(Tovrek& t, int slot) {
   const int32_t start = t.items.IsValidSlot(slot) ? t.items.ButtonStart[static_cast<size_t>(slot)] : 0;
   g.BoxSize = g.ButtonPitch - g.Margin8;
   const bool horizontal = IsHorizontalBar(t.CurrentBar);
-  g.BoxX = horizontal ? start : tpp;
-  g.BoxY = horizontal ? tpp : start;
+  const int32_t side = g.px.one * tpp;
+  g.BoxX = horizontal ? start : side;
+  g.BoxY = horizontal ? side : start;
 }
 
 struct BoxFrame {
@@ -54,33 +56,36 @@ struct BoxFrame {
 BoxFrame PlaceBox(Tovrek& t, bool spacer) {
   const BarGeometry& g = t.geometry;
   const int32_t tpp = t.core.TwipsPerPixel;
-  const int icon = t.options.IcoGrootte;
+  const int32_t one = g.px.one * tpp;
+  // Over the frame: the box's side lies one pixel inside the frame's inset.
+  const int32_t inset = (g.px.frameInset - g.px.one) * tpp;
+  const int32_t ten = BarTwips(t, 10), eight = BarTwips(t, 8);
   const int bar = t.CurrentBar;
   int32_t dw = 0, dh = 0, o = 0;
-  BoxFrame f{icon + 4, icon + 4, 0};
+  BoxFrame f{g.px.frame(), g.px.frame(), 0};
   double left = 0, top = 0;
   if (IsHorizontalBar(bar)) {
     if (spacer) {
       dw = tpp * g.SpacerShrink;
-      f.width = icon - g.SpacerShrink + 4;
-      if (bar == 5 || bar == 6) o = f.tipShift = -tpp;
+      f.width = g.px.frame() - g.SpacerShrink;
+      if (bar == 5 || bar == 6) o = f.tipShift = -one;
     }
-    left = g.BoxX + 10 + o + 3 * tpp;
-    top = 3 * tpp + g.BoxY;
+    left = g.BoxX + ten + o + inset;
+    top = inset + g.BoxY;
   } else {
     if (spacer) {
       dh = f.tipShift = tpp * g.SpacerShrink;
-      f.height = icon - g.SpacerShrink + 4;
+      f.height = g.px.frame() - g.SpacerShrink;
       if (bar == 7 || bar == 8) {
-        o = -tpp;
-        f.tipShift = dh + tpp;
+        o = -one;
+        f.tipShift = dh + one;
       }
     }
-    left = 3 * tpp + g.BoxX;
-    top = g.BoxY + 10 + o + 3 * tpp;
+    left = inset + g.BoxX;
+    top = g.BoxY + ten + o + inset;
   }
-  t.os.barWindows.Move(BarWindow::PicIcoon, {ToPixels(t, left), ToPixels(t, top), ToPixels(t, g.BoxSize + 8 - dw),
-                                             ToPixels(t, g.BoxSize + 8 - dh)});
+  t.os.barWindows.Move(BarWindow::PicIcoon, {ToPixels(t, left), ToPixels(t, top),
+                                             ToPixels(t, g.BoxSize + eight - dw), ToPixels(t, g.BoxSize + eight - dh)});
   return f;
 }
 
@@ -99,8 +104,10 @@ void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
   const int32_t tpp = t.core.TwipsPerPixel;
   const PixelBox bar = t.os.barWindows.Placement(BarWindow::FrmTovrek);
   const int32_t bLeft = bar.left * tpp, bTop = bar.top * tpp, bWidth = bar.width * tpp, bHeight = bar.height * tpp;
-  const int32_t h = kStripHeight;
+  const int32_t h = BarTwips(t, kStripHeight);
   const int32_t s = g.BoxSize;
+  const int32_t one = g.px.one * tpp;
+  const int32_t inset = g.px.frameInset * tpp;
   int32_t left = 0, top = 0;
   switch (t.CurrentBar) {
     case 7: case 8: left = bWidth; break;
@@ -109,11 +116,11 @@ void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
     default: top = bTop + bHeight; break;
   }
   if (IsHorizontalBar(t.CurrentBar)) {
-    left = bLeft + g.BoxX + 4 * tpp + tipShift;
+    left = bLeft + g.BoxX + inset + tipShift;
     const int32_t screenWidth = ScreenSize(t).x * tpp;
-    if (left + width + 4 * tpp > screenWidth) left = bLeft + g.BoxX + s + 5 * tpp - width;
+    if (left + width + inset > screenWidth) left = bLeft + g.BoxX + s + inset + one - width;
   } else {
-    top = bTop + (g.BoxY + s + tpp - h) + 4 * tpp - tipShift;
+    top = bTop + (g.BoxY + s + one - h) + inset - tipShift;
   }
   t.os.barWindows.Move(BarWindow::FrmTray, {ToPixels(t, left), ToPixels(t, top), ToPixels(t, width), ToPixels(t, h)});
 }
@@ -142,12 +149,13 @@ void DrawBox(Tovrek& t, const Item& item, int32_t& tipShift) {
   t.bar.DragCopy = false;
   t.bar.RedrawPending = false;
   HideBoxAndStrip(t);
-  t.geometry.BoxSize -= t.core.TwipsPerPixel;
+  t.geometry.BoxSize -= t.geometry.px.one * t.core.TwipsPerPixel;
   const BoxFrame frame = PlaceBox(t, item.Spatie != 0);
   tipShift = frame.tipShift;
   Canvas& box = w.CanvasOf(BarWindow::PicIcoon);
-  MnuExtract(t, item.Icoon.empty() ? item.Programma : item.Icoon, box, item.IcoonIndex, 2, 2, t.options.IcoGrootte,
-             t.CurrentItem);
+  const int ring = t.geometry.px.ring;
+  MnuExtract(t, item.Icoon.empty() ? item.Programma : item.Icoon, box, item.IcoonIndex, ring, ring,
+             t.geometry.px.icon, t.CurrentItem);
   w.Show(BarWindow::PicIcoon);
   DrawFrame(t.options.Markeerkader, frame.width, frame.height, box);
   w.Refresh(BarWindow::FrmTovrek);

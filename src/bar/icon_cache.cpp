@@ -1,12 +1,13 @@
 #include "bar/icon_cache.h"
 
 #include "bar/bar_painting.h"
+#include "bar/icon_extract.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
 
 const Icon* IconCache::ForSlot(Tovrek& t, int slot, const std::string& file, int index, bool fromIconFile,
-                               IconSize size) {
+                               IconRequest size) {
   if (slot < 0) return nullptr;
   const size_t at = static_cast<size_t>(slot);
   if (at >= slots_.size()) slots_.resize(at + 1);
@@ -31,7 +32,7 @@ const Icon* IconCache::ForSlot(Tovrek& t, int slot, const std::string& file, int
 }
 
 void MakeBarIcons(Tovrek& t) {
-  const IconSize size = IconSizeFor(t.options.IcoGrootte);
+  const IconRequest size = BarIconRequest(t, t.geometry.px.icon);
   for (int s = 1; s <= t.items.SlotCount(); ++s) {
     const Item& item = t.items[s];
     if (item.Programma.empty()) continue;

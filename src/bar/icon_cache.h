@@ -22,7 +22,7 @@ class IconCache {
   // none is drawn. The path of a program without icon file is tested on
   // every call, so a missing program shows no icon at once and its icon is
   // made again when it is back.
-  const Icon* ForSlot(Tovrek& t, int slot, const std::string& file, int index, bool fromIconFile, IconSize size);
+  const Icon* ForSlot(Tovrek& t, int slot, const std::string& file, int index, bool fromIconFile, IconRequest size);
   // Destroys every icon.
   void Clear() {
     slots_.clear();
@@ -40,7 +40,7 @@ class IconCache {
     std::string file;
     int index = 0;
     bool fromIconFile = false;
-    IconSize size = IconSize::Large;
+    IconRequest size;
     bool made = false;
     ChosenIcon icon;
   };

@@ -29,6 +29,21 @@ class ChosenIcon {
 // From 19 pixels on a button shows the large variant of its icon.
 IconSize IconSizeFor(int pixels);
 
+// The icon a drawing asks for: the system's large or small variant, and,
+// for a drawing scaled to a DPI above or below 96, the size it is drawn at,
+// which a file's own icons are then made at.
+struct IconRequest {
+  IconRequest(IconSize v = IconSize::Large) : variant(v) {}  // NOLINT: a plain variant is a request too
+  IconRequest(IconSize v, int drawnPixels) : variant(v), pixels(drawnPixels) {}
+  IconSize variant;
+  int pixels = 0;  // 0: the variant at the system's own size
+  bool operator==(const IconRequest& o) const { return variant == o.variant && pixels == o.pixels; }
+  bool operator!=(const IconRequest& o) const { return !(*this == o); }
+};
+
+// The request of an icon drawn `pixels` square at the bars' DPI.
+IconRequest BarIconRequest(const Tovrek& t, int pixels);
+
 // Whether a file is one that carries icons of its own: programs, libraries
 // and icon files.
 bool HoldsOwnIcons(const std::string& file);
@@ -37,7 +52,7 @@ bool HoldsOwnIcons(const std::string& file);
 // of `file` (a playlist gets the built-in playlist icon); otherwise the
 // first icon of `file` itself when it carries one, else the shell's icon of
 // `file`, or none when it does not exist.
-ChosenIcon ChooseIcon(Tovrek& t, const std::string& file, int index, bool fromIconFile, IconSize size);
+ChosenIcon ChooseIcon(Tovrek& t, const std::string& file, int index, bool fromIconFile, IconRequest size);
 
 // Clears a picture box's image and draws the icon of `Bestand` at
 // (PosIco1, PosIco2), Formaat pixels square; the item at slot Inr says

@@ -1,6 +1,7 @@
 #include "bar/splash.h"
 
 #include "bar/bar_painting.h"
+#include "bar/bar_scale.h"
 #include "bar/bar_show.h"
 #include "bar/icon_extract.h"
 #include "core/screen_size.h"
@@ -11,20 +12,25 @@ namespace tovrek {
 
 namespace {
 
-// Layout in pixels: the icon on the left, the caption and the program's
-// name to the right of it, one above the other.
+// Layout in pixels at 96 DPI: the icon on the left, the caption and the
+// program's name to the right of it, one above the other.
 constexpr int kLabelLeft = 52;
 constexpr int kCaptionTop = 9;
 constexpr int kLogoTop = 31;
 constexpr int kLabelHeight = 18;
 constexpr int kSplashHeight = 58;
-constexpr int32_t kExtraWidth = 1040;  // twips beside the caption
+constexpr int32_t kExtraWidth = 1040;  // twips of the 96-DPI screen beside the caption
+constexpr int32_t kIconPlace = 165;    // twips of the 96-DPI screen: the icon's place
+constexpr int32_t kIconSize = 480;     // and its size
 
-ChosenIcon SplashIcon(Tovrek& t) {
+ChosenIcon SplashIcon(Tovrek& t, int pixels) {
   if (t.bar.WindowPickCancelled || t.bar.BarDragging) return ChosenIcon(t.os.graphics.ProgramIcon());
   const Item& item = t.items[t.CurrentItem];
   const bool fromIconFile = !item.Icoon.empty();
-  return ChooseIcon(t, fromIconFile ? item.Icoon : item.Programma, item.IcoonIndex, fromIconFile, IconSize::Large);
+  // Always the large variant, at the size drawn where the bars are scaled.
+  const IconRequest large = BarIconRequest(t, pixels).pixels > 0 ? IconRequest(IconSize::Large, pixels)
+                                                                  : IconRequest(IconSize::Large);
+  return ChooseIcon(t, fromIconFile ? item.Icoon : item.Programma, item.IcoonIndex, fromIconFile, large);
 }
 
 }  // namespace
@@ -40,18 +46,21 @@ void ShowSplash(Tovrek& t, const std::string& caption) {
   // Every caption here is made of item and bar captions, which mark access
   // keys for the menus; the splash shows them as they read.
   const int labelWidth = w.SetLabelText(BarLabel::LblStartlogo, AsItReads(caption));
-  const int width = labelWidth + kExtraWidth / tpp;
-  w.MoveLabel(BarLabel::LblStartlogo, {kLabelLeft, kCaptionTop, labelWidth, kLabelHeight});
+  const int width = labelWidth + BarTwips(t, kExtraWidth) / tpp;
+  const int left = BarPixels(t, kLabelLeft), height = BarPixels(t, kLabelHeight);
+  const int splashHeight = BarPixels(t, kSplashHeight);
+  w.MoveLabel(BarLabel::LblStartlogo, {left, BarPixels(t, kCaptionTop), labelWidth, height});
   w.SetLabelText(BarLabel::LblTovrekLogo, "Tovrek");
-  w.MoveLabel(BarLabel::LblTovrekLogo, {kLabelLeft, kLogoTop, labelWidth, kLabelHeight});
+  w.MoveLabel(BarLabel::LblTovrekLogo, {left, BarPixels(t, kLogoTop), labelWidth, height});
   const Point screen = ScreenSize(t);
-  w.Move(BarWindow::FrmStartLogo, {(screen.x - width) / 2, (screen.y - kSplashHeight) / 2, width, kSplashHeight});
+  w.Move(BarWindow::FrmStartLogo, {(screen.x - width) / 2, (screen.y - splashHeight) / 2, width, splashHeight});
 
   Canvas& canvas = w.CanvasOf(BarWindow::FrmStartLogo);
   canvas.Clear();
-  const ChosenIcon icon = SplashIcon(t);
-  if (icon) canvas.DrawIcon(*icon.Get(), 165 / tpp, 165 / tpp, 480 / tpp, 480 / tpp);
-  DrawFrame(edge::Bump, width, kSplashHeight, canvas);
+  const int place = BarTwips(t, kIconPlace) / tpp, size = BarTwips(t, kIconSize) / tpp;
+  const ChosenIcon icon = SplashIcon(t, size);
+  if (icon) canvas.DrawIcon(*icon.Get(), place, place, size, size);
+  DrawFrame(edge::Bump, width, splashHeight, canvas);
   w.Show(BarWindow::FrmStartLogo);
   w.Refresh(BarWindow::FrmStartLogo);
   BringToFront(t, w.Ref(BarWindow::FrmStartLogo), 0);

@@ -93,6 +93,9 @@ class BarWindows {
   virtual int SetLabelText(BarLabel label, const std::string& text) = 0;
   // Places a label in its window, in pixels.
   virtual void MoveLabel(BarLabel label, const PixelBox& box) = 0;
+  // The DPI the labels' text is drawn at: their fonts are made at that
+  // size (96, which the windows start at, is the system's own size).
+  virtual void SetDrawingDpi(int dpi) = 0;
 
   // The real window behind each of them, and the window at a screen point.
   virtual WindowRef Ref(BarWindow window) = 0;

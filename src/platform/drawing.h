@@ -89,6 +89,11 @@ class Graphics {
   // ExtractIconExA(file, index, &large, &small, 1); the variant not asked
   // for is destroyed at once. Null when the file gives no icon.
   virtual std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) = 0;
+  // Icon `index` of `file` made `pixels` square from the file's image
+  // nearest that size, so that a scaled drawing shows the file's own larger
+  // picture instead of a small one stretched. Where the system cannot make
+  // an icon at a size, ExtractIconFrom's variant for that size.
+  virtual std::unique_ptr<Icon> ExtractIconSized(const std::string& file, int index, int pixels) = 0;
   // SHGetFileInfoA(path, 0, info, size, SHGFI_ICON [| SHGFI_SMALLICON]).
   virtual std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) = 0;
   // SHGetFileInfoA(name, FILE_ATTRIBUTE_NORMAL, info, size, SHGFI_ICON |

@@ -96,6 +96,9 @@ class Menus {
   virtual ~Menus() = default;
   virtual MenuRef CreatePopup() = 0;
   virtual void Destroy(MenuRef menu) = 0;
+  // The DPI the entries' text is measured and drawn at: the menu font is
+  // made at that size (96, the start, is the system's own size).
+  virtual void SetDrawingDpi(int dpi) = 0;
   // AppendMenuA(menu, MF_OWNERDRAW [| MF_SEPARATOR] [| MF_GRAYED], command,
   // itemData = id).
   virtual bool Append(MenuRef menu, uint32_t id, bool enabled, bool separator) = 0;

@@ -20,6 +20,7 @@
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/remote_access.h"
+#include "platform/screen_dpi.h"
 #include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/shell_links.h"
@@ -54,6 +55,7 @@ struct Platform {
   DropTargets& dropTargets;
   PointerWatch& pointerWatch;
   CodePage& codePage;
+  ScreenDpi& screenDpi;
 };
 
 }  // namespace tovrek

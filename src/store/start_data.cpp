@@ -1,6 +1,7 @@
 #include "store/start_data.h"
 
 #include "bar/bar_geometry.h"
+#include "bar/bar_scale.h"
 #include "bar/tray_icon.h"
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -60,6 +61,7 @@ void LeesStartGegevens(Tovrek& t) {
   LeesTovrek(t);
   ApplyDesktopIcons(t);
   CorrectSettings(t);
+  BarsDpiChanged(t);  // the DPI the bars draw at, before the metrics made at it
   ComputeBarMetrics(t);
   t.geometry.n = t.options.Max;
   t.items.Init(t.options.Max);

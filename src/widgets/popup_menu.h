@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/menus.h"
+#include "platform/screen_dpi.h"
 #include "widgets/menu_icons.h"
 
 namespace tovrek {
@@ -73,6 +74,11 @@ struct PopupLook {
   int KolomBreedte = 0;        // longest caption in characters; 0 or less: no limit
   bool flat = false;           // Menus1: the flat look
   bool systemColours = false;  // SystemMenuColours: system colours in the flat look
+  // The DPI the entries are drawn at; every size above and below is pixels
+  // at 96 DPI, scaled to it.
+  int dpi = 96;
+  int Px(int pixels96) const { return ScaledPixels(pixels96, dpi); }
+  int DrawnIconSize() const { return Px(iconSize); }
 };
 
 class cPopupMenu : private MenuSink {

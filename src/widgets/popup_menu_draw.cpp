@@ -18,11 +18,11 @@ constexpr int kMaxDots = 64;
 // entry (13 pixels at 96 dpi), with a margin for larger check marks.
 constexpr int kMenuAddedWidth = 32;
 
-int ColumnWidth(const PopupLook& look) { return look.iconSize == 32 ? 39 : 21; }
-int BaseWidth(const PopupLook& look) { return look.iconSize == 32 ? 52 : 32; }
+int ColumnWidth(const PopupLook& look) { return look.Px(look.iconSize == 32 ? 39 : 21); }
+int BaseWidth(const PopupLook& look) { return look.Px(look.iconSize == 32 ? 52 : 32); }
 
 // Where the caption starts in an entry.
-int TextLeft(const PopupLook& look) { return ColumnWidth(look) + 8; }
+int TextLeft(const PopupLook& look) { return ColumnWidth(look) + look.Px(8); }
 
 struct Hls {
   double h, l, s;
@@ -79,7 +79,7 @@ uint32_t LighterShade(uint32_t colour) {
 int cPopupMenu::EntryHeight(MenuPainter& painter) {
   // Tight enough that a page of ScreenHeight / (icon size + 4) entries, with
   // its top entry and the way on, fits above a task bar.
-  if (entryHeight_ == 0) entryHeight_ = std::max(painter.FontHeight() + 3, look.iconSize + 3);
+  if (entryHeight_ == 0) entryHeight_ = std::max(painter.FontHeight(), look.DrawnIconSize()) + look.Px(3);
   return entryHeight_;
 }
 
@@ -91,18 +91,18 @@ void cPopupMenu::MeasureEntry(int i, MenuPainter& painter, int& width, int& heig
   height = H;
   width = base;
   if (e->Separator) {
-    height = look.flat ? 5 : 6;
+    height = look.Px(look.flat ? 5 : 6);
   } else {
     if (e->Header) height = H * 3 / 4;
     const std::string& caption = e->Caption;
     const size_t limit = look.KolomBreedte > 0 ? static_cast<size_t>(look.KolomBreedte) : caption.size();
-    width = base + painter.TextWidth(caption.substr(0, std::min(limit, caption.size())), e->Default) + 2;
-    if (!e->Shortcut.empty()) width += painter.TextWidth(e->Shortcut, false) + 16;
+    width = base + painter.TextWidth(caption.substr(0, std::min(limit, caption.size())), e->Default) + look.Px(2);
+    if (!e->Shortcut.empty()) width += painter.TextWidth(e->Shortcut, false) + look.Px(16);
   }
   if (e->OwnerDraw && events != nullptr) events->MeasureItem(i, width, height);
   // No popup is wider than the screen: a longer caption is cut where the
   // entry ends.
-  width = std::max(0, std::min(width, screenSize.x - kMenuAddedWidth));
+  width = std::max(0, std::min(width, screenSize.x - look.Px(kMenuAddedWidth)));
   e->MenuItemWidth = width;
   e->MenuItemHeight = height;
 }
@@ -113,9 +113,9 @@ std::string cPopupMenu::ShortenedCaption(int i, int width, MenuPainter& painter)
   const std::string& caption = e->Caption;
   if (look.KolomBreedte <= 0) return caption;
   const int room = width - TextLeft(look);
-  if (painter.TextWidth(caption, e->Default) <= room - 10) return caption;
+  if (painter.TextWidth(caption, e->Default) <= room - look.Px(10)) return caption;
   std::string cut = caption.substr(0, std::min(caption.size(), static_cast<size_t>(look.KolomBreedte / 5 * 4))) + " .";
-  for (int dots = 1; dots < kMaxDots && painter.TextWidth(cut, e->Default) < room - 20; ++dots) cut += '.';
+  for (int dots = 1; dots < kMaxDots && painter.TextWidth(cut, e->Default) < room - look.Px(20); ++dots) cut += '.';
   return cut;
 }
 
@@ -138,8 +138,8 @@ void cPopupMenu::DrawEntry(int i, const MenuDrawState& state, MenuPainter& paint
   if (e->Checked) DrawChecked(*e, state, painter, back);
   const Icon* icon = ImageList != nullptr ? ImageList->Get(e->IconIndex) : nullptr;
   if (icon != nullptr && !e->Checked) {
-    const int size = look.iconSize;
-    const int x = state.rect.left + (ColumnWidth(look) - size) / 2 + 1;
+    const int size = look.DrawnIconSize();
+    const int x = state.rect.left + (ColumnWidth(look) - size) / 2 + look.Px(1);
     const int y = state.rect.top + (state.rect.bottom - state.rect.top - size) / 2;
     painter.DrawIcon(*icon, x, y, size, !e->Enabled);
   }
@@ -159,13 +159,13 @@ void cPopupMenu::DrawFlat(const PopupEntry& e, const MenuDrawState& state, MenuP
   painter.Fill({r.left, r.top, r.left + column, columnBottom}, columnColour);
   painter.Fill({r.left + column, r.top, r.right, r.bottom}, textColour);
   if (e.Separator) {
-    const int lineLeft = r.left + (look.iconSize == 32 ? 49 : 26);
+    const int lineLeft = r.left + look.Px(look.iconSize == 32 ? 49 : 26);
     const int mid = r.top + (r.bottom - r.top) / 2;
     painter.Fill({lineLeft, mid - 1, r.right, mid + 1}, columnColour);
     return;
   }
   if (e.Header) {
-    const int left = r.left + (look.iconSize == 32 ? 48 : 23) - 4;
+    const int left = r.left + look.Px((look.iconSize == 32 ? 48 : 23) - 4);
     painter.Fill({left, r.top, r.right, r.bottom}, painter.SystemColour(sys_colour::ActiveCaption));
     painter.Text(e.Caption, {left, r.top, r.right, r.bottom}, e.Default,
                  painter.SystemColour(sys_colour::HighlightText), MenuTextAlign::Centre);
@@ -212,7 +212,7 @@ void cPopupMenu::DrawChecked(const PopupEntry& e, const MenuDrawState& state, Me
   const int index = e.IconIndex >= 0 ? e.IconIndex : TickIconIndex;
   const Icon* icon = ImageList != nullptr ? ImageList->Get(index) : nullptr;
   if (icon == nullptr) return;
-  const int size = look.iconSize;
+  const int size = look.DrawnIconSize();
   painter.DrawIcon(*icon, box.left + (box.right - box.left - size) / 2, box.top + (box.bottom - box.top - size) / 2,
                    size, !e.Enabled);
 }
@@ -222,10 +222,10 @@ void cPopupMenu::DrawCaption(int i, const PopupEntry& e, const MenuDrawState& st
   const PixelRect& r = state.rect;
   const int width = r.right - r.left;
   const std::string caption = ShortenedCaption(i, width, painter);
-  PixelRect text{r.left + TextLeft(look), r.top, r.right - 4, r.bottom};
+  PixelRect text{r.left + TextLeft(look), r.top, r.right - look.Px(4), r.bottom};
   if (!e.Shortcut.empty()) {
     painter.Text(e.Shortcut, text, false, colour, MenuTextAlign::Right);
-    text.right -= painter.TextWidth(e.Shortcut, false) + 8;
+    text.right -= painter.TextWidth(e.Shortcut, false) + look.Px(8);
   }
   if (!e.Enabled || state.disabled) {
     if (!look.flat) {

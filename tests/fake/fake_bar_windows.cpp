@@ -1,6 +1,7 @@
 #include "fake/fake_bar_windows.h"
 
 #include "fake/fake_platform.h"
+#include "platform/screen_dpi.h"
 
 namespace tovrek {
 
@@ -52,8 +53,14 @@ int FakeBarWindows::SetLabelText(BarLabel label, const std::string& text) {
   log_.Add(std::string("Label ") + BarLabelName(label) + " " + text);
   Label& l = LabelAt(label);
   l.text = text;
-  if (label != BarLabel::LblTovrekLogo) l.box.width = static_cast<int>(text.size()) * pixelsPerCharacter;
+  if (label != BarLabel::LblTovrekLogo)
+    l.box.width = static_cast<int>(text.size()) * ScaledPixels(pixelsPerCharacter, drawingDpi);
   return l.box.width;
+}
+
+void FakeBarWindows::SetDrawingDpi(int dpi) {
+  log_.Add("SetDrawingDpi " + std::to_string(dpi));
+  drawingDpi = dpi;
 }
 
 void FakeBarWindows::MoveLabel(BarLabel label, const PixelBox& box) {

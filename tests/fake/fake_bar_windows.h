@@ -30,6 +30,8 @@ class FakeBarWindows : public BarWindows {
   Canvas& CanvasOf(BarWindow window) override { return At(window).canvas; }
   int SetLabelText(BarLabel label, const std::string& text) override;
   void MoveLabel(BarLabel label, const PixelBox& box) override;
+  void SetDrawingDpi(int dpi) override;
+  int drawingDpi = 96;  // the labels' characters widen with it
   WindowRef Ref(BarWindow window) override { return static_cast<WindowRef>(window) + 100; }
   WindowRef WindowFromPoint(Point screen) override;
   void Capture(BarWindow window) override { captured = static_cast<int>(window); }

@@ -72,6 +72,14 @@ std::unique_ptr<Icon> FakeGraphics::ExtractIconFrom(const std::string& file, int
   return std::make_unique<CountedIcon>(std::string(SizeWord(size)) + " " + file + "#" + std::to_string(index), live_);
 }
 
+// "ExtractIconSized <file>#<index> 48"; the icon is named "48 <file>#<index>".
+std::unique_ptr<Icon> FakeGraphics::ExtractIconSized(const std::string& file, int index, int pixels) {
+  const std::string size = std::to_string(pixels);
+  requests.push_back("ExtractIconSized " + file + "#" + std::to_string(index) + " " + size);
+  if (noIcon.count(file) || noOwnIcon.count(file)) return nullptr;
+  return std::make_unique<CountedIcon>(size + " " + file + "#" + std::to_string(index), live_);
+}
+
 std::unique_ptr<Icon> FakeGraphics::FileIcon(const std::string& path, IconSize size) {
   requests.push_back("FileIcon " + path + " " + SizeWord(size));
   if (noIcon.count(path)) return nullptr;

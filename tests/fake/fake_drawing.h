@@ -66,6 +66,7 @@ class FakeGraphics : public Graphics {
  public:
   FakeGraphics() : playlist_("playlist"), program_("program") {}
   std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) override;
+  std::unique_ptr<Icon> ExtractIconSized(const std::string& file, int index, int pixels) override;
   std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) override;
   std::unique_ptr<Icon> FileKindIcon(const std::string& name, IconSize size) override;
   const Icon* PlaylistIcon() override { return &playlist_; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/menus.h"
+#include "platform/screen_dpi.h"
 
 namespace tovrek {
 
@@ -19,7 +20,7 @@ namespace tovrek {
 class FakeMenuPainter : public MenuPainter {
  public:
   int TextWidth(const std::string& text, bool bold) override;
-  int FontHeight() override { return 16; }
+  int FontHeight() override { return ScaledPixels(16, dpi); }
   uint32_t SystemColour(int index) override { return static_cast<uint32_t>(index) * 0x010101u; }
   int BitsPerPixel() override { return 32; }
   void Fill(const PixelRect& rect, uint32_t colour) override;
@@ -29,6 +30,7 @@ class FakeMenuPainter : public MenuPainter {
   void DrawIcon(const Icon& icon, int x, int y, int size, bool disabled) override;
   std::vector<std::string> drawn;  // "Text Caption", "Fill", "Icon 16", "Edge 6"
   std::vector<std::string> texts;  // the texts drawn, in order
+  int dpi = 96;  // the font's height follows it
 };
 
 class FakeMenus : public Menus {
@@ -45,6 +47,7 @@ class FakeMenus : public Menus {
 
   MenuRef CreatePopup() override;
   void Destroy(MenuRef menu) override;
+  void SetDrawingDpi(int dpi) override { painter.dpi = dpi; }
   bool Append(MenuRef menu, uint32_t id, bool enabled, bool separator) override;
   bool MakeCascade(MenuRef menu, int position, uint32_t id, MenuRef sub, bool enabled) override;
   void Enable(MenuRef menu, int position, bool enabled) override;

@@ -544,7 +544,7 @@ FakePlatform::FakePlatform()
       remoteAccess(log),
       platform{files,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
                system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
-               displaySettings, session, remoteAccess, menus, dropTargets, pointerWatch, codePage} {
+               displaySettings, session, remoteAccess, menus, dropTargets, pointerWatch, codePage, screenDpi} {
   windows.bars = &barWindows;
   dropTargets.bars = &barWindows;
   graphics.files = &files;
@@ -557,7 +557,7 @@ FakePlatform::FakePlatform()
 Platform FakePlatform::WithFiles(Files& other) {
   return Platform{other,  profile, clock,    clock,      input,    windows,    boxes,   media,     shell,
                   system, forms,   graphics, barWindows, registry, shellLinks, desktop, processes, random,
-                  displaySettings, session, remoteAccess, menus, dropTargets, pointerWatch, codePage};
+                  displaySettings, session, remoteAccess, menus, dropTargets, pointerWatch, codePage, screenDpi};
 }
 
 FakePlatform::~FakePlatform() {

@@ -23,6 +23,7 @@
 #include "fake/fake_random.h"
 #include "fake/fake_registry.h"
 #include "fake/fake_remote_access.h"
+#include "fake/fake_screen_dpi.h"
 #include "fake/fake_session.h"
 #include "fake/fake_pointer_watch.h"
 #include "fake/fake_shell_links.h"
@@ -414,6 +415,7 @@ class FakePlatform {
   FakeDropTargets dropTargets;
   FakePointerWatch pointerWatch;
   FakeCodePage codePage;
+  FakeScreenDpi screenDpi;
   Platform platform;
   TextFiles text{files, codePage};  // the stored files' reader and writer over the fake
 

@@ -1,5 +1,6 @@
 #include "platform/win32/main_window.h"
 
+#include "bar/bar_scale.h"
 #include "bar/tray_icon.h"
 #include "core/screen_size.h"
 #include "core/startup.h"
@@ -7,6 +8,7 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_pointer_watch.h"
+#include "platform/win32/win32_screen.h"
 
 namespace tovrek {
 
@@ -67,8 +69,16 @@ LRESULT OnDisplayChange(HWND window, WPARAM wParam, LPARAM lParam) {
   if (Tovrek* program = ProgramOf(window)) {
     ScreenSizeChanged(*program);
     program->keptPainting.Forget();
+    BarsDpiChanged(*program);  // a monitor that came or went may draw at another DPI
   }
   return ::DefWindowProcA(window, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
+// A change of scaling: the bars and their menus are drawn at the new size
+// from now on, a bar on show at once.
+LRESULT OnDpiChanged(HWND window) {
+  if (Tovrek* program = ProgramOf(window)) BarsDpiChanged(*program);
+  return 0;
 }
 
 // The bar's kept image holds the old colours: its next show paints afresh.
@@ -115,6 +125,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ENDSESSION: return OnEndSession(window, wParam);
     case WM_CLOSE: return OnClose(window);
     case WM_DISPLAYCHANGE: return OnDisplayChange(window, wParam, lParam);
+    case kDpiChangedMessage: return OnDpiChanged(window);
     case WM_SYSCOLORCHANGE: return OnSysColorChange(window, wParam, lParam);
     case WM_DESTROY: return OnDestroy(window);
     case WM_NCDESTROY: return OnNcDestroy(window, wParam, lParam);

@@ -86,6 +86,13 @@ LRESULT Key(HWND window, UINT message, WPARAM wParam, LPARAM lParam, KeyAction a
   return 0;
 }
 
+// The program window hears it and lays the bars out anew; the size the
+// system proposes is not taken, the layout makes its own.
+LRESULT ForwardDpiChange(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (HWND owner = ::GetWindow(window, GW_OWNER)) ::SendMessageA(owner, kDpiChangedMessage, wParam, lParam);
+  return 0;
+}
+
 LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: return OnNcCreate(window, lParam);
@@ -106,6 +113,7 @@ LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_SYSKEYDOWN: return Key(window, message, wParam, lParam, KeyAction::Down);
     case WM_KEYUP: return Key(window, message, wParam, lParam, KeyAction::Up);
     case WM_SYSKEYUP: return Key(window, message, wParam, lParam, KeyAction::Up);
+    case kDpiChangedMessage: return ForwardDpiChange(window, wParam, lParam);
     case WM_NCDESTROY: return OnNcDestroy(window, wParam, lParam);
     default: return ::DefWindowProcA(window, message, wParam, lParam);
   }
@@ -124,18 +132,28 @@ void RegisterKind(HINSTANCE instance, const WindowKind& kind) {
 
 HFONT GuiFont() { return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)); }
 
-HFONT MakeLogoFont() {
+// The stock font's height is that of a 96-DPI screen; it is made anew at
+// another DPI. Null when the stock font cannot be read.
+HFONT MakeTextFont(int dpi) {
   LOGFONTA font{};
   if (::GetObjectA(GuiFont(), sizeof font, &font) == 0) return nullptr;
+  font.lfHeight = ::MulDiv(font.lfHeight, dpi, 96);
+  return ::CreateFontIndirectA(&font);
+}
+
+HFONT MakeLogoFont(int dpi) {
+  LOGFONTA font{};
+  if (::GetObjectA(GuiFont(), sizeof font, &font) == 0) return nullptr;
+  font.lfHeight = ::MulDiv(font.lfHeight, dpi, 96);
   font.lfWeight = FW_BOLD;
-  font.lfHeight = font.lfHeight < 0 ? font.lfHeight * 3 / 2 : -16;
+  font.lfHeight = font.lfHeight < 0 ? font.lfHeight * 3 / 2 : -::MulDiv(16, dpi, 96);
   return ::CreateFontIndirectA(&font);
 }
 
 }  // namespace
 
 Win32BarWindows::Win32BarWindows(HINSTANCE instance, HWND owner) : twipsPerPixel_(ScreenTwipsPerPixel()) {
-  logoFont_.Reset(MakeLogoFont());
+  logoFont_.Reset(MakeLogoFont(96));
   for (int i = 0; i < kBarWindowCount; ++i) Create(instance, owner, static_cast<BarWindow>(i));
   SetUpLabels();
   Move(BarWindow::FrmTray, {0, 0, 100, kStripHeightTwips / twipsPerPixel_});
@@ -174,6 +192,19 @@ void Win32BarWindows::SetUpLabels() {
   logo.window = BarWindow::FrmStartLogo;
   logo.autoSize = false;
   logo.font = logoFont_ ? static_cast<HFONT>(logoFont_.Get()) : GuiFont();
+}
+
+void Win32BarWindows::SetDrawingDpi(int dpi) {
+  if (dpi <= 0) return;
+  textFont_.Reset(dpi == 96 ? nullptr : MakeTextFont(dpi));
+  logoFont_.Reset(MakeLogoFont(dpi));
+  HFONT text = textFont_ ? static_cast<HFONT>(textFont_.Get()) : GuiFont();
+  LabelOf(BarLabel::LblTooltip).font = text;
+  LabelOf(BarLabel::LblTooltip).box.top = ::MulDiv(kTooltipTopTwips, dpi, kTwipsPerInch);
+  LabelOf(BarLabel::LblStartlogo).font = text;
+  LabelOf(BarLabel::LblTovrekLogo).font = logoFont_ ? static_cast<HFONT>(logoFont_.Get()) : GuiFont();
+  for (Label& label : labels_)
+    if (label.autoSize) MeasureLabel(label);
 }
 
 HWND Win32BarWindows::Handle(BarWindow window) const { return At(window).window.Get(); }

@@ -37,6 +37,7 @@ class Win32BarWindows : public BarWindows {
   void MoveLabel(BarLabel label, const PixelBox& box) override;
   WindowRef Ref(BarWindow window) override;
   WindowRef WindowFromPoint(Point screen) override;
+  void SetDrawingDpi(int dpi) override;
   void Capture(BarWindow window) override;
   void ReleaseCapture() override;
 
@@ -78,6 +79,7 @@ class Win32BarWindows : public BarWindows {
   std::array<Slot, kBarWindowCount> slots_{};
   std::array<Label, kBarLabelCount> labels_{};
   UniqueGdiObject logoFont_;
+  UniqueGdiObject textFont_;  // the labels' font at a DPI other than 96; null at 96
 };
 
 }  // namespace tovrek

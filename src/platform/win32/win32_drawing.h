@@ -116,6 +116,7 @@ class Win32Graphics : public Graphics {
  public:
   explicit Win32Graphics(HINSTANCE instance);
   std::unique_ptr<Icon> ExtractIconFrom(const std::string& file, int index, IconSize size) override;
+  std::unique_ptr<Icon> ExtractIconSized(const std::string& file, int index, int pixels) override;
   std::unique_ptr<Icon> FileIcon(const std::string& path, IconSize size) override;
   std::unique_ptr<Icon> FileKindIcon(const std::string& name, IconSize size) override;
   const Icon* PlaylistIcon() override { return &playlist_; }

@@ -165,7 +165,16 @@ class TrackingScope {
 
 }  // namespace
 
-Win32Menus::Win32Menus() {
+Win32Menus::Win32Menus() { MakeFonts(96); }
+
+void Win32Menus::SetDrawingDpi(int dpi) {
+  if (dpi > 0 && dpi != fontDpi_) MakeFonts(dpi);
+}
+
+// The system's menu font is that of its own DPI (the screen's); at another
+// DPI it is made at that size.
+void Win32Menus::MakeFonts(int dpi) {
+  fontDpi_ = dpi;
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
   if (!::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
@@ -173,6 +182,10 @@ Win32Menus::Win32Menus() {
     metrics.lfMenuFont.lfHeight = -11;
     lstrcpyA(metrics.lfMenuFont.lfFaceName, "MS Sans Serif");
   }
+  WindowDC screen(nullptr);
+  const int systemDpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
+  if (dpi != 96 && systemDpi > 0 && dpi != systemDpi)
+    metrics.lfMenuFont.lfHeight = ::MulDiv(metrics.lfMenuFont.lfHeight, dpi, systemDpi);
   font_.Reset(::CreateFontIndirectA(&metrics.lfMenuFont));
   metrics.lfMenuFont.lfWeight = FW_BOLD;
   // Smoothed, the bold face at the menu's size looks no heavier than the

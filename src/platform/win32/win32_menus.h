@@ -18,6 +18,7 @@ class Win32Menus : public Menus {
 
   MenuRef CreatePopup() override;
   void Destroy(MenuRef menu) override;
+  void SetDrawingDpi(int dpi) override;
   bool Append(MenuRef menu, uint32_t id, bool enabled, bool separator) override;
   bool MakeCascade(MenuRef menu, int position, uint32_t id, MenuRef sub, bool enabled) override;
   void Enable(MenuRef menu, int position, bool enabled) override;
@@ -31,6 +32,9 @@ class Win32Menus : public Menus {
   HFONT MenuFont(bool bold) const { return static_cast<HFONT>(bold ? boldFont_.Get() : font_.Get()); }
 
  private:
+  void MakeFonts(int dpi);
+
+  int fontDpi_ = 0;  // the DPI the fonts were made at
   UniqueGdiObject font_;
   UniqueGdiObject boldFont_;
 };

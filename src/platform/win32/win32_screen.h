@@ -10,6 +10,10 @@ namespace tovrek {
 
 inline constexpr int kTwipsPerInch = 1440;
 
+// WM_DPICHANGED (Windows 8.1 on): a top-level window's monitor now draws at
+// another DPI, or the window went to a monitor that does.
+inline constexpr UINT kDpiChangedMessage = 0x02E0;
+
 // Twips per pixel for a resolution in dots per inch; 15 when unknown.
 inline int TwipsPerPixel(int dotsPerInch) { return dotsPerInch > 0 ? kTwipsPerInch / dotsPerInch : 15; }
 

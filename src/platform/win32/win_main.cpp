@@ -29,6 +29,7 @@
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_random.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_screen_dpi.h"
 #include "platform/win32/win32_remote_access.h"
 #include "platform/win32/win32_session.h"
 #include "platform/win32/win32_shell.h"
@@ -123,10 +124,11 @@ int RunProgram(HINSTANCE instance) {
   Win32DropTargets dropTargets(barWindows, forms);
   Win32PointerWatch pointerWatch(window);
   Win32CodePage codePage;
+  Win32ScreenDpi screenDpi;
   Platform platform{files,      profile,    clock,   timers,    input,  windows,         boxes,   media,
                     shell,      system,     forms,   graphics,  barWindows, registry, shellLinks, desktop,
                     processes,  random,     displaySettings, session, remoteAccess, menus, dropTargets,
-                    pointerWatch, codePage};
+                    pointerWatch, codePage, screenDpi};
   ScopedLink<Win32Timers> timersLink(links.timers, timers);
   ScopedLink<Win32PointerWatch> watchLink(links.watch, pointerWatch);
   timers.SetMessageFilter([&forms](MSG& msg) { return forms.PreTranslate(msg); });
@@ -150,5 +152,7 @@ int RunProgram(HINSTANCE instance) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   tovrek::TraceStartup("WinMain");
+  // Before the first window: a window made earlier keeps the old awareness.
+  tovrek::DeclareDpiAwareness();
   return tovrek::RunProgram(instance);
 }
