@@ -104,7 +104,7 @@ bool ShownByDialog(const Tovrek& t) { return t.bar.SlotMode == slot_mode::Dialog
 }  // namespace
 
 void DrawPressedFrame(Tovrek& t) {
-  const int size = t.options.IcoGrootte + 4;
+  const int size = t.geometry.px.frame();
   DrawFrame(kPressedEdge, size, size, t.os.barWindows.CanvasOf(BarWindow::PicIcoon));
   t.os.barWindows.Refresh(BarWindow::PicIcoon);
 }

@@ -117,7 +117,7 @@ BarZones ComputeZones(const ZoneSettings& s) {
   }
   if (s.barShown) {
     // A shown bar's zone covers the bar and Focus button lengths beyond it.
-    const int length = (s.shownButtons + s.Focus) * (s.IcoGrootte + 12 + s.PictoRuimte);
+    const int length = (s.shownButtons + s.Focus) * (s.IcoGrootte + s.ButtonMargins + s.PictoRuimte);
     if (length > z.halfWidth) z.halfWidth = length;
     if (length > z.halfHeight) z.halfHeight = length;
   }
@@ -139,8 +139,9 @@ ZoneSettings ZoneSettingsOf(const Tovrek& t, Point screenPixels) {
   s.WerkAfstand = t.options.WerkAfstand;
   s.Hoek = t.options.Hoek;
   s.Focus = t.options.Focus;
-  s.IcoGrootte = t.options.IcoGrootte;
-  s.PictoRuimte = t.options.PictoRuimte;
+  s.IcoGrootte = t.geometry.px.icon;
+  s.PictoRuimte = t.geometry.px.gap;
+  s.ButtonMargins = 2 * t.geometry.px.iconInset();
   s.ButtonPitch = t.geometry.ButtonPitch;
   s.TwipsPerPixel = t.core.TwipsPerPixel;
   s.barShown = t.bar.BarShown;

@@ -16,9 +16,10 @@ struct ZoneSettings {
   int WerkAfstand = 0;   // 0..9: widens the dead stretch in the middle of each edge
   int Hoek = 0;          // corner gap while no bar is shown
   int Focus = 1;         // how many button lengths a shown bar's zone reaches beyond the bar
-  int IcoGrootte = 32;
-  int PictoRuimte = 0;
-  int ButtonPitch = 0;   // twips
+  int IcoGrootte = 32;     // pixels, at the DPI the bars are drawn at
+  int PictoRuimte = 0;     // likewise
+  int ButtonMargins = 12;  // pixels a button is longer than its icon
+  int ButtonPitch = 0;     // twips
   int TwipsPerPixel = 15;
   bool barShown = false;
   bool menuSwitchRequest = false;

@@ -94,7 +94,7 @@ class BarWindows {
   // Places a label in its window, in pixels.
   virtual void MoveLabel(BarLabel label, const PixelBox& box) = 0;
   // The DPI the labels' text is drawn at: their fonts are made at that
-  // size (96, which the windows start at, is the system's own size).
+  // size (the windows start with the system's fonts, at the screen's DPI).
   virtual void SetDrawingDpi(int dpi) = 0;
 
   // The real window behind each of them, and the window at a screen point.

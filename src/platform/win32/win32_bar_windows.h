@@ -79,7 +79,7 @@ class Win32BarWindows : public BarWindows {
   std::array<Slot, kBarWindowCount> slots_{};
   std::array<Label, kBarLabelCount> labels_{};
   UniqueGdiObject logoFont_;
-  UniqueGdiObject textFont_;  // the labels' font at a DPI other than 96; null at 96
+  UniqueGdiObject textFont_;  // the labels' font at a DPI other than the screen's own; null at that
 };
 
 }  // namespace tovrek
