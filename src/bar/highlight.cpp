@@ -57,9 +57,12 @@ BoxFrame PlaceBox(Tovrek& t, bool spacer) {
   const BarGeometry& g = t.geometry;
   const int32_t tpp = t.core.TwipsPerPixel;
   const int32_t one = g.px.one * tpp;
-  // Over the frame: the box's side lies one pixel inside the frame's inset.
-  const int32_t inset = (g.px.frameInset - g.px.one) * tpp;
-  const int32_t ten = BarTwips(t, 10), eight = BarTwips(t, 8);
+  // Over the button's frame: across the bar the box starts where the frame
+  // does, along it a third of a pixel before (the box's size, a pixel less
+  // than the frame's and 8 twips more, rounds to the frame's).
+  const int32_t across = (g.px.frameInset - g.px.one) * tpp;
+  const int32_t along = g.px.frameInset * tpp - BarTwips(t, 5);
+  const int32_t eight = BarTwips(t, 8);
   const int bar = t.CurrentBar;
   int32_t dw = 0, dh = 0, o = 0;
   BoxFrame f{g.px.frame(), g.px.frame(), 0};
@@ -70,8 +73,8 @@ BoxFrame PlaceBox(Tovrek& t, bool spacer) {
       f.width = g.px.frame() - g.SpacerShrink;
       if (bar == 5 || bar == 6) o = f.tipShift = -one;
     }
-    left = g.BoxX + ten + o + inset;
-    top = inset + g.BoxY;
+    left = g.BoxX + along + o;
+    top = across + g.BoxY;
   } else {
     if (spacer) {
       dh = f.tipShift = tpp * g.SpacerShrink;
@@ -81,8 +84,8 @@ BoxFrame PlaceBox(Tovrek& t, bool spacer) {
         f.tipShift = dh + one;
       }
     }
-    left = inset + g.BoxX;
-    top = g.BoxY + ten + o + inset;
+    left = across + g.BoxX;
+    top = g.BoxY + along + o;
   }
   t.os.barWindows.Move(BarWindow::PicIcoon, {ToPixels(t, left), ToPixels(t, top),
                                              ToPixels(t, g.BoxSize + eight - dw), ToPixels(t, g.BoxSize + eight - dh)});
@@ -106,7 +109,6 @@ void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
   const int32_t bLeft = bar.left * tpp, bTop = bar.top * tpp, bWidth = bar.width * tpp, bHeight = bar.height * tpp;
   const int32_t h = BarTwips(t, kStripHeight);
   const int32_t s = g.BoxSize;
-  const int32_t one = g.px.one * tpp;
   const int32_t inset = g.px.frameInset * tpp;
   int32_t left = 0, top = 0;
   switch (t.CurrentBar) {
@@ -118,9 +120,11 @@ void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
   if (IsHorizontalBar(t.CurrentBar)) {
     left = bLeft + g.BoxX + inset + tipShift;
     const int32_t screenWidth = ScreenSize(t).x * tpp;
-    if (left + width + inset > screenWidth) left = bLeft + g.BoxX + s + inset + one - width;
+    // The box's size is a pixel short of the frame's: the strip ends where
+    // the frame does.
+    if (left + width + inset > screenWidth) left = bLeft + g.BoxX + s + inset + tpp - width;
   } else {
-    top = bTop + (g.BoxY + s + one - h) + inset - tipShift;
+    top = bTop + (g.BoxY + s + tpp - h) + inset - tipShift;
   }
   t.os.barWindows.Move(BarWindow::FrmTray, {ToPixels(t, left), ToPixels(t, top), ToPixels(t, width), ToPixels(t, h)});
 }
@@ -149,7 +153,7 @@ void DrawBox(Tovrek& t, const Item& item, int32_t& tipShift) {
   t.bar.DragCopy = false;
   t.bar.RedrawPending = false;
   HideBoxAndStrip(t);
-  t.geometry.BoxSize -= t.geometry.px.one * t.core.TwipsPerPixel;
+  t.geometry.BoxSize -= t.core.TwipsPerPixel;
   const BoxFrame frame = PlaceBox(t, item.Spatie != 0);
   tipShift = frame.tipShift;
   Canvas& box = w.CanvasOf(BarWindow::PicIcoon);
