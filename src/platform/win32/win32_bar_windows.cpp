@@ -89,7 +89,8 @@ LRESULT Key(HWND window, UINT message, WPARAM wParam, LPARAM lParam, KeyAction a
 // The program window hears it and lays the bars out anew; the size the
 // system proposes is not taken, the layout makes its own.
 LRESULT ForwardDpiChange(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (HWND owner = ::GetWindow(window, GW_OWNER)) ::SendMessageA(owner, kDpiChangedMessage, wParam, lParam);
+  // A popup's parent is its owner.
+  if (HWND owner = ::GetParent(window)) ::SendMessageA(owner, kDpiChangedMessage, wParam, lParam);
   return 0;
 }
 
