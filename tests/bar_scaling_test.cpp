@@ -10,6 +10,7 @@
 #include "bar/highlight.h"
 #include "bar/splash.h"
 #include "bar_fixture.h"
+#include "store/start_data.h"
 #include "widgets/popup_menu.h"
 
 namespace tovrek {
@@ -139,6 +140,15 @@ TEST_F(Scaled, AChangeOfScalingRedrawsTheBarOnShowAtTheNewSize) {
   BarCanvas().calls.clear();
   BarsDpiChanged(*t);
   EXPECT_TRUE(BarCanvas().calls.empty());
+}
+
+TEST_F(Scaled, TheSettingsAreReadAtTheDpiOfTheBarsMonitor) {
+  fake.screenDpi.dpi = 144;
+  LeesStartGegevens(*t);
+  EXPECT_EQ(t->geometry.Dpi, 144);
+  EXPECT_EQ(t->geometry.ButtonPitch, 66 * 15);  // 32-pixel icons, 15 twips a pixel
+  EXPECT_EQ(fake.barWindows.drawingDpi, 144);
+  EXPECT_GT(fake.screenDpi.asked, 0);
 }
 
 TEST_F(Scaled, AHiddenBarTakesTheNewSizeAtItsNextShow) {

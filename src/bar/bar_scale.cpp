@@ -20,13 +20,18 @@ int32_t BarTwips(const Tovrek& t, int32_t twips96) {
   return static_cast<int32_t>(v >= 0 ? (v + unit / 2) / unit : -((-v + unit / 2) / unit));
 }
 
-void BarsDpiChanged(Tovrek& t) {
+bool TakeBarsDpi(Tovrek& t) {
   const int dpi = BarsMonitorDpi(t);
-  if (dpi == t.geometry.Dpi) return;
+  if (dpi == t.geometry.Dpi) return false;
   t.geometry.Dpi = dpi;
   ComputeBarMetrics(t);
   t.os.barWindows.SetDrawingDpi(dpi);
   t.keptPainting.Forget();
+  return true;
+}
+
+void BarsDpiChanged(Tovrek& t) {
+  if (!TakeBarsDpi(t)) return;
   BarWindows& w = t.os.barWindows;
   if (!w.IsVisible(BarWindow::FrmTovrek) || t.CurrentBar < 1 || t.CurrentBar > kBarCount) return;
   // The bar on show is laid out and painted again; its highlight comes back

@@ -24,6 +24,11 @@ int BarPixels(const Tovrek& t, int pixels96);
 // twips per pixel of the screen.
 int32_t BarTwips(const Tovrek& t, int32_t twips96);
 
+// Asks the bars' monitor's DPI and, when it changed, makes the metrics and
+// the labels' fonts at it; the icons follow at the next show. True when it
+// changed.
+bool TakeBarsDpi(Tovrek& t);
+
 // Asks the bars' monitor's DPI again (a change of scaling, of the display,
 // or of the bars' monitor). When it changed: the metrics, the strip's and
 // the splash's fonts and the icons follow, and a bar on show is drawn

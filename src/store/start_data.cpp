@@ -61,7 +61,7 @@ void LeesStartGegevens(Tovrek& t) {
   LeesTovrek(t);
   ApplyDesktopIcons(t);
   CorrectSettings(t);
-  BarsDpiChanged(t);  // the DPI the bars draw at, before the metrics made at it
+  TakeBarsDpi(t);  // the DPI the bars draw at, before the metrics made at it
   ComputeBarMetrics(t);
   t.geometry.n = t.options.Max;
   t.items.Init(t.options.Max);
