@@ -7,6 +7,7 @@
 
 #include "actions/build_popup.h"
 #include "bar/bar_scale.h"
+#include "bar/drop_marker.h"
 #include "bar/highlight.h"
 #include "bar/splash.h"
 #include "bar_fixture.h"
@@ -158,6 +159,26 @@ TEST_F(Scaled, AHiddenBarTakesTheNewSizeAtItsNextShow) {
   EXPECT_TRUE(BarCanvas().calls.empty());
   ShowBar(1);
   EXPECT_EQ(Box(BarWindow::FrmTovrek), (PixelBox{0, 0, 169, 56}));
+}
+
+TEST_F(Scaled, TheInsertionLineLiesBetweenTheScaledButtons) {
+  struct Case {
+    int dpi, x;  // the pointer over the second button, in pixels
+    const char* line;
+  } cases[] = {
+      {96, 66, "Move LijnBalk 44,4 2x36"},   // where the first button ends, the frames' height
+      {144, 99, "Move LijnBalk 66,6 3x54"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    ScaledBar f;
+    f.AtDpi(c.dpi);
+    f.ShowThree();
+    const int tpp = f.t->core.TwipsPerPixel;
+    ShowDropMarker(*f.t, c.x * tpp, 20 * tpp);
+    EXPECT_EQ(f.t->drop.InsertSide, insert_side::BeforeButton);
+    EXPECT_EQ(f.LastMove("LijnBalk"), c.line);
+  }
 }
 
 TEST_F(Scaled, TheSplashAndItsIconAreScaled) {

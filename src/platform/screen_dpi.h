@@ -15,7 +15,8 @@ inline constexpr int kBaseDpi = 96;
 // sign. At 96 DPI, or an unknown one, the size itself.
 inline int ScaledPixels(int pixels96, int dpi) {
   if (dpi <= 0 || dpi == kBaseDpi) return pixels96;
-  const long long magnitude = (static_cast<long long>(pixels96 < 0 ? -pixels96 : pixels96) * dpi + kBaseDpi / 2) / kBaseDpi;
+  const long long size = pixels96 < 0 ? -static_cast<long long>(pixels96) : pixels96;
+  const long long magnitude = (size * dpi + kBaseDpi / 2) / kBaseDpi;
   return static_cast<int>(pixels96 < 0 ? -magnitude : magnitude);
 }
 
