@@ -133,26 +133,19 @@ void RegisterKind(HINSTANCE instance, const WindowKind& kind) {
 
 HFONT GuiFont() { return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)); }
 
-// The stock font is made at the screen's own DPI, which a monitor of
-// another DPI scales it from.
-int ScreenDpi() {
-  WindowDC screen(nullptr);
-  const int dpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
-  return dpi > 0 ? dpi : 96;
-}
-
-// The stock font at `dpi`; null when the stock font cannot be read.
+// The stock font at `dpi`, scaled from the screen's DPI it is made at; null
+// when the stock font cannot be read.
 HFONT MakeTextFont(int dpi) {
   LOGFONTA font{};
   if (::GetObjectA(GuiFont(), sizeof font, &font) == 0) return nullptr;
-  font.lfHeight = ::MulDiv(font.lfHeight, dpi, ScreenDpi());
+  font.lfHeight = ::MulDiv(font.lfHeight, dpi, ScreenDotsPerInch());
   return ::CreateFontIndirectA(&font);
 }
 
 HFONT MakeLogoFont(int dpi) {
   LOGFONTA font{};
   if (::GetObjectA(GuiFont(), sizeof font, &font) == 0) return nullptr;
-  font.lfHeight = ::MulDiv(font.lfHeight, dpi, ScreenDpi());
+  font.lfHeight = ::MulDiv(font.lfHeight, dpi, ScreenDotsPerInch());
   font.lfWeight = FW_BOLD;
   font.lfHeight = font.lfHeight < 0 ? font.lfHeight * 3 / 2 : -::MulDiv(16, dpi, 96);
   return ::CreateFontIndirectA(&font);
@@ -161,7 +154,7 @@ HFONT MakeLogoFont(int dpi) {
 }  // namespace
 
 Win32BarWindows::Win32BarWindows(HINSTANCE instance, HWND owner) : twipsPerPixel_(ScreenTwipsPerPixel()) {
-  logoFont_.Reset(MakeLogoFont(ScreenDpi()));
+  logoFont_.Reset(MakeLogoFont(ScreenDotsPerInch()));
   for (int i = 0; i < kBarWindowCount; ++i) Create(instance, owner, static_cast<BarWindow>(i));
   SetUpLabels();
   Move(BarWindow::FrmTray, {0, 0, 100, kStripHeightTwips / twipsPerPixel_});
@@ -204,7 +197,7 @@ void Win32BarWindows::SetUpLabels() {
 
 void Win32BarWindows::SetDrawingDpi(int dpi) {
   if (dpi <= 0) return;
-  textFont_.Reset(dpi == ScreenDpi() ? nullptr : MakeTextFont(dpi));
+  textFont_.Reset(dpi == ScreenDotsPerInch() ? nullptr : MakeTextFont(dpi));
   logoFont_.Reset(MakeLogoFont(dpi));
   HFONT text = textFont_ ? static_cast<HFONT>(textFont_.Get()) : GuiFont();
   LabelOf(BarLabel::LblTooltip).font = text;

@@ -9,6 +9,7 @@
 #include "platform/win32/ole_on_demand.h"
 #include "platform/win32/win32_menu_keyboard.h"
 #include "platform/win32/win32_menu_painter.h"
+#include "platform/win32/win32_screen.h"
 #include "platform/win32/win32_wide_text.h"
 
 namespace tovrek {
@@ -182,9 +183,8 @@ void Win32Menus::MakeFonts(int dpi) {
     metrics.lfMenuFont.lfHeight = -11;
     lstrcpyA(metrics.lfMenuFont.lfFaceName, "MS Sans Serif");
   }
-  WindowDC screen(nullptr);
-  const int systemDpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
-  if (dpi != 96 && systemDpi > 0 && dpi != systemDpi)
+  const int systemDpi = ScreenDotsPerInch();
+  if (dpi != 96 && dpi != systemDpi)
     metrics.lfMenuFont.lfHeight = ::MulDiv(metrics.lfMenuFont.lfHeight, dpi, systemDpi);
   font_.Reset(::CreateFontIndirectA(&metrics.lfMenuFont));
   metrics.lfMenuFont.lfWeight = FW_BOLD;

@@ -17,6 +17,15 @@ inline constexpr UINT kDpiChangedMessage = 0x02E0;
 // Twips per pixel for a resolution in dots per inch; 15 when unknown.
 inline int TwipsPerPixel(int dotsPerInch) { return dotsPerInch > 0 ? kTwipsPerInch / dotsPerInch : 15; }
 
+// The screen's one DPI, the system's (what every monitor draws at before
+// Windows 8.1, and what the system's fonts and metrics are made at); 96
+// when unknown.
+inline int ScreenDotsPerInch() {
+  WindowDC screen(nullptr);
+  const int dpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSX) : 0;
+  return dpi > 0 ? dpi : 96;
+}
+
 // Horizontal twips per pixel of the screen.
 inline int ScreenTwipsPerPixel() {
   WindowDC screen(nullptr);

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "platform/win32/lazy_library.h"
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_screen.h"
 
 namespace tovrek {
 
@@ -34,18 +34,11 @@ LazyLibrary& Shcore() {
   return library;
 }
 
-// The screen's one DPI: what every monitor draws at on systems before 8.1.
-int ScreenWideDpi() {
-  WindowDC screen(nullptr);
-  const int dpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSX) : 0;
-  return dpi > 0 ? dpi : kBaseDpi;
-}
-
 int DpiOfMonitor(HMONITOR monitor) {
-  if (!monitor) return ScreenWideDpi();
+  if (!monitor) return ScreenDotsPerInch();
   const auto getDpi = Shcore().Get<GetDpiForMonitorFn>("GetDpiForMonitor");
   UINT x = 0, y = 0;
-  if (!getDpi || FAILED(getDpi(monitor, kEffectiveDpi, &x, &y)) || x == 0) return ScreenWideDpi();
+  if (!getDpi || FAILED(getDpi(monitor, kEffectiveDpi, &x, &y)) || x == 0) return ScreenDotsPerInch();
   return static_cast<int>(x);
 }
 
@@ -53,13 +46,13 @@ int DpiOfMonitor(HMONITOR monitor) {
 
 int Win32ScreenDpi::MonitorDpiAt(Point screen) {
   static const auto fromPoint = User32Function<MonitorFromPointFn>("MonitorFromPoint");
-  if (!fromPoint) return ScreenWideDpi();
+  if (!fromPoint) return ScreenDotsPerInch();
   return DpiOfMonitor(fromPoint(POINT{screen.x, screen.y}, kNearestMonitor));
 }
 
 int Win32ScreenDpi::MonitorDpiOf(const PixelBox& area) {
   static const auto fromRect = User32Function<MonitorFromRectFn>("MonitorFromRect");
-  if (!fromRect) return ScreenWideDpi();
+  if (!fromRect) return ScreenDotsPerInch();
   const RECT r{area.left, area.top, area.left + area.width, area.top + area.height};
   return DpiOfMonitor(fromRect(&r, kNearestMonitor));
 }
