@@ -12,7 +12,6 @@ namespace tovrek {
 
 class Tovrek;
 
-
 // The DPI of the monitor the bars are on. For now the primary monitor's;
 // the monitor the bars are put on is asked here.
 int BarsMonitorDpi(Tovrek& t);
