@@ -40,6 +40,7 @@ E2E_DESKTOP_UP=0
 E2E_CLEANED=0
 E2E_FAILED=0
 E2E_ERR=
+E2E_DPI_SET=0
 : >"$WINE_LOG"
 
 export WINEPREFIX=$E2E_TMP/prefix
@@ -245,6 +246,20 @@ start_desktop() {
   E2E_PIDS+=("$!")
   wait_until 30 list_windows_ok || fail "the Wine virtual desktop did not come up"
   E2E_DESKTOP_UP=1
+}
+
+# The screen's pixels per inch for Wine (the prefix's LogPixels), set before
+# the desktop starts: the server is restarted, as Wine reads the value when
+# it starts. The clean-up sets 96 back, since a prefix may be shared.
+set_screen_dpi() {
+  local dpi=$1
+  ((!E2E_DESKTOP_UP)) || fail "set_screen_dpi comes before the desktop starts"
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$WINE_LOG" 2>&1 ||
+    fail "could not set LogPixels to $dpi"
+  E2E_DPI_SET=1
+  wineserver -k >/dev/null 2>&1 || true
+  timeout 20 wineserver -w >/dev/null 2>&1 || true
+  log "screen at $dpi dpi"
 }
 
 list_windows_ok() { wine "$APP_WIN\\e2e-helpers\\list_windows.exe" >/dev/null 2>&1; }
@@ -545,6 +560,9 @@ e2e_cleanup() {
         find "$APP_DIR" -maxdepth 1 -type f ! -iname '*.exe' -exec cp {} "$E2E_ARTIFACTS/" \; 2>/dev/null
       fi
     fi
+  fi
+  if ((E2E_DPI_SET)) && [[ -d $WINEPREFIX ]]; then
+    timeout 20 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >>"$WINE_LOG" 2>&1
   fi
   if [[ -d $WINEPREFIX ]]; then
     wineserver -k >/dev/null 2>&1

@@ -14,7 +14,8 @@ FIT_FORMS=$E2E_TMP/forms.txt
 # Measures the forms on show and keeps a picture of the screen as NAME.
 fit_measure() {
   local name=$1 out
-  move 1000 700  # off the forms and the edges, so that no tool tip covers a control
+  # Off the forms and the edges, so that no tool tip covers a control.
+  move $((${E2E_SCREEN%x*} - 24)) $((${E2E_SCREEN#*x} - 68))
   sleep 0.5
   out=$(run_helper measure_texts | tr -d '\r')
   grep -av '^measured' <<<"$out" | tee -a "$FIT_FOUND" >&2 || true
@@ -174,6 +175,8 @@ texts_fit_forms() {
   printf 'song.wav\r\n' >"$APP_DIR/fit.qpl"  # a playlist for the playlist editor
   start_tovrek 'Anna/Games'
   wait_window_name '^Tovrek - Choose language$' 30
+  FIT_CHOOSER_RECT=$(fit_form_rect)
+  log "the language chooser at $FIT_CHOOSER_RECT"
   fit_measure chooser
   click_list_item '^Tovrek - Choose language$' "$(basename "$FIT_MODULE_FILE")"
   click_button '^Tovrek - Choose language$' OK

@@ -150,7 +150,6 @@ TEST_F(OptionsDialog, LongCaptionsWidenTheButtonsAndTheForm) {
 TEST_F(OptionsDialog, LongCheckCaptionsWidenTheirColumnsWithoutOverlaps) {
   fake.forms.captionTwipsPerCharacter = 150;
   const FrmConfiguratie d(*t);
-  const int tpp = t->core.TwipsPerPixel;
   const auto overlap = [](const Bounds& a, const Bounds& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
@@ -165,7 +164,7 @@ TEST_F(OptionsDialog, LongCheckCaptionsWidenTheirColumnsWithoutOverlaps) {
     for (const Control* c : on) {
       SCOPED_TRACE(c->name + "(" + std::to_string(c->index) + ") on tab " + std::to_string(tab));
       if ((c->kind == ControlKind::CheckBox || c->kind == ControlKind::OptionButton) && d.ContainerOf(*c) == &page) {
-        EXPECT_GE(c->bounds.width, static_cast<int>(c->caption.size()) * 150 + 20 * tpp);
+        EXPECT_GE(c->bounds.width, static_cast<int>(c->caption.size()) * 150 + 300);
       }
       EXPECT_LE(c->bounds.left + c->bounds.width, page.bounds.left + page.bounds.width);
       for (const Control* o : on)
@@ -173,6 +172,23 @@ TEST_F(OptionsDialog, LongCheckCaptionsWidenTheirColumnsWithoutOverlaps) {
           EXPECT_FALSE(overlap(c->bounds, o->bounds)) << o->name << "(" << o->index << ")";
         }
     }
+  }
+}
+
+// The room beside a caption grows with the screen's DPI as the caption
+// does: the same twips whether a pixel is 15 twips (96 DPI) or 10 (144 DPI),
+// so that a check box's larger box and a button's edges still leave the
+// caption its room.
+TEST_F(OptionsDialog, RoomBesideLongCaptionsKeepsItsTwipsAtEveryDpi) {
+  fake.forms.captionTwipsPerCharacter = 150;
+  for (const int tpp : {15, 10, 7}) {
+    SCOPED_TRACE("twips per pixel " + std::to_string(tpp));
+    t->core.TwipsPerPixel = tpp;
+    const FrmConfiguratie d(*t);
+    const Control& check = *d.Find("ChkAutoActiveer");
+    EXPECT_GE(check.bounds.width, static_cast<int>(check.caption.size()) * 150 + 300);
+    const Control& button = *d.Find("CmdGebruiker");
+    EXPECT_GE(button.bounds.width, static_cast<int>(button.caption.size()) * 150 + 180);
   }
 }
 

@@ -73,6 +73,7 @@ BOOL CALLBACK OnTop(HWND window, LPARAM) {
 }  // namespace
 
 int main() {
+  ReadInScreenPixels();
   const char* name = std::getenv("TOVREK_DESKTOP");
   if (!name || !*name) name = "Tovrek";
   HDESK desktop = ::OpenDesktopA(name, 0, FALSE, GENERIC_ALL);

@@ -17,6 +17,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -48,6 +49,10 @@ struct Report {
 };
 
 const char* wanted = nullptr;
+int screenDpi = 96;
+
+// A control's edges, boxes and gaps grow with the screen's DPI.
+int Scaled(int pixels) { return ::MulDiv(pixels, screenDpi, 96); }
 
 bool Same(const char* a, const std::string& b) { return ::lstrcmpiA(a, b.c_str()) == 0; }
 
@@ -63,7 +68,7 @@ Room ButtonRoom(const Shown& c, int width, int height) {
   room.format = wraps ? DT_WORDBREAK : DT_SINGLELINE;
   switch (type) {
     case BS_GROUPBOX:
-      room.width = width - 2 * 8;
+      room.width = width - 2 * Scaled(8);
       room.height = height;
       break;
     case BS_CHECKBOX:
@@ -72,12 +77,12 @@ Room ButtonRoom(const Shown& c, int width, int height) {
     case BS_AUTO3STATE:
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
-      room.width = width - (13 + 4) - 2;  // box, gap, focus rectangle
+      room.width = width - Scaled(13 + 4) - 2;  // box, gap, focus rectangle
       room.height = height;
       break;
     default:
-      room.width = width - 2 * 4;
-      room.height = height - 2 * 2;
+      room.width = width - 2 * Scaled(4);
+      room.height = height - 2 * Scaled(2);
       break;
   }
   return room;
@@ -209,6 +214,11 @@ BOOL CALLBACK OnTop(HWND window, LPARAM param) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReadInScreenPixels();
+  if (HDC screen = ::GetDC(nullptr)) {
+    screenDpi = std::max(96, ::GetDeviceCaps(screen, LOGPIXELSX));
+    ::ReleaseDC(nullptr, screen);
+  }
   if (argc > 1) wanted = argv[1];
   const char* name = std::getenv("TOVREK_DESKTOP");
   if (!name || !*name) name = "Tovrek";

@@ -32,3 +32,15 @@ inline std::string Escaped(const std::string& text) {
   }
   return out;
 }
+
+// Reads windows in the screen's own pixels: a program that does not say it
+// knows the screen's DPI is handed every rectangle scaled to 96 DPI, which
+// at another scaling would not be where the pointer clicks. The call is
+// looked up, as systems before Vista lack it.
+inline void ReadInScreenPixels() {
+  using SetAware = BOOL(WINAPI*)();
+  const HMODULE user = ::GetModuleHandleA("user32.dll");
+  const auto set = user ? reinterpret_cast<SetAware>(reinterpret_cast<void*>(::GetProcAddress(user, "SetProcessDPIAware")))
+                        : nullptr;
+  if (set) set();
+}

@@ -23,6 +23,11 @@ constexpr int kColumn = 5200;  // from one column of a page to the next
 constexpr int kCheckWidth = kColumn - 150;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonsTop = 5850;
+// Room beside a caption, in twips so that it grows with the screen's DPI as
+// the caption's font and the control's own parts do (20 and 12 pixels at
+// 96 DPI): a check box's box and the gap after it, a button's edges.
+constexpr int kCheckBoxRoom = 300;
+constexpr int kButtonEdges = 180;
 
 const int16_t kTabCaptions[5] = {648, 649, 650, 606, 13};
 const int16_t kNumberLabels[kNumberBoxCount] = {656, 614, 616, 641, 618, 620, 669, 696, 697, 17, 599, 50};
@@ -214,12 +219,11 @@ void FrmConfiguratie::BuildButtons() {
               {"CmdHelp", 0, 228, "?", 450, &FrmConfiguratie::CmdHelp_Click}};
   // Each button as wide as its place, or as its caption needs (with room
   // for the button's edges) when a module's caption is longer.
-  const int edges = 12 * t_.core.TwipsPerPixel;
   int x = 120;
   for (const Def& d : defs) {
     const std::string text = d.fixedCaption ? d.fixedCaption : t_.Text(d.caption);
     const int needed = t_.os.forms.CaptionWidth(text);
-    const int w = needed > 0 ? std::max(d.width, needed + edges) : d.width;
+    const int w = needed > 0 ? std::max(d.width, needed + kButtonEdges) : d.width;
     Control& b = Add(ControlKind::CommandButton, d.name, {x, kButtonsTop, w, kButtonHeight});
     x += w + 60;
     b.caption = text;
@@ -247,16 +251,14 @@ bool FrmConfiguratie::OnPage(const Control& c, int tab, const Control** frame) c
 // lies to the right of it on the page moves along, as far as needed, and a
 // page that grows past its frame widens the form.
 void FrmConfiguratie::FitPage(int tab) {
-  const int tpp = t_.core.TwipsPerPixel;
-  const int box = 20 * tpp;
   for (auto& grown : Controls()) {
     const Control* frame = nullptr;
     if (grown->kind != ControlKind::CheckBox && grown->kind != ControlKind::OptionButton) continue;
     if (!OnPage(*grown, tab, &frame) || frame) continue;
     const int needed = t_.os.forms.CaptionWidth(grown->caption);
-    if (needed <= 0 || needed + box <= grown->bounds.width) continue;
+    if (needed <= 0 || needed + kCheckBoxRoom <= grown->bounds.width) continue;
     const int edge = grown->bounds.left + grown->bounds.width;
-    grown->bounds.width = needed + box;
+    grown->bounds.width = needed + kCheckBoxRoom;
     // The nearest control to the right keeps its gap; all there move alike.
     int nearest = -1;
     for (const auto& c : Controls())
