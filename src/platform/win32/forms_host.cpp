@@ -42,7 +42,7 @@ Win32Forms::Win32Forms(HINSTANCE instance, HWND owner)
     : instance_(instance),
       owner_(owner),
       windowClass_(instance),
-      font_(CreateMessageFont()),
+      font_(CreateMessageFont(0)),
       metrics_(ReadScreenMetrics()),
       pointers_(instance) {}
 

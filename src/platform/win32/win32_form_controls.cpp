@@ -181,6 +181,15 @@ void HostedControl::PushGeometry(const FormMetrics& metrics) {
   }
 }
 
+void HostedControl::Rescale(HFONT font, const FormMetrics& metrics) {
+  if (!window_) return;
+  Send(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  const RECT r = WindowRectOf(model_, metrics);
+  ::MoveWindow(window_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  shown_.bounds = model_.bounds;
+  if (model_.kind == ControlKind::ListBox && model_.scrollsSideways) PushHorizontalExtent();
+}
+
 void HostedControl::PushCaption() {
   // A picture box shows no text: a new caption says that its picture
   // changed, so it is painted again.

@@ -41,6 +41,9 @@ class HostedControl {
   void PushButtonIcon(const Icon* icon);
   // Window to model, for what the user can change.
   void Pull();
+  // The form is at another DPI: the font made for it, the place in its
+  // pixels, and what was measured in the old font measured again.
+  void Rescale(HFONT font, const FormMetrics& metrics);
 
   // Scroll bars: where a scroll request (SB_LINELEFT ...) moves the thumb,
   // and moving it there. The window's position, not yet the model's value.

@@ -89,6 +89,16 @@ LRESULT FormWindow::OnPaint(HWND window) {
   return 0;
 }
 
+// The form was moved to a monitor of another DPI, or that monitor's scaling
+// changed: the new DPI in the low and high words, the proposed window
+// rectangle behind the pointer (none when the message comes without one).
+LRESULT FormWindow::OnDpiChanged(WPARAM w, LPARAM l) {
+  const int x = LOWORD(w), y = HIWORD(w);
+  if (x <= 0 || y <= 0) return 0;
+  ApplyDpi(FormMetrics{x, y}, reinterpret_cast<const RECT*>(l));
+  return 0;
+}
+
 LRESULT FormWindow::OnContextMenu() {
   BeginEvent();
   form_.ContextMenu();
@@ -107,6 +117,7 @@ LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_CLOSE: return OnClose();
     case WM_CONTEXTMENU: return OnContextMenu();
     case WM_PAINT: return OnPaint(window);
+    case kDpiChangedMessage: return OnDpiChanged(w, l);
     case WM_SETCURSOR:
       if (OnSetCursor(reinterpret_cast<HWND>(w), LOWORD(l))) return TRUE;
       return ::DefWindowProcW(window, message, w, l);
@@ -181,7 +192,8 @@ LRESULT FormWindow::OnDrawItem(LPARAM l) {
   const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
   ::FillRect(item->hDC, &item->rcItem, ::GetSysColorBrush(COLOR_BTNFACE));
   HostedControl* c = Find(item->hwndItem);
-  if (c && shared_.painter && *shared_.painter) (*shared_.painter)(form_, c->Model(), item->hDC, item->rcItem);
+  if (c && shared_.painter && *shared_.painter)
+    (*shared_.painter)(form_, c->Model(), item->hDC, item->rcItem, metrics_.dpiX);
   return TRUE;
 }
 

@@ -2,7 +2,44 @@
 
 #include <algorithm>
 
+#include "platform/win32/lazy_library.h"
+
 namespace tovrek {
+
+namespace {
+
+// The per-monitor calls of Windows 10 (1607): looked up, as older systems
+// lack them; without them every form is at the system's DPI.
+LazyLibrary& User32() {
+  static LazyLibrary user32("user32.dll");
+  return user32;
+}
+
+using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+using SystemParametersForDpiCall = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+using AdjustForDpiCall = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+
+// The record of Vista onwards, which the per-DPI call asks for: the one the
+// program is built with (for XP) and the padded border width after it.
+struct WideMetrics {
+  NONCLIENTMETRICSW metrics;
+  int paddedBorderWidth;
+};
+
+// The message font's height and width at `dpi`, from the system where it
+// can say; false where it cannot.
+bool MessageFontSizeAt(int dpi, LOGFONTA& font) {
+  const auto forDpi = User32().Get<SystemParametersForDpiCall>("SystemParametersInfoForDpi");
+  if (!forDpi) return false;
+  WideMetrics wide{};
+  wide.metrics.cbSize = sizeof wide;
+  if (!forDpi(SPI_GETNONCLIENTMETRICS, sizeof wide, &wide, 0, static_cast<UINT>(dpi))) return false;
+  font.lfHeight = wide.metrics.lfMessageFont.lfHeight;
+  font.lfWidth = wide.metrics.lfMessageFont.lfWidth;
+  return true;
+}
+
+}  // namespace
 
 RECT FormMetrics::Pixels(const Bounds& b) const {
   RECT r;
@@ -24,11 +61,24 @@ FormMetrics ReadScreenMetrics() {
   return m;
 }
 
-UniqueGdiObject CreateMessageFont() {
+FormMetrics WindowMetrics(HWND window, const FormMetrics& fallback) {
+  const auto get = User32().Get<GetDpiForWindowCall>("GetDpiForWindow");
+  const int dpi = get && window ? static_cast<int>(get(window)) : 0;
+  if (dpi <= 0) return fallback;
+  return FormMetrics{dpi, dpi};
+}
+
+UniqueGdiObject CreateMessageFont(int dpi) {
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
   if (!::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return UniqueGdiObject();
-  return UniqueGdiObject(::CreateFontIndirectA(&metrics.lfMessageFont));
+  LOGFONTA& font = metrics.lfMessageFont;
+  const int system = ReadScreenMetrics().dpiY;
+  if (dpi > 0 && dpi != system && !MessageFontSizeAt(dpi, font)) {
+    font.lfHeight = ::MulDiv(font.lfHeight, dpi, system);
+    font.lfWidth = ::MulDiv(font.lfWidth, dpi, system);
+  }
+  return UniqueGdiObject(::CreateFontIndirectA(&font));
 }
 
 HFONT FontOrDefault(const UniqueGdiObject& font) {
@@ -38,7 +88,12 @@ HFONT FontOrDefault(const UniqueGdiObject& font) {
 
 RECT FormWindowRect(const Form& form, const FormMetrics& metrics, DWORD style, DWORD exStyle) {
   RECT r{0, 0, metrics.PixelsX(form.width), metrics.PixelsY(form.height)};
-  ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
+  // The caption and borders at the form's DPI when that is not the
+  // system's, where the system can say.
+  const auto adjust = User32().Get<AdjustForDpiCall>("AdjustWindowRectExForDpi");
+  const bool otherDpi = metrics.dpiX != ReadScreenMetrics().dpiX;
+  if (!otherDpi || !adjust || !adjust(&r, style, FALSE, exStyle, static_cast<UINT>(metrics.dpiX)))
+    ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   // A form larger than the screen keeps its caption on the screen.

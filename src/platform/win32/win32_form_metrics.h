@@ -1,6 +1,6 @@
-// What the forms host needs to lay out forms: the screen's pixels per inch
-// for the twips of the model, and the font of message boxes, which the user
-// has chosen to be readable.
+// What the forms host needs to lay out forms: the pixels per inch of the
+// monitor a form is on, for the twips of the model, and the font of message
+// boxes, which the user has chosen to be readable, at that DPI.
 #pragma once
 
 #include <windows.h>
@@ -11,22 +11,32 @@
 
 namespace tovrek {
 
+inline constexpr int kDefaultDpi = 96;
+// WM_DPICHANGED (Windows 8.1 onwards), which the headers for XP lack.
+inline constexpr UINT kDpiChangedMessage = 0x02E0;
 
 struct FormMetrics {
-  int dpiX = 96;
-  int dpiY = 96;
+  int dpiX = kDefaultDpi;
+  int dpiY = kDefaultDpi;
 
   int PixelsX(int twips) const { return ::MulDiv(twips, dpiX, kTwipsPerInch); }
   int PixelsY(int twips) const { return ::MulDiv(twips, dpiY, kTwipsPerInch); }
   RECT Pixels(const Bounds& b) const;
+  // A size in pixels at 96 DPI (an icon's 32) at this DPI.
+  int Scaled(int pixels) const { return ::MulDiv(pixels, dpiX, kDefaultDpi); }
 };
 
-// The screen's metrics, read once per host.
+// The screen's metrics (the system's DPI), read once per host.
 FormMetrics ReadScreenMetrics();
+// The metrics of a window's monitor where the system says (Windows 10
+// onwards); `fallback` elsewhere.
+FormMetrics WindowMetrics(HWND window, const FormMetrics& fallback);
 
-// The system's message font (SystemParametersInfoA SPI_GETNONCLIENTMETRICS).
+// The system's message font (SPI_GETNONCLIENTMETRICS) at a DPI: asked for
+// that DPI where the system can, else the system DPI's font scaled to it.
+// 0 is the system DPI.
 // Empty when it cannot be made; FontOrDefault then gives the stock GUI font.
-UniqueGdiObject CreateMessageFont();
+UniqueGdiObject CreateMessageFont(int dpi);
 HFONT FontOrDefault(const UniqueGdiObject& font);
 
 // The outer rectangle, in screen pixels, of a form window whose client area

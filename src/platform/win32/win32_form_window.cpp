@@ -2,6 +2,8 @@
 // controls in step with the model, the keyboard order, and its end.
 #include "platform/win32/win32_form_window.h"
 
+#include <utility>
+
 #include "platform/win32/common_controls.h"
 #include "widgets/form_order.h"
 #include "platform/win32/win32_wide_text.h"
@@ -39,7 +41,7 @@ FormWindowClass::~FormWindowClass() {
 }
 
 FormWindow::FormWindow(Form& form, Showing showing, const Shared& shared)
-    : form_(form), showing_(showing), shared_(shared), nextId_(kFirstControlId) {}
+    : form_(form), showing_(showing), shared_(shared), metrics_(shared.metrics), nextId_(kFirstControlId) {}
 
 FormWindow::~FormWindow() {
   // While every member still lives: the window's last messages reach it.
@@ -50,11 +52,15 @@ bool FormWindow::Create(HWND owner) {
   EnsureCommonControls();
   DWORD exStyle = kFormExStyle;
   if (!owner || !::IsWindowVisible(owner)) exStyle |= WS_EX_TOPMOST;
-  const RECT r = FormWindowRect(form_, shared_.metrics, kFormStyle, exStyle);
+  const RECT r = FormWindowRect(form_, metrics_, kFormStyle, exStyle);
   HWND window = ::CreateWindowExW(exStyle, kFormWindowClassW, WideText(form_.caption).c_str(), kFormStyle, r.left,
                                   r.top, r.right - r.left, r.bottom - r.top, owner, nullptr, shared_.instance, this);
   if (!window) return false;
   shownForm_ = {form_.caption, form_.width, form_.height, form_.screenLeft, form_.screenTop};
+  // The window is on a monitor of another DPI than the system's: laid out
+  // at that one before its controls are made.
+  const FormMetrics onMonitor = WindowMetrics(window, metrics_);
+  if (onMonitor.dpiX != metrics_.dpiX || onMonitor.dpiY != metrics_.dpiY) ApplyDpi(onMonitor, nullptr);
   tips_.Create(shared_.instance, window);
   Push();
   return IsOpen();
@@ -110,7 +116,7 @@ void FormWindow::Push() {
   AddNewControls();
   PushForm();
   for (const auto& c : controls_) {
-    c->Push(form_.ShownToUser(c->Model()), form_.UsableByUser(c->Model()), shared_.metrics, tips_);
+    c->Push(form_.ShownToUser(c->Model()), form_.UsableByUser(c->Model()), metrics_, tips_);
     if (c->Model().kind == ControlKind::CommandButton) c->PushButtonIcon(form_.PictureIcon(c->Model()));
   }
   UpdateOptionTabStops();
@@ -129,7 +135,7 @@ void FormWindow::AddNewControls() {
   if (model.size() <= byModel_.size()) return;
   for (size_t i = byModel_.size(); i < model.size(); ++i) {
     Control& c = *model[i];
-    auto hosted = HostedControl::Create(c, Window(), nextId_++, shared_.instance, shared_.font, shared_.metrics);
+    auto hosted = HostedControl::Create(c, Window(), nextId_++, shared_.instance, Font(), metrics_);
     byModel_[&c] = hosted.get();  // null for a control that could not be made
     if (hosted) controls_.push_back(std::move(hosted));
   }
@@ -164,10 +170,31 @@ void FormWindow::PushForm() {
     return;
   const DWORD style = static_cast<DWORD>(::GetWindowLongA(Window(), GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(::GetWindowLongA(Window(), GWL_EXSTYLE));
-  const RECT r = FormWindowRect(form_, shared_.metrics, style, exStyle);
+  const RECT r = FormWindowRect(form_, metrics_, style, exStyle);
   ::SetWindowPos(Window(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   shownForm_ = {form_.caption, form_.width, form_.height, form_.screenLeft, form_.screenTop};
+}
+
+// The font at the new DPI first, as the controls measure themselves by it;
+// then every control at its place in the new pixels, and the window at the
+// size its client area now needs: where the system proposes, or with its
+// top left corner kept.
+void FormWindow::ApplyDpi(const FormMetrics& metrics, const RECT* suggested) {
+  metrics_ = metrics;
+  // The old font goes only once no control uses it.
+  UniqueGdiObject font = metrics.dpiY == shared_.metrics.dpiY ? UniqueGdiObject() : CreateMessageFont(metrics.dpiY);
+  const HFONT shown = font ? static_cast<HFONT>(font.Get()) : shared_.font;
+  for (const auto& c : controls_) c->Rescale(shown, metrics_);
+  ownFont_ = std::move(font);
+  const DWORD style = static_cast<DWORD>(::GetWindowLongA(Window(), GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(::GetWindowLongA(Window(), GWL_EXSTYLE));
+  RECT r = FormWindowRect(form_, metrics_, style, exStyle);
+  RECT now{};
+  ::GetWindowRect(Window(), &now);
+  const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
+  ::SetWindowPos(Window(), nullptr, at.x, at.y, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  ::RedrawWindow(Window(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 // Tab enters a group of option buttons at its selected one, or at its

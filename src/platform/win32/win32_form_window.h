@@ -25,9 +25,9 @@ inline constexpr const char* kFormWindowClass = "TovrekForm";
 // A wide class, so that the form and its controls take every character.
 inline constexpr const wchar_t* kFormWindowClassW = L"TovrekForm";
 
-// Paints a picture box, after its background is filled; set by whoever
-// draws into picture boxes.
-using PicturePainter = std::function<void(Form& form, Control& picture, HDC dc, const RECT& area)>;
+// Paints a picture box, after its background is filled, at the form's DPI;
+// set by whoever draws into picture boxes.
+using PicturePainter = std::function<void(Form& form, Control& picture, HDC dc, const RECT& area, int dpi)>;
 
 // The window class of every form window, registered while its owner lives.
 class FormWindowClass {
@@ -47,6 +47,8 @@ enum class Showing { Modal, Modeless };
 class FormWindow {
  public:
   // What every form window shares; kept by the host, which outlives them.
+  // The font and metrics are the system DPI's: a form on a monitor of
+  // another DPI makes its own.
   struct Shared {
     HINSTANCE instance;
     HFONT font;
@@ -104,6 +106,7 @@ class FormWindow {
   LRESULT OnNcDestroy(HWND window, WPARAM w, LPARAM l);
   LRESULT OnContextMenu();
   LRESULT OnPaint(HWND window);
+  LRESULT OnDpiChanged(WPARAM w, LPARAM l);
   bool OnSetCursor(HWND over, int hitTest);
 
   // The steps around every handler.
@@ -117,6 +120,11 @@ class FormWindow {
   bool TrackListDrag(const MSG& msg);
   bool StartListDrag(const MSG& msg);
   void EndListDrag(const MSG& msg);
+
+  // The form at another DPI: its font, its controls' places and its size.
+  // `suggested` is the window's new rectangle the system proposes, if any.
+  void ApplyDpi(const FormMetrics& metrics, const RECT* suggested);
+  HFONT Font() const { return ownFont_ ? static_cast<HFONT>(ownFont_.Get()) : shared_.font; }
 
   void Pull();
   void AddNewControls();
@@ -138,6 +146,8 @@ class FormWindow {
   Form& form_;
   Showing showing_;
   Shared shared_;
+  FormMetrics metrics_;        // the DPI the form is laid out at
+  UniqueGdiObject ownFont_;    // the message font at that DPI, when not the system's
   UniqueWindow window_;
   FormToolTips tips_;
   std::vector<std::unique_ptr<HostedControl>> controls_;  // in the model's order

@@ -8,8 +8,9 @@
 
 namespace tovrek {
 
-// The icon as a 32-pixel icon near the box's corner; the shell's icon of
-// the file when the file holds none; nothing for an empty text.
-void PaintIconPreview(Form& form, Control& picture, HDC dc, const RECT& area);
+// The icon as a 32-pixel icon near the box's corner, both growing with the
+// form's DPI and the icon taken from the file at that size; the shell's
+// icon of the file when the file holds none; nothing for an empty text.
+void PaintIconPreview(Form& form, Control& picture, HDC dc, const RECT& area, int dpi);
 
 }  // namespace tovrek

@@ -42,21 +42,25 @@ namespace tovrek {
 
 namespace {
 
-// Draws what a form's picture box shows: its icon at (8, 8) in 32 x 32
-// (centred in a box too small for that margin), or
+// Draws what a form's picture box shows: its icon at (8, 8) in 32 x 32,
+// sizes that grow with the form's DPI (centred in a box too small for that
+// margin), or
 // its picture filling the box (every icon and picture from Win32Graphics),
 // or else the icon of the file its text names.
-void PaintPictureBox(Form& form, Control& box, HDC dc, const RECT& area) {
+void PaintPictureBox(Form& form, Control& box, HDC dc, const RECT& area, int dpi) {
   if (const Icon* icon = form.PictureIcon(box)) {
-    const auto at = [](LONG from, LONG to) { return to - from >= 48 ? from + 8 : from + std::max(0L, (to - from - 32) / 2); };
+    const LONG size = ::MulDiv(32, dpi, 96), inset = ::MulDiv(8, dpi, 96);
+    const auto at = [&](LONG from, LONG to) {
+      return to - from >= size + 2 * inset ? from + inset : from + std::max(0L, (to - from - size) / 2);
+    };
     ::DrawIconEx(dc, at(area.left, area.right), at(area.top, area.bottom), static_cast<const Win32Icon*>(icon)->Handle(),
-                 32, 32, 0, nullptr, DI_NORMAL);
+                 size, size, 0, nullptr, DI_NORMAL);
   } else if (const Picture* picture = form.PicturePicture(box)) {
     static_cast<const Win32Picture*>(picture)->Render(dc, area.left, area.top, area.right - area.left,
                                                       area.bottom - area.top);
   } else {
     // The item editor's and the saved items' previews name an icon file.
-    PaintIconPreview(form, box, dc, area);
+    PaintIconPreview(form, box, dc, area, dpi);
   }
 }
 
