@@ -293,6 +293,50 @@ TEST_F(FileBrowser, NewPlaylistNames) {
   }
 }
 
+// The buttons right of the lists take the room their captions need, with
+// the button's edges: a longer caption (or a font that grows more than the
+// DPI) widens the column and the form, the playlist editor beside it moves
+// along and nothing overlaps; captions that fit leave the layout alone.
+TEST_F(FileBrowser, TheButtonColumnHoldsItsLongestCaption) {
+  const auto overlap = [](const Bounds& a, const Bounds& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+  };
+  for (const int twipsPerCharacter : {0, 150}) {
+    SCOPED_TRACE("twips a character " + std::to_string(twipsPerCharacter));
+    fake.forms.captionTwipsPerCharacter = twipsPerCharacter;
+    BrowseRequest r;
+    r.mode = browse_mode::Music;
+    r.start = "C:\\Music\\list.qpl";
+    int usualWidth = 0;
+    RunBrowse(r, [&](FrmBladeren& b) {
+      usualWidth = FrmBladeren(*t).width + b("LijstMuziek").bounds.width + 100;
+      const Control& ok = b("CmdOK");
+      for (const char* name : {"CmdOK", "CmdAnnuleer", "CmdSpeellijsten"}) {
+        const Control& c = b(name);
+        EXPECT_EQ(c.bounds.width, ok.bounds.width) << name;
+        if (twipsPerCharacter > 0) {
+          EXPECT_GE(c.bounds.width, static_cast<int>(c.caption.size()) * 150 + 120) << name;
+        }
+      }
+      for (const auto& c : b.Controls()) {
+        if (!c->visible || c->kind != ControlKind::CommandButton || c->bounds.left != ok.bounds.left) continue;
+        for (const auto& o : b.Controls()) {
+          if (o.get() != c.get() && o->visible) {
+            EXPECT_FALSE(overlap(c->bounds, o->bounds)) << c->name << " " << o->name;
+          }
+        }
+      }
+      EXPECT_LE(b("LijstMuziek").bounds.left + b("LijstMuziek").bounds.width, b.width);
+      if (twipsPerCharacter == 0) {
+        EXPECT_EQ(b.width, usualWidth);
+      } else {
+        EXPECT_GT(b.width, usualWidth);
+      }
+    });
+  }
+}
+
 TEST_F(FileBrowser, EditorStatesAddRemoveSaveAndBack) {
   BrowseRequest r;
   r.mode = browse_mode::Music;

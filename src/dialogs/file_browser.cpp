@@ -47,6 +47,7 @@ void FrmBladeren::Load() {
   (*this)("TxtTrans").text = std::to_string(t_.options.Trans);
   (*this)("HScrollIndex").value = std::clamp<int>(t_.options.Trans, 0, 100);
   if (folder_.empty()) LocateFile(t_.core.AppFolder + "\\");
+  FitButtonColumn();
 }
 
 void FrmBladeren::Activate() {

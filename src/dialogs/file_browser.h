@@ -120,6 +120,7 @@ class FrmBladeren : public Form {
   void Build();
   void BuildPictureControls();
   void BuildEditor();
+  void FitButtonColumn();
   void FillDrives();
   void FillFolders();
   void AfterFolderChange(bool driveChange);

@@ -1,4 +1,6 @@
 // The controls of the file browser and where they sit.
+#include <algorithm>
+
 #include "core/tovrek.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/file_browser_layout.h"
@@ -10,6 +12,9 @@ namespace {
 using namespace browser_layout;
 
 constexpr int kVkReturn = 13;
+// A button's edges beside its caption: 8 pixels at 96 DPI, in twips so
+// that they grow with the DPI as the caption does.
+constexpr int kButtonEdges = 120;
 
 Control& Button(Form& f, const std::string& name, int index, Bounds b, const std::string& caption) {
   Control& c = f.Add(ControlKind::CommandButton, name, b, index);
@@ -90,6 +95,33 @@ void FrmBladeren::Build() {
   BuildPictureControls();
   BuildEditor();
   (void)kVkReturn;
+}
+
+// The column of buttons right of the lists is as wide as its longest
+// caption needs, once the caller has set them all: a module's longer
+// caption, or a font that grows a little more than the DPI does, widens the
+// column, the form and moves the playlist editor beside it along.
+void FrmBladeren::FitButtonColumn() {
+  Control& ok = (*this)("CmdOK");
+  int needed = ok.bounds.width;
+  for (const auto& c : Controls()) {
+    const bool full = c->kind == ControlKind::CommandButton && c->bounds.left == kRightLeft &&
+                      c->bounds.width == ok.bounds.width;
+    const int measured = full ? t_.os.forms.CaptionWidth(c->caption) : 0;
+    if (measured > 0) needed = std::max(needed, measured + kButtonEdges);
+  }
+  const int grow = needed - ok.bounds.width;
+  if (grow <= 0) return;
+  const int column = ok.bounds.width;
+  for (const auto& c : Controls()) {
+    Bounds& b = c->bounds;
+    if (b.left >= kRightLeft + column) b.left += grow;  // the editor, beyond the column
+    else if (c->name == "CmdScrol") {
+      b.width = (column + grow) / 2;
+      if (c->index == 1) b.left = kRightLeft + b.width;
+    } else if (b.left == kRightLeft && b.width == column) b.width += grow;
+  }
+  width += grow;
 }
 
 void FrmBladeren::BuildPictureControls() {
