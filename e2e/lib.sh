@@ -649,12 +649,17 @@ open_folder_item_menu() {
   click_first_button
 }
 
+# A place on the top edge in bar 1's zone, past the corner gap that
+# write_menu sets (a fifteenth of the screen's width): 100 on the usual
+# 1024 pixels, as far in on a wider screen.
+bar1_edge_x() { echo $((${E2E_SCREEN%x*} * 100 / 1024)); }
+
 # From the middle of the screen, calls bar 1 up at the top edge and clicks
 # its first button. BAR_RECT keeps the bar's "left top right bottom".
 click_first_button() {
   move 512 384
   sleep 0.5
-  move 100 0
+  move "$(bar1_edge_x)" 0
   wait_until 5 bar_shown || fail "bar 1 did not come up"
   BAR_RECT=$(window_rect '^FrmTovrek$')
   local left top

@@ -116,7 +116,7 @@ texts_fit_items() {
 
   move 512 384
   sleep 0.5
-  move 100 0
+  move "$(bar1_edge_x)" 0
   wait_until 5 bar_shown || fail "bar 1 did not come up again"
   move 22 22
   sleep 0.6
@@ -125,8 +125,13 @@ texts_fit_items() {
   sleep 0.3
   # Saved items: below the caption, the music cascade, six entries, two
   # more and four separators.
-  IFS=, read -r l t r _ <<<"$(menu_rects | head -n 1)"
-  click $(((l + r) / 2)) $((t + 3 + 10 * MENU_ROW + 4 * 6 + MENU_ROW / 2))
+  # Its entries' height from the menu's own (sixteen entries, seven
+  # separators), so that it holds at any DPI: MENU_ROW at 96.
+  local b row2
+  IFS=, read -r l t r b <<<"$(menu_rects | head -n 1)"
+  row2=$(((b - t - 2 * 3 - 7 * 6) * 2 / 16))
+  log "the item menu's entries are $((row2 / 2)) pixels high"
+  click $(((l + r) / 2)) $((t + 3 + (10 * row2 + row2 / 2) / 2 + 4 * 6))
   wait_window_name "^$(module_text 970 "$FIT_MODULE_FILE") \\(" 10
   fit_measure saved-items
   fit_close_form
