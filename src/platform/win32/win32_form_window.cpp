@@ -194,7 +194,7 @@ void FormWindow::ApplyDpi(const FormMetrics& metrics, const RECT* suggested) {
   ::GetWindowRect(Window(), &now);
   const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
   ::SetWindowPos(Window(), nullptr, at.x, at.y, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  ::RedrawWindow(Window(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  ::InvalidateRect(Window(), nullptr, TRUE);  // the controls repaint as they move
 }
 
 // Tab enters a group of option buttons at its selected one, or at its
