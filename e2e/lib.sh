@@ -40,7 +40,6 @@ E2E_DESKTOP_UP=0
 E2E_CLEANED=0
 E2E_FAILED=0
 E2E_ERR=
-E2E_DPI_SET=0
 : >"$WINE_LOG"
 
 export WINEPREFIX=$E2E_TMP/prefix
@@ -246,20 +245,6 @@ start_desktop() {
   E2E_PIDS+=("$!")
   wait_until 30 list_windows_ok || fail "the Wine virtual desktop did not come up"
   E2E_DESKTOP_UP=1
-}
-
-# The screen's pixels per inch for Wine (the prefix's LogPixels), set before
-# the desktop starts: the server is restarted, as Wine reads the value when
-# it starts. The clean-up sets 96 back, since a prefix may be shared.
-set_screen_dpi() {
-  local dpi=$1
-  ((!E2E_DESKTOP_UP)) || fail "set_screen_dpi comes before the desktop starts"
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$WINE_LOG" 2>&1 ||
-    fail "could not set LogPixels to $dpi"
-  E2E_DPI_SET=1
-  wineserver -k >/dev/null 2>&1 || true
-  timeout 20 wineserver -w >/dev/null 2>&1 || true
-  log "screen at $dpi dpi"
 }
 
 list_windows_ok() { wine "$APP_WIN\\e2e-helpers\\list_windows.exe" >/dev/null 2>&1; }
@@ -561,9 +546,6 @@ e2e_cleanup() {
       fi
     fi
   fi
-  if ((E2E_DPI_SET)) && [[ -d $WINEPREFIX ]]; then
-    timeout 20 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >>"$WINE_LOG" 2>&1
-  fi
   if [[ -d $WINEPREFIX ]]; then
     wineserver -k >/dev/null 2>&1
     timeout 10 wineserver -w >/dev/null 2>&1
@@ -794,10 +776,15 @@ command_menu_geometry() {
   local l t r b height
   IFS=, read -r l t r b <<<"$1"
   height=$((b - t))
+  CM_S=$(menu_separator)
   CM_B=0
-  while (((height - 54 - 2 * CM_B) % 15 != 0 && CM_B < 7)); do CM_B=$((CM_B + 1)); done
-  CM_H=$(((height - 54 - 2 * CM_B) / 15))
+  while (((height - 9 * CM_S - 2 * CM_B) % 15 != 0 && CM_B < 7)); do CM_B=$((CM_B + 1)); done
+  CM_H=$(((height - 9 * CM_S - 2 * CM_B) / 15))
 }
+
+# A menu separator's height: 6 pixels at 96 DPI, grown with the DPI that
+# scaling_lib.sh's use_dpi set.
+menu_separator() { echo $(((6 * ${E2E_DPI:-96} + 48) / 96)); }
 
 # Opens the command menu with a right click on the tray icon and its
 # display cascade over the Display entry. DISPLAY_MENU is the cascade's
@@ -814,7 +801,7 @@ open_display_cascade() {
   command_menu_geometry "$root"
   IFS=, read -r l t r b <<<"$root"
   # Display: five entries and four separators above it.
-  DISPLAY_Y=$((t + CM_B + 5 * CM_H + 4 * 6 + CM_H / 2))
+  DISPLAY_Y=$((t + CM_B + 5 * CM_H + 4 * CM_S + CM_H / 2))
   move $(((l + r) / 2)) "$DISPLAY_Y"
   wait_menus 2 || fail "hovering Display opened no cascade"
   sleep 0.3
@@ -826,7 +813,7 @@ open_display_cascade() {
 display_entry_y() {
   local t
   IFS=, read -r _ t _ _ <<<"$DISPLAY_MENU"
-  echo $((t + CM_B + $1 * CM_H + $2 * 6 + CM_H / 2))
+  echo $((t + CM_B + $1 * CM_H + $2 * CM_S + CM_H / 2))
 }
 
 # Moves along the Display entry into the cascade, then to the entry.

@@ -11,6 +11,7 @@ use_dpi() {
   wineserver -k >/dev/null 2>&1 || true
   timeout 10 wineserver -w >/dev/null 2>&1 || true
   E2E_DPI_SET=1
+  E2E_DPI=$1
   log "LogPixels $1"
 }
 

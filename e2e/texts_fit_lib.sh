@@ -127,11 +127,12 @@ texts_fit_items() {
   # more and four separators.
   # Its entries' height from the menu's own (sixteen entries, seven
   # separators), so that it holds at any DPI: MENU_ROW at 96.
-  local b row2
+  local b row2 sep
+  sep=$(menu_separator)
   IFS=, read -r l t r b <<<"$(menu_rects | head -n 1)"
-  row2=$(((b - t - 2 * 3 - 7 * 6) * 2 / 16))
+  row2=$(((b - t - 2 * 3 - 7 * sep) * 2 / 16))
   log "the item menu's entries are $((row2 / 2)) pixels high"
-  click $(((l + r) / 2)) $((t + 3 + (10 * row2 + row2 / 2) / 2 + 4 * 6))
+  click $(((l + r) / 2)) $((t + 3 + (10 * row2 + row2 / 2) / 2 + 4 * sep))
   wait_window_name "^$(module_text 970 "$FIT_MODULE_FILE") \\(" 10
   fit_measure saved-items
   fit_close_form
@@ -276,7 +277,7 @@ fit_music_browser() {
   command_menu_geometry "$root"
   IFS=, read -r l t r _ <<<"$root"
   # Music: eight entries and four separators above it.
-  y=$((t + CM_B + 8 * CM_H + 4 * 6 + CM_H / 2))
+  y=$((t + CM_B + 8 * CM_H + 4 * CM_S + CM_H / 2))
   move $(((l + r) / 2)) "$y"
   wait_menus 2 || fail "hovering Music opened no cascade"
   sleep 0.3

@@ -5,8 +5,9 @@
 # one blue (screenshot in build/texts-fit/).
 E2E_SCREEN=1536x1152
 source "$(dirname "$0")/../lib.sh"
+source "$E2E_ROOT/scaling_lib.sh"
 
-set_screen_dpi 144
+use_dpi 144
 use_language_module
 icon=$E2E_TMP/two.ico
 convert -size 32x32 'xc:rgb(255,0,0)' "$E2E_TMP/red.png"
@@ -26,9 +27,10 @@ wait_menus 1 || fail "a right click on the button opened no item menu"
 sleep 0.3
 # Edit...: below thirteen entries and six separators of the sixteen
 # entries and seven separators; the entries' height from the menu's own.
+sep=$(menu_separator)
 IFS=, read -r l t r b <<<"$(menu_rects | head -n 1)"
-row2=$(((b - t - 2 * 3 - 7 * 6) * 2 / 16))
-click $(((l + r) / 2)) $((t + 3 + (13 * row2 + row2 / 2) / 2 + 6 * 6))
+row2=$(((b - t - 2 * 3 - 7 * sep) * 2 / 16))
+click $(((l + r) / 2)) $((t + 3 + (13 * row2 + row2 / 2) / 2 + 6 * sep))
 editor="^$(module_text 201)"
 wait_window_name "$editor" 10
 sleep 1

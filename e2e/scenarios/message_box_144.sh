@@ -5,8 +5,9 @@
 # shows whether its text reads whole.
 E2E_SCREEN=1536x1152
 source "$(dirname "$0")/../lib.sh"
+source "$E2E_ROOT/scaling_lib.sh"
 
-set_screen_dpi 144
+use_dpi 144
 chooser='^Tovrek - Choose language$'
 start_tovrek
 wait_window_name "$chooser" 30

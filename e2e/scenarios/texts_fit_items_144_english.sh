@@ -7,8 +7,9 @@
 E2E_SCREEN=1536x1152
 source "$(dirname "$0")/../lib.sh"
 source "$E2E_ROOT/texts_fit_lib.sh"
+source "$E2E_ROOT/scaling_lib.sh"
 
-set_screen_dpi 144
+use_dpi 144
 texts_fit_begin "$APP_DIR/Language/TovrekEnglish.mnu" english-144
 texts_fit_items
 texts_fit_end

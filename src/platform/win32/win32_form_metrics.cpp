@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "platform/win32/lazy_library.h"
+#include "platform/win32/win32_screen_dpi.h"
 
 namespace tovrek {
 
 namespace {
 
-// The per-monitor calls of Windows 10 (1607): looked up, as older systems
-// lack them; without them every form is at the system's DPI.
+// The per-DPI calls of Windows 10 (1607): looked up, as older systems lack
+// them; without them the system DPI's sizes are scaled.
 LazyLibrary& User32() {
   static LazyLibrary user32("user32.dll");
   return user32;
 }
 
-using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
 using SystemParametersForDpiCall = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
 using AdjustForDpiCall = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 
@@ -62,8 +62,10 @@ FormMetrics ReadScreenMetrics() {
 }
 
 FormMetrics WindowMetrics(HWND window, const FormMetrics& fallback) {
-  const auto get = User32().Get<GetDpiForWindowCall>("GetDpiForWindow");
-  const int dpi = get && window ? static_cast<int>(get(window)) : 0;
+  RECT r{};
+  if (!window || !::GetWindowRect(window, &r)) return fallback;
+  Win32ScreenDpi monitors;
+  const int dpi = monitors.MonitorDpiOf(PixelBox{r.left, r.top, r.right - r.left, r.bottom - r.top});
   if (dpi <= 0) return fallback;
   return FormMetrics{dpi, dpi};
 }

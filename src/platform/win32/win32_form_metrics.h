@@ -5,31 +5,27 @@
 
 #include <windows.h>
 
+#include "platform/screen_dpi.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_screen.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
 
-inline constexpr int kDefaultDpi = 96;
-// WM_DPICHANGED (Windows 8.1 onwards), which the headers for XP lack.
-inline constexpr UINT kDpiChangedMessage = 0x02E0;
 
 struct FormMetrics {
-  int dpiX = kDefaultDpi;
-  int dpiY = kDefaultDpi;
+  int dpiX = kBaseDpi;
+  int dpiY = kBaseDpi;
 
   int PixelsX(int twips) const { return ::MulDiv(twips, dpiX, kTwipsPerInch); }
   int PixelsY(int twips) const { return ::MulDiv(twips, dpiY, kTwipsPerInch); }
   RECT Pixels(const Bounds& b) const;
-  // A size in pixels at 96 DPI (an icon's 32) at this DPI.
-  int Scaled(int pixels) const { return ::MulDiv(pixels, dpiX, kDefaultDpi); }
 };
 
 // The screen's metrics (the system's DPI), read once per host.
 FormMetrics ReadScreenMetrics();
-// The metrics of a window's monitor where the system says (Windows 10
-// onwards); `fallback` elsewhere.
+// The metrics of the monitor that holds most of a window, where the system
+// says (Windows 8.1 onwards); `fallback` elsewhere.
 FormMetrics WindowMetrics(HWND window, const FormMetrics& fallback);
 
 // The system's message font (SPI_GETNONCLIENTMETRICS) at a DPI: asked for
