@@ -2,7 +2,8 @@
 # A form whose monitor's DPI changes while it is open lays itself out again:
 # the language chooser, told that its DPI is now 144, grows by half with its
 # list and buttons, every control still inside the form; told 96 again, it
-# comes back to its own size exactly (screenshots in build/dpi-change/).
+# comes back to its own size exactly; the item editor after it likewise
+# (screenshots in build/dpi-change/).
 source "$(dirname "$0")/../lib.sh"
 
 chooser='^Tovrek - Choose language$'
@@ -44,4 +45,23 @@ sleep 0.5
 screenshot "$pictures/chooser-96.png"
 out=$(run_helper measure_texts "$title" | tr -d '\r')
 ! grep -avE '^measured' <<<"$out" || fail "texts that do not fit back at 96 DPI: $out"
+
+# The item editor, with frames, option groups, a scroll bar and its icon
+# box, does the same.
+click_list_item "$chooser" TovrekEnglish.mnu
+click_button "$chooser" OK
+editor="^$(module_text 201)\$"
+wait_window_name "$editor" 30
+sleep 0.5
+before=$(window_rect "$editor")
+run_helper send_dpi_changed "$(module_text 201)" 144 || fail "the item editor did not take WM_DPICHANGED"
+sleep 0.5
+wide=$(width_of "$(window_rect "$editor")")
+((wide * 100 >= $(width_of "$before") * 145)) || fail "the item editor is $wide pixels wide at 144 DPI, $(width_of "$before") at 96"
+screenshot "$pictures/editor-144.png"
+out=$(run_helper measure_texts "$(module_text 201)" | tr -d '\r')
+! grep -aE '^(outside|crosses)' <<<"$out" || fail "the item editor's controls out of place at 144 DPI: $out"
+run_helper send_dpi_changed "$(module_text 201)" 96 || fail "the item editor did not take WM_DPICHANGED again"
+sleep 0.5
+[[ $(window_rect "$editor") == "$before" ]] || fail "back at 96 DPI the item editor is at $(window_rect "$editor"), not $before"
 pass
