@@ -148,13 +148,28 @@ TEST_F(OptionsFile, AShortFileLeavesTheRestAtTheirResetValues) {
   EXPECT_EQ(o().CdDrive, "D:\\");
 }
 
-TEST_F(OptionsFile, LinesAfter66AreIgnored) {
+TEST_F(OptionsFile, LinesAfter67AreIgnored) {
   std::vector<std::string> all = DefaultOptionLines(*t);
   all.push_back("4");      // line 66
-  all.push_back("junk");   // line 67
+  all.push_back("2");      // line 67
+  all.push_back("junk");   // line 68
   fake.PutFile(kOptionsFile, JoinLines(all));
   Read();
   EXPECT_EQ(o().Balkkader, 4);
+  EXPECT_EQ(o().Monitor, 2);
+}
+
+// The bars' monitor came after the other settings: a file written before
+// it, with 66 lines or the 65 of the defaults, reads as the primary.
+TEST_F(OptionsFile, AFileWithoutTheMonitorLineReadsAsThePrimary) {
+  for (size_t count : {65u, 66u}) {
+    std::vector<std::string> all = DefaultOptionLines(*t);
+    all.resize(count, "3");
+    fake.PutFile(kOptionsFile, JoinLines(all));
+    t->options.Monitor = 2;
+    Read();
+    EXPECT_EQ(o().Monitor, 0) << count << " lines";
+  }
 }
 
 // One line of the file and what it leaves in the settings.
@@ -261,13 +276,14 @@ TEST_F(OptionsFile, SaveWritesEveryLineAndReadsItBack) {
   s.Menus0 = 32;
   s.Trans = 35;
   s.Balkkader = 9;
+  s.Monitor = 2;
   s.BarLocked[2] = 1;
   s.BarName[1] = "Tools";
   const Options before = t->options;
   SaveOptions(*t);
 
   const std::vector<std::string> lines = SplitLines(fake.FileContent(kOptionsFile));
-  ASSERT_EQ(lines.size(), 66u);
+  ASSERT_EQ(lines.size(), 67u);
   EXPECT_EQ(lines[2], "6");
   EXPECT_EQ(lines[4], "-3");
   EXPECT_EQ(lines[8], "C:\\bar.bmp><><C:\\bar.bmp><><><><><><");
@@ -275,6 +291,7 @@ TEST_F(OptionsFile, SaveWritesEveryLineAndReadsItBack) {
   EXPECT_EQ(lines[22], "1><0><0><0><0><0><0><1><");
   EXPECT_EQ(lines[45], "32");
   EXPECT_EQ(lines[65], "9");
+  EXPECT_EQ(lines[66], "2");  // after all the lines a reader of 66 knows
   EXPECT_EQ(fake.FileContent(kGroupFile),
             "6\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nTools><Bar &2><Bar &3><Bar &4><Bar &5><Bar &6><Bar "
             "&7><Bar &8><\r\n");
@@ -291,6 +308,7 @@ TEST_F(OptionsFile, SaveWritesEveryLineAndReadsItBack) {
   EXPECT_EQ(after.ProgHerstart, before.ProgHerstart);
   EXPECT_EQ(after.Menus0, 32);
   EXPECT_EQ(after.Trans, 35);
+  EXPECT_EQ(after.Monitor, 2);
   EXPECT_EQ(after.BarLocked, before.BarLocked);
   EXPECT_EQ(after.BarName, before.BarName);
 }
@@ -305,7 +323,7 @@ TEST_F(OptionsFile, SavedTextsCannotBreakTheFileApart) {
   EXPECT_EQ(t->options.BarName[2], "Bar &2");
   EXPECT_EQ(t->options.MuziekSelectie, "C:\\a.mp3  1");
   EXPECT_EQ(t->options.AutoCheck1, 1);
-  EXPECT_EQ(SplitLines(fake.FileContent(kOptionsFile)).size(), 66u);
+  EXPECT_EQ(SplitLines(fake.FileContent(kOptionsFile)).size(), 67u);
 }
 
 TEST_F(OptionsFile, ReadingAppliesTheTransparency) {

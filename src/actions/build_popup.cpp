@@ -41,6 +41,7 @@ void FreshComponent(Tovrek& t) {
   t.os.menus.SetDrawingDpi(t.geometry.Dpi);
   cP.twipsPerPixel = t.core.TwipsPerPixel;
   cP.screenSize = ScreenSize(t);
+  cP.screenOrigin = ScreenOrigin(t);
   cP.Clear();
 }
 

@@ -3,6 +3,7 @@
 
 #include "actions/build_popup.h"
 #include "actions/list_folder.h"
+#include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
 #include "media/playlist_file.h"
@@ -143,7 +144,8 @@ void ShowPlaylistCount(Tovrek& t, int parent, size_t n) {
 // The height of an entry, at the DPI the menus are drawn at.
 int RowPixels(const Tovrek& t) { return ScaledPixels((t.options.Menus0 == 32 ? 32 : 16) + 4, t.geometry.Dpi); }
 
-int PageRows(const Tovrek& t) { return t.core.ScreenHeight / RowPixels(t); }
+// A page fills the height of the bars' monitor, where the menu opens.
+int PageRows(Tovrek& t) { return ScreenSize(t).y / RowPixels(t); }
 
 }  // namespace
 

@@ -56,8 +56,11 @@ void GrowInPlace(int style, int bar, const BarRectangle& final, int speed, const
   });
 }
 
+// The animation runs in the bar's own twips, from the bars' monitor's top
+// left corner; the window is placed on the screen.
 PixelBox PixelsOf(const Tovrek& t, double left, double top, double width, double height) {
-  return {ToPixels(t, left), ToPixels(t, top), ToPixels(t, width), ToPixels(t, height)};
+  return {t.core.KnownScreenLeft + ToPixels(t, left), t.core.KnownScreenTop + ToPixels(t, top), ToPixels(t, width),
+          ToPixels(t, height)};
 }
 
 }  // namespace
@@ -111,7 +114,7 @@ void AnimateBar(Tovrek& t, double left, double top, double width, double height,
   windows.Show(BarWindow::FrmTovrek);
   const AnimationStart start{left, top, axis, from, to, step};
   AnimationSteps(t.options.Animatie, t.CurrentBar, t.geometry.BarRect, t.options.AnimatieSnelheid,
-                 actual.left * tpp, actual.top * tpp, start, [&](double x, double y, double w, double h) {
+                 (actual.left - t.core.KnownScreenLeft) * tpp, (actual.top - t.core.KnownScreenTop) * tpp, start, [&](double x, double y, double w, double h) {
                    windows.Move(BarWindow::FrmTovrek, PixelsOf(t, x, y, w, h));
                    windows.Refresh(BarWindow::FrmTovrek);
                  });

@@ -128,7 +128,8 @@ void PreviewBar(Tovrek& t) {
 
 PixelBox BarWindowBox(const Tovrek& t) {
   const BarRectangle& r = t.geometry.BarRect;
-  return {NonNegative(ToPixels(t, r.Left)), NonNegative(ToPixels(t, r.Top)), NonNegative(ToPixels(t, r.Width)),
+  return {t.core.KnownScreenLeft + NonNegative(ToPixels(t, r.Left)),
+          t.core.KnownScreenTop + NonNegative(ToPixels(t, r.Top)), NonNegative(ToPixels(t, r.Width)),
           NonNegative(ToPixels(t, r.Height))};
 }
 

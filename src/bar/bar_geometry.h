@@ -35,7 +35,8 @@ void ShowItemInBar(Tovrek& t);
 // Redraws the current bar at once with every slot in place.
 void PreviewBar(Tovrek& t);
 
-// BarRect in pixels, with a negative Left, Top, Width or Height made 0.
+// BarRect in screen pixels, with a negative Left, Top, Width or Height made
+// 0; BarRect counts from the bars' monitor's top left corner.
 PixelBox BarWindowBox(const Tovrek& t);
 
 }  // namespace tovrek

@@ -101,7 +101,7 @@ std::string StripCaption(Tovrek& t, const Item& item) {
 }
 
 // The strip beside the bar, along the highlighted button; a strip that
-// would run off the right edge of the screen ends with the button instead.
+// would run off the right edge of the bars' monitor ends with the button instead.
 void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
   const BarGeometry& g = t.geometry;
   const int32_t tpp = t.core.TwipsPerPixel;
@@ -119,10 +119,10 @@ void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
   }
   if (IsHorizontalBar(t.CurrentBar)) {
     left = bLeft + g.BoxX + inset + tipShift;
-    const int32_t screenWidth = ScreenSize(t).x * tpp;
+    const int32_t screenRight = ScreenArea(t).right * tpp;
     // The box's size is a pixel short of the frame's: the strip ends where
     // the frame does.
-    if (left + width + inset > screenWidth) left = bLeft + g.BoxX + s + inset + tpp - width;
+    if (left + width + inset > screenRight) left = bLeft + g.BoxX + s + inset + tpp - width;
   } else {
     top = bTop + (g.BoxY + s + tpp - h) + inset - tipShift;
   }

@@ -11,6 +11,7 @@
 #include "bar/highlight.h"
 #include "bar/menu_switch.h"
 #include "core/pump_pause.h"
+#include "core/bars_monitor.h"
 #include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -263,7 +264,13 @@ void JumpToBar(Tovrek& t) {
     case 8: p = {0, H / 4}; break;
     default: return;
   }
-  t.os.input.SetCursorPos(p);
+  // An edge towards another monitor takes the pointer to its last pixel:
+  // one further would be on the other monitor.
+  const uint8_t inner = ScreenInnerEdges(t);
+  if ((inner & monitor_edge::Right) != 0 && p.x == W) p.x = W - 1;
+  if ((inner & monitor_edge::Bottom) != 0 && p.y == H) p.y = H - 1;
+  const Point origin = ScreenOrigin(t);
+  t.os.input.SetCursorPos({origin.x + p.x, origin.y + p.y});
 }
 
 void ApplyMenuSwitchRule(Tovrek& t) {

@@ -53,7 +53,9 @@ void ShowSplash(Tovrek& t, const std::string& caption) {
   w.SetLabelText(BarLabel::LblTovrekLogo, "Tovrek");
   w.MoveLabel(BarLabel::LblTovrekLogo, {left, BarPixels(t, kLogoTop), labelWidth, height});
   const Point screen = ScreenSize(t);
-  w.Move(BarWindow::FrmStartLogo, {(screen.x - width) / 2, (screen.y - splashHeight) / 2, width, splashHeight});
+  const Point origin = ScreenOrigin(t);
+  w.Move(BarWindow::FrmStartLogo,
+         {origin.x + (screen.x - width) / 2, origin.y + (screen.y - splashHeight) / 2, width, splashHeight});
 
   Canvas& canvas = w.CanvasOf(BarWindow::FrmStartLogo);
   canvas.Clear();

@@ -20,10 +20,14 @@ struct CoreState {
   int ScreenWidth = 0;
   int ScreenHeight = 0;
   int ScreenBits = 0;
-  // The screen size in pixels that the poll tick and the bar read, kept
-  // until the display changes (see core/screen_size.h).
+  // The bars' monitor in screen pixels, as the poll tick and the bar read
+  // it, kept until the display or the Monitor setting changes (see
+  // core/screen_size.h); and its edges that border another monitor.
+  int KnownScreenLeft = 0;
+  int KnownScreenTop = 0;
   int KnownScreenWidth = 0;
   int KnownScreenHeight = 0;
+  uint8_t KnownInnerEdges = 0;
   bool ScreenSizeKnown = false;
   std::string UserSuffix;
   bool AtStart = false;

@@ -2,13 +2,15 @@
 // interrupted by a bar sliding in at an edge.
 #pragma once
 
+#include "platform/drawing.h"
+
 namespace tovrek {
 
 class Tovrek;
 
 // True while the foreground window belongs to another program and covers
-// exactly the screen of `width` x `height` pixels, and is not the desktop
-// or the shell's own window.
-bool FullScreenProgramInFront(Tovrek& t, int width, int height);
+// exactly the monitor `area` (in screen pixels), and is not the desktop or
+// the shell's own window.
+bool FullScreenProgramInFront(Tovrek& t, const PixelRect& area);
 
 }  // namespace tovrek

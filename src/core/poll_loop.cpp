@@ -6,6 +6,7 @@
 #include "bar/bar_show.h"
 #include "bar/drag_release.h"
 #include "bar/hot_keys.h"
+#include "core/bars_monitor.h"
 #include "core/full_screen.h"
 #include "core/idle_restart.h"
 #include "core/poll_rest.h"
@@ -21,6 +22,7 @@ namespace tovrek {
 namespace {
 
 constexpr int kRightButtonNudge = 300;  // ms the pointer stays off the screen
+constexpr int kInnerEdgeRest = 150;     // ms the pointer rests at an edge to another monitor, at least
 
 // A click anywhere but on the bar or its highlight box releases the bar.
 void ReleaseOnClickElsewhere(Tovrek& t) {
@@ -38,7 +40,7 @@ void CallUpAsMenu(Tovrek& t) {
   PollState& p = t.poll;
   Input& input = t.os.input;
   p.CalledAt = input.CursorPos();
-  input.SetCursorPos({p.zones.width + 100, p.zones.height / 2});
+  input.SetCursorPos({p.zones.left + p.zones.width + 100, p.zones.top + p.zones.height / 2});
   t.os.clock.Sleep(kRightButtonNudge);
   input.SetCursorPos(p.CalledAt);
   p.BarAsMenu = true;
@@ -64,6 +66,24 @@ bool ShiftConditionMet(Tovrek& t) {
       b.SlotMode != slot_mode::Off || b.ForcedBar)
     return true;
   return KeyHeld(t.os.input, vk::Shift);
+}
+
+// An edge that borders another monitor does not stop the pointer, which
+// crosses it on its way from one monitor to the other: a bar there comes up
+// only once the pointer has stayed in its zone for the reveal delay, and
+// never for less than kInnerEdgeRest. True when it has, or the bar's edge
+// is an outer one.
+bool RestedAtInnerEdge(Tovrek& t, int bar) {
+  PollState& p = t.poll;
+  if ((p.zones.innerEdges & EdgeOfBar(bar)) == 0) return true;
+  const uint32_t now = t.os.clock.TickCount();
+  if (p.RestingBar != bar) {
+    p.RestingBar = bar;
+    p.RestingSince = now;
+    return false;
+  }
+  const int wait = t.options.Gevoeligheid > kInnerEdgeRest ? t.options.Gevoeligheid : kInnerEdgeRest;
+  return static_cast<uint32_t>(now - p.RestingSince) >= static_cast<uint32_t>(wait);
 }
 
 // What the tick does while no zone holds the pointer.
@@ -105,6 +125,9 @@ bool BeforeZones(Tovrek& t) {
 
 BarZones ComputeZones(const ZoneSettings& s) {
   BarZones z;
+  z.left = s.screenLeft;
+  z.top = s.screenTop;
+  z.innerEdges = s.innerEdges;
   z.width = s.screenWidth;
   z.height = s.screenHeight;
   const double W = s.screenWidth, H = s.screenHeight;
@@ -134,8 +157,11 @@ BarZones ComputeZones(const ZoneSettings& s) {
 
 ZoneSettings ZoneSettingsOf(const Tovrek& t, Point screenPixels) {
   ZoneSettings s;
+  s.screenLeft = t.core.KnownScreenLeft;
+  s.screenTop = t.core.KnownScreenTop;
   s.screenWidth = screenPixels.x;
   s.screenHeight = screenPixels.y;
+  s.innerEdges = t.core.KnownInnerEdges;
   s.WerkAfstand = t.options.WerkAfstand;
   s.Hoek = t.options.Hoek;
   s.Focus = t.options.Focus;
@@ -151,7 +177,8 @@ ZoneSettings ZoneSettingsOf(const Tovrek& t, Point screenPixels) {
   return s;
 }
 
-bool ZoneHolds(const BarZones& z, int bar, Point p) {
+bool ZoneHolds(const BarZones& z, int bar, Point screen) {
+  const Point p{screen.x - z.left, screen.y - z.top};
   const int W = z.width, H = z.height, D = z.depth, gap = z.cornerGap;
   const bool top = 0 <= p.y && p.y < D;
   const bool bottom = H - D < p.y && p.y <= H;
@@ -200,7 +227,7 @@ void TimerTick(Tovrek& t) {
   for (int bar = t.CurrentBar > 1 ? t.CurrentBar : 1; bar <= 8; ++bar) {
     if (ZoneHolds(p.zones, bar, pointer)) {
       if (front == Front::Unknown)
-        front = !b.BarShown && !b.ForcedBar && FullScreenProgramInFront(t, p.zones.width, p.zones.height)
+        front = !b.BarShown && !b.ForcedBar && FullScreenProgramInFront(t, ScreenArea(t))
                     ? Front::FullScreen
                     : Front::Other;
       if (front == Front::Other) {
@@ -220,6 +247,10 @@ void ActivateBar(Tovrek& t, int bar) {
   t.CurrentBar = bar;
   p.ShownOnPress = false;
   p.BarAsMenu = false;
+  if (!b.BarShown && !b.ForcedBar && !b.RedrawPending && b.MenuSwitchRequest == 0) {
+    if (!RestedAtInnerEdge(t, bar)) return;
+    if (p.RestingBar == bar) p.DelayDone = true;  // the rest was the delay
+  }
   if (!b.ForcedBar) {
     // One call-up per press: a button kept held shows what it called up.
     if (KeyHeld(t.os.input, vk::RButton)) {
@@ -255,6 +286,7 @@ void ResetWaarden(Tovrek& t) {
   b.MenuSwitchRequest = 0;
   p.zones.depth = kIdleZoneDepth;
   p.DelayDone = false;
+  p.RestingBar = 0;
   p.ClickArmed = false;
   b.HighlightedPosition = 0;
   b.KeyboardActive = false;

@@ -3,6 +3,8 @@
 // the bar that belongs to it.
 #pragma once
 
+#include <cstdint>
+
 #include "core/poll_state.h"
 
 namespace tovrek {
@@ -11,8 +13,11 @@ class Tovrek;
 
 // What the zones depend on.
 struct ZoneSettings {
-  int screenWidth = 0;   // pixels
+  int screenLeft = 0;    // the bars' monitor on the screen, pixels
+  int screenTop = 0;
+  int screenWidth = 0;
   int screenHeight = 0;
+  uint8_t innerEdges = 0;  // its edges that border another monitor (monitor_edge bits)
   int WerkAfstand = 0;   // 0..9: widens the dead stretch in the middle of each edge
   int Hoek = 0;          // corner gap while no bar is shown
   int Focus = 1;         // how many button lengths a shown bar's zone reaches beyond the bar
@@ -29,9 +34,11 @@ struct ZoneSettings {
 
 // The zones of the eight bars for these settings.
 BarZones ComputeZones(const ZoneSettings& s);
-// The settings of the program as they stand, with the screen size given.
+// The settings of the program as they stand, with the monitor's size given
+// (its place and edges as last asked, core/screen_size.h).
 ZoneSettings ZoneSettingsOf(const Tovrek& t, Point screenPixels);
-// Whether bar b's zone holds the point (bars 1..8; any other bar none).
+// Whether bar b's zone holds the screen point (bars 1..8; any other bar
+// none).
 bool ZoneHolds(const BarZones& z, int bar, Point p);
 
 // The poll timer's tick. A tick that starts while one is running (during

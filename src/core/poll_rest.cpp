@@ -41,7 +41,7 @@ bool SomethingRequested(const Tovrek& t) {
 
 bool Counting(const Tovrek& t) {
   const PollState& p = t.poll;
-  return p.DelayDone || p.ClickArmed || p.RightPressCalledUp || t.bar.CtrlDragHeld;
+  return p.DelayDone || p.RestingBar != 0 || p.ClickArmed || p.RightPressCalledUp || t.bar.CtrlDragHeld;
 }
 
 bool ModifierHeld(Tovrek& t) {
@@ -75,6 +75,7 @@ PollWork PollWorkNow(Tovrek& t) {
 
 WatchZones WatchZonesOf(const BarZones& z) {
   const int W = z.width, H = z.height, D = z.depth, gap = z.cornerGap;
+  const int x = z.left, y = z.top;
   // Along an edge: [from, to) of x or y; across it: the depth.
   const int top0 = 0, top1 = D, bottom0 = H - D + 1, bottom1 = H + 1;
   const int left0 = 0, left1 = D, right0 = W - D + 1, right1 = W + 1;
@@ -82,15 +83,17 @@ WatchZones WatchZonesOf(const BarZones& z) {
   const int rightHalf0 = W - z.halfWidth + 1, rightHalf1 = W - gap;
   const int upperHalf0 = gap, upperHalf1 = z.halfHeight;
   const int lowerHalf0 = H - z.halfHeight + 1, lowerHalf1 = H - gap;
+  // On the screen: from the monitor's top left corner.
+  auto at = [x, y](int l, int t, int r, int b) { return PixelRect{x + l, y + t, x + r, y + b}; };
   return {{
-      {leftHalf0, top0, leftHalf1, top1},           // 1: top, left half
-      {rightHalf0, top0, rightHalf1, top1},         // 2: top, right half
-      {right0, upperHalf0, right1, upperHalf1},     // 3: right, upper half
-      {right0, lowerHalf0, right1, lowerHalf1},     // 4: right, lower half
-      {rightHalf0, bottom0, rightHalf1, bottom1},   // 5: bottom, right half
-      {leftHalf0, bottom0, leftHalf1, bottom1},     // 6: bottom, left half
-      {left0, lowerHalf0, left1, lowerHalf1},       // 7: left, lower half
-      {left0, upperHalf0, left1, upperHalf1},       // 8: left, upper half
+      at(leftHalf0, top0, leftHalf1, top1),           // 1: top, left half
+      at(rightHalf0, top0, rightHalf1, top1),         // 2: top, right half
+      at(right0, upperHalf0, right1, upperHalf1),     // 3: right, upper half
+      at(right0, lowerHalf0, right1, lowerHalf1),     // 4: right, lower half
+      at(rightHalf0, bottom0, rightHalf1, bottom1),   // 5: bottom, right half
+      at(leftHalf0, bottom0, leftHalf1, bottom1),     // 6: bottom, left half
+      at(left0, lowerHalf0, left1, lowerHalf1),       // 7: left, lower half
+      at(left0, upperHalf0, left1, upperHalf1),       // 8: left, upper half
   }};
 }
 

@@ -12,6 +12,7 @@
 #include "core/windows_startup_folder.h"
 #include "dialogs/dialog_pointers.h"
 #include "dialogs/file_browser.h"
+#include "dialogs/monitor_choice.h"
 #include "dialogs/number_boxes.h"
 #include "dialogs/options_settings.h"
 #include "platform/drawing.h"
@@ -44,6 +45,7 @@ Options TakeSettings(FrmConfiguratie& f, const Options& now) {
     if (f("OptAnimatie", k).value) s.Animatie = static_cast<uint8_t>(k);
   for (int i = 0; i < kNumberBoxCount; ++i)
     StoreNumberSetting(i, CorrectNumberBox(kNumberBoxes[i], f(kNumberBoxes[i].name).text).value, s);
+  s.Monitor = static_cast<uint8_t>(f.ChosenMonitor());
   return s;
 }
 
@@ -111,6 +113,7 @@ void FrmConfiguratie::FillOptionsControls() {
   }
   ShowTrayPicture(o.TrayIcoon);
   FillStartupControls();
+  FillMonitorBox();
   UpdateDependents();
   --loading_;
 }
@@ -188,6 +191,30 @@ const Icon* FrmConfiguratie::PictureIcon(const Control& box) const {
 
 const Picture* FrmConfiguratie::PicturePicture(const Control& box) const {
   return box.name == "ImgFotoLogo" ? logo_.get() : nullptr;
+}
+
+// The monitors as they are attached now, the setting's own selected.
+void FrmConfiguratie::FillMonitorBox() {
+  Control& box = (*this)("CmbMonitor");
+  box.list.clear();
+  monitorChoices_.clear();
+  for (const MonitorEntry& e : MonitorEntries(t_, t_.options.Monitor)) {
+    box.list.push_back(e.caption);
+    if (e.choice == t_.options.Monitor) box.listIndex = static_cast<int>(monitorChoices_.size());
+    monitorChoices_.push_back(e.choice);
+  }
+}
+
+int FrmConfiguratie::ChosenMonitor() const {
+  const Control* box = Find("CmbMonitor");
+  const int index = box ? box->listIndex : -1;
+  if (index < 0 || static_cast<size_t>(index) >= monitorChoices_.size()) return t_.options.Monitor;
+  return monitorChoices_[static_cast<size_t>(index)];
+}
+
+void FrmConfiguratie::CmbMonitor_Click() {
+  if (Loading()) return;
+  Changed();
 }
 
 void FrmConfiguratie::Changed() { (*this)("CmdOpslaan").enabled = true; }

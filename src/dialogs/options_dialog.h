@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "widgets/form_model.h"
 
@@ -61,6 +62,10 @@ class FrmConfiguratie : public Form {
   void CmdProgHerstart_Click(int k);
   void CmdWijzigScherm_Click();
   void CmdScherm_Click(int index);
+  void CmbMonitor_Click();
+
+  // The Monitor setting the monitor box shows.
+  int ChosenMonitor() const;
 
   OptionsNext Next() const { return next_; }
   int NextPictureKind() const { return nextPicture_; }
@@ -90,6 +95,7 @@ class FrmConfiguratie : public Form {
   bool ReadyToLeave();
   void Leave(OptionsNext next);
   void FillStartupControls();
+  void FillMonitorBox();
   void ShowTrayPicture(int value);
   void LoadLogoPicture();
   bool Loading() const { return loading_ > 0; }
@@ -100,6 +106,7 @@ class FrmConfiguratie : public Form {
   int activations_ = 0;
   int trayPicture_ = 0;
   std::unique_ptr<Picture> logo_;
+  std::vector<int> monitorChoices_;  // the Monitor setting of each entry of CmbMonitor
   OptionsNext next_ = OptionsNext::Nothing;
   int nextPicture_ = 0;
   int nextEndMode_ = 0;

@@ -1,6 +1,7 @@
 // The controls of the options dialog and where they sit, in twips.
 #include <algorithm>
 
+#include "core/screen_size.h"
 #include "core/tovrek.h"
 #include "dialogs/number_boxes.h"
 #include "dialogs/options_dialog.h"
@@ -53,8 +54,9 @@ const CheckSetting* CheckByName(const std::string& name, int index) {
 FrmConfiguratie::FrmConfiguratie(Tovrek& t)
     : Form("FrmConfiguratie", t.Text(601), kFormWidth, kFormHeight), t_(t), slotCountAtOpen_(t.items.SlotCount()) {
   frameEdge = kDialogFrame;
-  screenTop = (t.core.ScreenHeight * t.core.TwipsPerPixel - 6750) / 2;
-  screenLeft = (t.core.ScreenWidth * t.core.TwipsPerPixel - kFormWidth) / 2;
+  // Centred on the bars' monitor (the forms host counts from its corner).
+  screenTop = (ScreenSize(t).y * t.core.TwipsPerPixel - 6750) / 2;
+  screenLeft = (ScreenSize(t).x * t.core.TwipsPerPixel - kFormWidth) / 2;
   Control& tabs = Add(ControlKind::TabStrip, "TabCtl", {120, kTabTop, kFormWidth - 240, kTabHeight});
   for (int16_t n : kTabCaptions) tabs.list.push_back(t.Text(n));
   tabs.onClick = [this] { TabCtl_Click(); };
@@ -189,6 +191,10 @@ void FrmConfiguratie::BuildTab4() {
     b.caption = t_.Text(screens[i]);
     b.onClick = [this, i] { CmdScherm_Click(i); };
   }
+  InPage(Add(ControlKind::Label, "LblMonitor", {4900, kTop + 3 * 465 + 120, 3600, kRow}), 4).caption = t_.Text(176);
+  Control& monitor = InPage(Add(ControlKind::ComboBox, "CmbMonitor", {4900, kTop + 3 * 465 + 420, 3600, 315}), 4);
+  monitor.toolTip = t_.PaddedText(179);
+  monitor.onClick = [this] { CmbMonitor_Click(); };
 }
 
 void FrmConfiguratie::BuildTab5() {
@@ -292,7 +298,7 @@ void FrmConfiguratie::Widen(int newWidth) {
   (*this)("LblGebruiker").bounds.width += grow;
   (*this)("LblWaarheen").bounds.width += grow;
   (*this)("ImgTray").bounds.left += grow;
-  screenLeft = (t_.core.ScreenWidth * t_.core.TwipsPerPixel - width) / 2;
+  screenLeft = (ScreenSize(t_).x * t_.core.TwipsPerPixel - width) / 2;
 }
 
 }  // namespace tovrek

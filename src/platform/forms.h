@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/drawing.h"
 #include "platform/window_ref.h"
 
 namespace tovrek {
@@ -27,6 +28,10 @@ class Forms {
     (void)caption;
     return 0;
   }
+  // The monitor forms open on, in screen pixels: a form without a place of
+  // its own is centred on it, and a form's place counts from its top left
+  // corner. Until it is set, the primary monitor.
+  virtual void SetHomeMonitor(const PixelRect& area) = 0;
 };
 
 }  // namespace tovrek

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/drawing.h"
 #include "platform/input.h"
 
 namespace tovrek {
@@ -34,6 +36,14 @@ struct ScreenInfo {
   int bitsPerPixel = 32;
 };
 
+// One monitor of the desktop, in screen pixels, right and bottom excluded.
+// The primary monitor's top left corner is (0, 0); the others lie around
+// it, at negative coordinates too.
+struct MonitorArea {
+  PixelRect rect;
+  bool primary = false;
+};
+
 class System {
  public:
   virtual ~System() = default;
@@ -49,6 +59,10 @@ class System {
   // The screen's width and height in pixels alone, cheap enough for every
   // poll tick.
   virtual Point ScreenPixels() = 0;
+  // The monitors attached now (EnumDisplayMonitors), in no set order. A
+  // system without the call answers with one primary monitor of
+  // ScreenPixels' size.
+  virtual std::vector<MonitorArea> Monitors() = 0;
   // Claims the program's single-instance guard (a named mutex held for the
   // life of the process). The first claim decides; later calls repeat it.
   virtual InstanceGuard ClaimInstanceGuard() = 0;

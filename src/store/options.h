@@ -91,6 +91,7 @@ struct Options {
   uint8_t HideTooltipStrip = 0;        // 64
   int16_t Trans = 0;                   // 65 0..100 percent
   uint8_t Balkkader = 0;               // 66 edge style around the whole bar
+  uint8_t Monitor = 0;                 // 67 the bars' monitor: 0 the primary, k the k-th from the left
 
   // ---- The group options file ----
   // Line 1 is Max (above, shared with line 3 of the options file).
@@ -102,6 +103,8 @@ struct Options {
   std::string GroupOptionsFile;        // ItemsFile with ".ini" replaced by ".cfg"
 };
 
-inline constexpr int kOptionLines = 66;
+// Line 67 came after the others: a file without it reads as the primary
+// monitor, and a reader that knows 66 lines passes over it.
+inline constexpr int kOptionLines = 67;
 
 }  // namespace tovrek

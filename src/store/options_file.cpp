@@ -5,6 +5,7 @@
 
 #include "bar/transparency.h"
 #include "core/paths.h"
+#include "core/screen_size.h"
 #include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -186,6 +187,8 @@ void LeesTovrek(Tovrek& t) {
   SettleLayoutChange(t);
   ApplyTransparency(t);
   ApplyBarCursor(t);
+  // The Monitor setting may name another monitor now.
+  if (t.core.ScreenSizeKnown) ScreenSizeChanged(t);
 }
 
 void SaveOptions(Tovrek& t) {

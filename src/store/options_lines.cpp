@@ -67,7 +67,7 @@ const std::array<LineRule, kOptionLines> kRules = {{
     B(&O::Reload), S(&O::HerstartInterval), B(&O::SystemMenuColours), B(&O::RandomWallpaper),     // 55-58
     T(&O::WallpaperFolder, LineKind::Wallpaper), T(&O::Achtergrond), B(&O::DwellClick),           // 59-61
     B(&O::DwellDelay), S(&O::KolomBreedte), B(&O::HideTooltipStrip), S(&O::Trans),                // 62-65
-    B(&O::Balkkader),                                                                              // 66
+    B(&O::Balkkader), B(&O::Monitor),                                                              // 66-67
 }};
 
 // The entries of a list line: the text before each "><", at most 8; the

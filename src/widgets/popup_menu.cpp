@@ -313,7 +313,7 @@ bool cPopupMenu::RightButton() {
   if (Caption(entry).find(">>") != std::string::npos) return false;
   if (!events->RightClickCloses(entry)) return false;
   rightClickPointer_ = input_.CursorPos();
-  input_.SetCursorPos({screenSize.x + 100, screenSize.y + 100});
+  input_.SetCursorPos({screenOrigin.x + screenSize.x + 100, screenOrigin.y + screenSize.y + 100});
   input_.SendMouseEvent(mouse_flag::LeftDown | mouse_flag::LeftUp);
   clock_.Sleep(kRightClickPause);
   events->RightClicked(entry);

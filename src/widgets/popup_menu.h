@@ -168,6 +168,7 @@ class cPopupMenu : private MenuSink {
   PopupLook look;
   int twipsPerPixel = 15;
   Point screenSize{1024, 768};  // pixels; where a right-click sends the pointer
+  Point screenOrigin{0, 0};     // the top left corner of the monitor screenSize measures
 
  private:
   PopupEntry* At(int i) { return IsValid(i) ? &entries_[static_cast<size_t>(i - 1)] : nullptr; }

@@ -322,6 +322,11 @@ class FakeSystem : public System {
   uint32_t LogicalDrives() override;
   ScreenInfo Screen() override { return screen; }
   Point ScreenPixels() override { return {screen.width, screen.height}; }
+  // `monitors` when a test sets them, else one primary of the screen's size.
+  std::vector<MonitorArea> Monitors() override {
+    if (!monitors.empty()) return monitors;
+    return {{{0, 0, screen.width, screen.height}, true}};
+  }
   InstanceGuard ClaimInstanceGuard() override {
     claims++;
     return guard;
@@ -339,6 +344,7 @@ class FakeSystem : public System {
   std::string startupFolder = "C:\\Start Menu\\Startup";
   std::map<char, int> driveTypes{{'C', drive::Fixed}};
   ScreenInfo screen{15, 1024, 768, 32};
+  std::vector<MonitorArea> monitors;
   InstanceGuard guard = InstanceGuard::Claimed;
   int claims = 0;
   bool ended = false;
@@ -364,6 +370,8 @@ class FakeForms : public Forms {
     return static_cast<int>(caption.size()) * captionTwipsPerCharacter;
   }
   int captionTwipsPerCharacter = 0;
+  void SetHomeMonitor(const PixelRect& area) override { homeMonitor = area; }
+  PixelRect homeMonitor;
   // What the user does while a form is shown modally, by form name; a form
   // without a script is closed through its close box.
   std::map<std::string, std::function<void(Form&)>> scripts;

@@ -56,6 +56,10 @@ FormWindow::Shared Win32Forms::SharedParts() const {
   return FormWindow::Shared{instance_, FontOrDefault(font_), metrics_, &painter_, &pointers_};
 }
 
+void Win32Forms::SetHomeMonitor(const PixelRect& area) {
+  metrics_.home = RECT{area.left, area.top, area.right, area.bottom};
+}
+
 // Measured as a button or label draws it: one line, "&" marking a key.
 int Win32Forms::CaptionWidth(const std::string& caption) const {
   WindowDC screen(nullptr);

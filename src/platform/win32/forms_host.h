@@ -35,6 +35,7 @@ class Win32Forms : public Forms {
   void Refresh(Form& form) override;
   WindowRef WindowOf(const Form& form) const override { return reinterpret_cast<WindowRef>(FormHandle(form)); }
   int CaptionWidth(const std::string& caption) const override;
+  void SetHomeMonitor(const PixelRect& area) override;
 
   // For the program's own message loop: Tab, Enter, Escape and the key
   // events of modeless forms. True when the message was handled.

@@ -67,7 +67,9 @@ FormMetrics WindowMetrics(HWND window, const FormMetrics& fallback) {
   Win32ScreenDpi monitors;
   const int dpi = monitors.MonitorDpiOf(PixelBox{r.left, r.top, r.right - r.left, r.bottom - r.top});
   if (dpi <= 0) return fallback;
-  return FormMetrics{dpi, dpi};
+  FormMetrics m = fallback;
+  m.dpiX = m.dpiY = dpi;
+  return m;
 }
 
 UniqueGdiObject CreateMessageFont(int dpi) {
@@ -98,12 +100,15 @@ RECT FormWindowRect(const Form& form, const FormMetrics& metrics, DWORD style, D
     ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
+  RECT home = metrics.home;
+  if (home.right <= home.left || home.bottom <= home.top)
+    home = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
   // A form larger than the screen keeps its caption on the screen.
   const int left = form.screenLeft >= 0 ? metrics.PixelsX(form.screenLeft)
-                                        : std::max(0, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+                                        : std::max(0, (home.right - home.left - width) / 2);
   const int top = form.screenTop >= 0 ? metrics.PixelsY(form.screenTop)
-                                      : std::max(0, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-  return RECT{left, top, left + width, top + height};
+                                      : std::max(0, (home.bottom - home.top - height) / 2);
+  return RECT{home.left + left, home.top + top, home.left + left + width, home.top + top + height};
 }
 
 }  // namespace tovrek

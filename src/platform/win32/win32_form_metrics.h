@@ -16,6 +16,8 @@ namespace tovrek {
 struct FormMetrics {
   int dpiX = kBaseDpi;
   int dpiY = kBaseDpi;
+  // The monitor forms open on, in screen pixels; empty for the primary.
+  RECT home{0, 0, 0, 0};
 
   int PixelsX(int twips) const { return ::MulDiv(twips, dpiX, kTwipsPerInch); }
   int PixelsY(int twips) const { return ::MulDiv(twips, dpiY, kTwipsPerInch); }
@@ -36,8 +38,8 @@ UniqueGdiObject CreateMessageFont(int dpi);
 HFONT FontOrDefault(const UniqueGdiObject& font);
 
 // The outer rectangle, in screen pixels, of a form window whose client area
-// is the form's width and height: at the form's screen position, or
-// centred on the screen when it has none.
+// is the form's width and height: at the form's position on the home
+// monitor, or centred on it when it has none.
 RECT FormWindowRect(const Form& form, const FormMetrics& metrics, DWORD style, DWORD exStyle);
 
 }  // namespace tovrek

@@ -181,7 +181,9 @@ void FormWindow::PushForm() {
 // size its client area now needs: where the system proposes, or with its
 // top left corner kept.
 void FormWindow::ApplyDpi(const FormMetrics& metrics, const RECT* suggested) {
-  metrics_ = metrics;
+  // The DPI alone: the form stays placed on its home monitor.
+  metrics_.dpiX = metrics.dpiX;
+  metrics_.dpiY = metrics.dpiY;
   // The old font goes only once no control uses it.
   UniqueGdiObject font = metrics.dpiY == shared_.metrics.dpiY ? UniqueGdiObject() : CreateMessageFont(metrics.dpiY);
   const HFONT shown = font ? static_cast<HFONT>(font.Get()) : shared_.font;

@@ -26,6 +26,8 @@ class Win32System : public System {
   uint32_t LogicalDrives() override;
   ScreenInfo Screen() override;
   Point ScreenPixels() override;
+  // Loaded at run time: Windows 95 and NT 4 know one screen only.
+  std::vector<MonitorArea> Monitors() override;
   // The guard is taken on the first call and held until the process ends;
   // later calls give the first answer again.
   InstanceGuard ClaimInstanceGuard() override;
