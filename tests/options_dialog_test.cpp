@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "dialogs/file_browser.h"
 #include "dialogs/number_boxes.h"
@@ -381,6 +382,46 @@ TEST_F(OptionsDialog, TheDisplayTabOffersTheListedModes) {
     EXPECT_FALSE(d("CmdOpslaan").enabled);
     Press(d, "CmdAnnuleer");
   });
+}
+
+// The primary first, then the other monitors by their place from the
+// left; the choice is saved as the options file's last line and moves the
+// bars at once.
+TEST_F(OptionsDialog, TheDisplayTabChoosesTheBarsMonitor) {
+  fake.system.monitors = {{{0, 0, 1024, 768}, true}, {{-1280, 0, 0, 1024}, false}, {{1024, 0, 2048, 768}, false}};
+  Open([&](FrmConfiguratie& d, int) {
+    Control& box = d("CmbMonitor");
+    EXPECT_EQ(box.list, (std::vector<std::string>{t->Text(177), t->Text(178) + " 1", t->Text(178) + " 3"}));
+    EXPECT_EQ(box.listIndex, 0);
+    EXPECT_EQ(box.container, "TabPicOpties");
+    EXPECT_EQ(box.containerIndex, 4);
+    box.listIndex = 2;
+    box.onClick();
+    EXPECT_TRUE(d("CmdOpslaan").enabled);
+    Press(d, "CmdOpslaan");
+    Press(d, "CmdAnnuleer");
+  });
+  const std::vector<std::string> lines = OptionLinesOnDisk();
+  ASSERT_EQ(lines.size(), 67u);
+  EXPECT_EQ(lines[66], "3");
+  EXPECT_EQ(t->options.Monitor, 3);
+  EXPECT_EQ(ScreenArea(*t), (PixelRect{1024, 0, 2048, 768}));
+}
+
+// A monitor that is not attached while the dialog is open stays chosen, and
+// says so; saving another change keeps it.
+TEST_F(OptionsDialog, AChosenMonitorThatIsAwayStaysChosen) {
+  t->options.Monitor = 2;
+  Open([&](FrmConfiguratie& d, int) {
+    Control& box = d("CmbMonitor");
+    EXPECT_EQ(box.list, (std::vector<std::string>{t->Text(177), t->Text(178) + " 2 " + t->Text(182)}));
+    EXPECT_EQ(box.listIndex, 1);
+    Type(d, "TxtHoek", "12");
+    Press(d, "CmdOpslaan");
+    Press(d, "CmdAnnuleer");
+  });
+  EXPECT_EQ(OptionLinesOnDisk()[66], "2");
+  EXPECT_EQ(ScreenArea(*t), (PixelRect{0, 0, 1024, 768}));  // on the primary meanwhile
 }
 
 TEST_F(OptionsDialog, NothingWhileOpenOrWhileTheBarIsInactive) {

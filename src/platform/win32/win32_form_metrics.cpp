@@ -103,12 +103,15 @@ RECT FormWindowRect(const Form& form, const FormMetrics& metrics, DWORD style, D
   RECT home = metrics.home;
   if (home.right <= home.left || home.bottom <= home.top)
     home = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  const int homeWidth = static_cast<int>(home.right - home.left);
+  const int homeHeight = static_cast<int>(home.bottom - home.top);
   // A form larger than the screen keeps its caption on the screen.
   const int left = form.screenLeft >= 0 ? metrics.PixelsX(form.screenLeft)
-                                        : std::max(0, (home.right - home.left - width) / 2);
+                                        : std::max(0, (homeWidth - width) / 2);
   const int top = form.screenTop >= 0 ? metrics.PixelsY(form.screenTop)
-                                      : std::max(0, (home.bottom - home.top - height) / 2);
-  return RECT{home.left + left, home.top + top, home.left + left + width, home.top + top + height};
+                                      : std::max(0, (homeHeight - height) / 2);
+  const int x = static_cast<int>(home.left) + left, y = static_cast<int>(home.top) + top;
+  return RECT{x, y, x + width, y + height};
 }
 
 }  // namespace tovrek
