@@ -22,6 +22,10 @@
 #   E2E_ARTIFACTS        folder for the logs and screenshots of a failure
 #   E2E_KEEP=1           keep the temporary folder
 #   E2E_SCREEN           screen size, default 1024x768
+#   E2E_XVFB_SCREENS     Xvfb's screen arguments (default one screen of
+#                        E2E_SCREEN); monitors_lib.sh joins two
+#   E2E_VIRTUAL_DESKTOP  0 runs the programs on the X screens themselves,
+#                        without the virtual desktop (default 1)
 
 set -euo pipefail
 
@@ -30,6 +34,7 @@ REPO_ROOT=$(dirname "$E2E_ROOT")
 TOVREK_BUILD=${TOVREK_BUILD:-$REPO_ROOT/build/win32}
 E2E_SCREEN=${E2E_SCREEN:-1024x768}
 E2E_DESKTOP=Tovrek
+E2E_VIRTUAL_DESKTOP=${E2E_VIRTUAL_DESKTOP:-1}
 SCENARIO=${SCENARIO:-$(basename "$0" .sh)}
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tovrek-e2e-$SCENARIO.XXXXXX")
@@ -214,7 +219,8 @@ start_display() {
   local n=$((100 + (RANDOM + $$) % 800)) tries pid
   for ((tries = 0; tries < 50; tries++, n = n >= 899 ? 100 : n + 1)); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    env -u WINEPREFIX Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp >>"$E2E_TMP/xvfb.log" 2>&1 &
+    # shellcheck disable=SC2086
+    env -u WINEPREFIX Xvfb ":$n" ${E2E_XVFB_SCREENS:--screen 0 ${E2E_SCREEN}x24} -nolisten tcp >>"$E2E_TMP/xvfb.log" 2>&1 &
     pid=$!
     local end=$((SECONDS + 15))
     while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
@@ -234,14 +240,21 @@ start_display() {
   fail "no free display for Xvfb: $(tail -n 5 "$E2E_TMP/xvfb.log")"
 }
 
+# Runs a Windows program (in the program folder) on the scenario's desktop:
+# the virtual desktop, or with E2E_VIRTUAL_DESKTOP 0 the X screens.
+exec_on_desktop() {
+  cd "$APP_DIR"
+  if ((E2E_VIRTUAL_DESKTOP)); then exec wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$@"; fi
+  exec wine "$@"
+}
+
 # Starts the Wine session and the virtual desktop "Tovrek", kept open by a
 # helper so that it outlives Tovrek.
 start_desktop() {
   ((E2E_DESKTOP_UP)) && return 0
   start_display
   wineserver -p >>"$WINE_LOG" 2>&1
-  (cd "$APP_DIR" && exec wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$APP_WIN\\e2e-helpers\\keep_desktop.exe") \
-    >>"$WINE_LOG" 2>&1 &
+  (exec_on_desktop "$APP_WIN\\e2e-helpers\\keep_desktop.exe") >>"$WINE_LOG" 2>&1 &
   E2E_PIDS+=("$!")
   wait_until 30 list_windows_ok || fail "the Wine virtual desktop did not come up"
   E2E_DESKTOP_UP=1
@@ -266,7 +279,7 @@ start_tovrek() {
   local before
   before=$(tovrek_pids | tr '\n' ' ')
   log "start Tovrek.exe $*"
-  (cd "$APP_DIR" && exec wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$TOVREK_EXE_WIN" "$@") >>"$WINE_LOG" 2>&1 &
+  (exec_on_desktop "$TOVREK_EXE_WIN" "$@") >>"$WINE_LOG" 2>&1 &
   TOVREK_LAUNCHER_PID=$!
   E2E_PIDS+=("$TOVREK_LAUNCHER_PID")
   local end=$((SECONDS + 20)) pid

@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev                               # fuzz targets (libFuzzer)
   g++-mingw-w64-i686 g++-mingw-w64-x86-64                # Tovrek.exe, 32- and 64-bit
   wine wine32:i386 fonts-wine                            # running it (fonts-wine: the caption buttons' symbols)
-  xvfb xdotool x11-utils imagemagick                     # end-to-end scenarios
+  xvfb xserver-xephyr xdotool x11-utils imagemagick      # end-to-end scenarios (Xephyr: two monitors)
   gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386  # MCI MPEGVideo plays WAV and MP3 under Wine
 )
 
