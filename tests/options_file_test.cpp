@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "fixture.h"
 #include "store/desktop_icons.h"
@@ -31,10 +32,11 @@ class OptionsFile : public ::testing::Test, public TovrekFixture {
     fake.files.CreateFolder(kUserFolder);
     ResetOptions(*t);
   }
-  // A full options file as the defaults write it, with line 66, and some
-  // lines replaced.
+  // A full options file as the defaults write it, with lines 66 and 67,
+  // and some lines replaced.
   void PutOptions(const std::map<int, std::string>& lines) {
     std::vector<std::string> all = DefaultOptionLines(*t);
+    all.push_back("0");
     all.push_back("0");
     for (const auto& [k, text] : lines) all[static_cast<size_t>(k - 1)] = text;
     fake.PutFile(kOptionsFile, JoinLines(all));
@@ -157,6 +159,16 @@ TEST_F(OptionsFile, LinesAfter67AreIgnored) {
   Read();
   EXPECT_EQ(o().Balkkader, 4);
   EXPECT_EQ(o().Monitor, 2);
+}
+
+// Reading the options puts the bars, and the forms opened next, on the
+// monitor they name at once (the item editor of a first start is one).
+TEST_F(OptionsFile, TheMonitorLineMovesTheBarsAndTheFormsWhenRead) {
+  fake.system.monitors = {{{0, 0, 1024, 768}, true}, {{1024, 0, 2304, 1024}, false}};
+  PutOptions({{67, "2"}});
+  Read();
+  EXPECT_EQ(fake.forms.homeMonitor, (PixelRect{1024, 0, 2304, 1024}));
+  EXPECT_EQ(ScreenOrigin(*t), (Point{1024, 0}));
 }
 
 // The bars' monitor came after the other settings: a file written before

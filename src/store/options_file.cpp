@@ -187,8 +187,9 @@ void LeesTovrek(Tovrek& t) {
   SettleLayoutChange(t);
   ApplyTransparency(t);
   ApplyBarCursor(t);
-  // The Monitor setting may name another monitor now.
-  if (t.core.ScreenSizeKnown) ScreenSizeChanged(t);
+  // The Monitor setting may name another monitor now; the forms opened
+  // next, the item editor at a first start too, open on it.
+  ScreenSizeChanged(t);
 }
 
 void SaveOptions(Tovrek& t) {
