@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Two monitors side by side, the second (at the right of the primary)
 # chosen for the bars: its top edge shows bar 1 at its own left, the
-# primary's edges show nothing, a folder button's menu opens on the second
-# monitor, and the edge between the two monitors shows bar 8 only once the
-# pointer rests there, never while it crosses to the primary.
+# primary's edges show nothing, a folder button's menu and the message
+# box of a document that cannot be opened come up on the second monitor,
+# and the edge between the two monitors shows bar 8 only once the pointer
+# rests there, never while it crosses to the primary.
 source "$(dirname "$0")/../lib.sh"
 source "$E2E_ROOT/monitors_lib.sh"
 
@@ -11,10 +12,13 @@ use_language_module
 docs="$APP_DIR/Docs"
 mkdir -p "$docs/sub"
 printf 'x\r\n' >"$docs/notes.txt"
+document=$APP_DIR/notes.zzq   # a kind of file no program opens
+printf 'x\r\n' >"$document"
 write_menu 66=0 67=2 < <(
   colour_item Red red
   item_line Docs "$(win_path "$docs")"
-  for ((slot = 3; slot <= 70; slot++)); do item_line '' ''; done
+  item_line Notes "$(win_path "$document")" '' "$APP_WIN" 1
+  for ((slot = 4; slot <= 70; slot++)); do item_line '' ''; done
   colour_item Green green   # slot 71: bar 8, the left edge's upper half
 )
 start_menu
@@ -38,7 +42,7 @@ move $((SECOND_LEFT + 300)) 0
 wait_until 5 bar_shown || fail "bar 1 did not come up at the second monitor's top edge"
 sleep 0.3
 read -r l t r b <<<"$(window_rect '^FrmTovrek$')"
-((l == SECOND_LEFT && t == 0 && r == SECOND_LEFT + 2 * 44 + 1 && b == 44)) ||
+((l == SECOND_LEFT && t == 0 && r == SECOND_LEFT + 3 * 44 + 1 && b == 44)) ||
   fail "bar 1 lies at $l,$t,$r,$b, not at the second monitor's top left corner"
 screenshot "$E2E_TMP/bar1.png"
 pixel_near "$E2E_TMP/bar1.png" $((SECOND_LEFT + 7 + 16)) 22 "${ICON_COLOURS[red]}" ||
@@ -55,6 +59,29 @@ key Escape
 wait_menus 0 || fail "Escape did not close the folder menu"
 move "$calm_x" "$calm_y"
 wait_until 5 no_window '^FrmTovrek$' || fail "bar 1 stays with the pointer in the middle of the second monitor"
+sleep 0.5
+
+# The document's message box, on the second monitor too.
+move $((SECOND_LEFT + 300)) 0
+wait_until 5 bar_shown || fail "bar 1 did not come up again"
+click $((SECOND_LEFT + 2 * 44 + 22)) 22
+caption=$(module_text 999)
+wait_message_box "$caption" 15
+box=$(message_boxes "$caption" | head -n 1)
+box_rect=$(list_windows | awk -F'\t' -v hwnd="${box%%$'\t'*}" '$1 == "top" && $2 == hwnd { print $5; exit }')
+IFS=, read -r bl bt br bb <<<"$box_rect"
+((bl >= SECOND_LEFT && br <= SECOND_LEFT + SECOND_WIDTH && bt >= 0 && bb <= SECOND_HEIGHT)) ||
+  fail "the message box lies at $box_rect, not on the second monitor"
+screenshot "$E2E_TMP/message.png"
+# Keys reach Wine without a virtual desktop only once its window has been
+# clicked: the box's button is clicked.
+ok=$(children_of_hwnd "${box%%$'\t'*}" | awk -F'\t' 'tolower($4) == "button" && $2 == 1 { print $3; exit }')
+[[ -n $ok ]] || fail "the message box has no button"
+# shellcheck disable=SC2046
+click $(rect_centre "$ok")
+wait_until 10 no_message_box "$caption" || fail "a click on its button did not close the message box"
+move "$calm_x" "$calm_y"
+wait_until 5 no_window '^FrmTovrek$' || fail "bar 1 stays after the message box"
 sleep 0.5
 
 # Crossing the edge between the monitors: the pointer spends a poll tick in

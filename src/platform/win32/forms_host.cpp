@@ -56,8 +56,11 @@ FormWindow::Shared Win32Forms::SharedParts() const {
   return FormWindow::Shared{instance_, FontOrDefault(font_), metrics_, &painter_, &pointers_};
 }
 
+// The hidden owner moves there too: a message box without a form above it
+// is owned by it, and Windows centres a box on its owner's monitor.
 void Win32Forms::SetHomeMonitor(const PixelRect& area) {
   metrics_.home = RECT{area.left, area.top, area.right, area.bottom};
+  if (owner_) ::SetWindowPos(owner_, nullptr, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Measured as a button or label draws it: one line, "&" marking a key.
