@@ -101,10 +101,28 @@ TEST_F(TwoMonitors, TheEdgeToTheOtherMonitorShowsItsBarOnlyAfterARest) {
   PointerAt(1024, 100);
   RunFor(120);
   EXPECT_FALSE(BarVisible());  // 70 ms in the zone
+  EXPECT_EQ(PollWorkNow(*t), PollWork::Counting);  // the poll may not rest meanwhile
   RunFor(100);
   EXPECT_TRUE(BarVisible());
   EXPECT_EQ(t->CurrentBar, 8);
   EXPECT_EQ(Bar().left, 1024);
+}
+
+// The bars on the primary, the other monitor at its right: the first
+// column of that monitor is no part of the primary's right edge.
+TEST_F(TwoMonitors, TheEdgeToTheOtherMonitorEndsWhereItBegins) {
+  Put(21, "C:\\Apps\\right.exe");  // bar 3: the right edge's upper half
+  t->options.Monitor = 0;
+  ScreenSizeChanged(*t);
+  PointerAt(1024, 100);
+  RunFor(400);
+  EXPECT_FALSE(BarVisible());
+  EXPECT_EQ(fake.pointerWatch.zones[2].right, 1024);
+  PointerAt(1023, 100);
+  RunFor(250);
+  EXPECT_TRUE(BarVisible());
+  EXPECT_EQ(t->CurrentBar, 3);
+  EXPECT_EQ(Bar().left + Bar().width, 1024);
 }
 
 TEST_F(TwoMonitors, ALongerRevealDelayIsTheRestThere) {

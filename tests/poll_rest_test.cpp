@@ -168,13 +168,23 @@ TEST(WatchZones, HoldAPointExactlyWhenTheZoneTableDoes) {
   narrow.Hoek = 0;
   narrow.screenWidth = 800;
   narrow.screenHeight = 600;
-  for (const ZoneSettings& s : {idle, shown, narrow}) {
+  // A second monitor right of the primary and below a third one.
+  ZoneSettings second = shown;
+  second.screenLeft = 1024;
+  second.screenTop = 0;
+  second.screenWidth = 1280;
+  second.screenHeight = 1024;
+  second.innerEdges = 1 | 8;  // top, left
+  ZoneSettings primary = idle;
+  primary.innerEdges = 2 | 4;  // right, bottom
+  for (const ZoneSettings& s : {idle, shown, narrow, second, primary}) {
     const BarZones z = ComputeZones(s);
     const WatchZones rects = WatchZonesOf(z);
-    for (int x = -2; x <= s.screenWidth + 2; ++x) {
-      for (int y = -2; y <= s.screenHeight + 2; ++y) {
+    for (int x = s.screenLeft - 2; x <= s.screenLeft + s.screenWidth + 2; ++x) {
+      for (int y = s.screenTop - 2; y <= s.screenTop + s.screenHeight + 2; ++y) {
         // Only near the edges is anything in a zone; the middle is sampled.
-        const bool nearEdge = x < 80 || y < 80 || x > s.screenWidth - 80 || y > s.screenHeight - 80;
+        const int u = x - s.screenLeft, v = y - s.screenTop;
+        const bool nearEdge = u < 80 || v < 80 || u > s.screenWidth - 80 || v > s.screenHeight - 80;
         if (!nearEdge && (x % 37 != 0 || y % 41 != 0)) continue;
         for (int bar = 1; bar <= 8; ++bar) {
           const PixelRect& r = rects[static_cast<size_t>(bar - 1)];

@@ -181,8 +181,12 @@ bool ZoneHolds(const BarZones& z, int bar, Point screen) {
   const Point p{screen.x - z.left, screen.y - z.top};
   const int W = z.width, H = z.height, D = z.depth, gap = z.cornerGap;
   const bool top = 0 <= p.y && p.y < D;
-  const bool bottom = H - D < p.y && p.y <= H;
-  const bool right = W - D < p.x && p.x <= W;
+  // The line just past the right or the bottom edge counts (a pointer set
+  // there lands on the edge), unless another monitor begins there.
+  const int lastY = (z.innerEdges & monitor_edge::Bottom) != 0 ? H - 1 : H;
+  const int lastX = (z.innerEdges & monitor_edge::Right) != 0 ? W - 1 : W;
+  const bool bottom = H - D < p.y && p.y <= lastY;
+  const bool right = W - D < p.x && p.x <= lastX;
   const bool left = 0 <= p.x && p.x < D;
   const bool leftHalf = gap <= p.x && p.x < z.halfWidth;
   const bool rightHalf = W - z.halfWidth < p.x && p.x < W - gap;

@@ -3,6 +3,7 @@
 #include "actions/popup_state.h"
 #include "bar/hot_keys.h"
 #include "bar/system_hot_keys.h"
+#include "core/bars_monitor.h"
 #include "core/poll_loop.h"
 #include "core/poll_timer.h"
 #include "core/tovrek.h"
@@ -77,8 +78,10 @@ WatchZones WatchZonesOf(const BarZones& z) {
   const int W = z.width, H = z.height, D = z.depth, gap = z.cornerGap;
   const int x = z.left, y = z.top;
   // Along an edge: [from, to) of x or y; across it: the depth.
-  const int top0 = 0, top1 = D, bottom0 = H - D + 1, bottom1 = H + 1;
-  const int left0 = 0, left1 = D, right0 = W - D + 1, right1 = W + 1;
+  const int past = (z.innerEdges & monitor_edge::Bottom) != 0 ? 0 : 1;  // as ZoneHolds
+  const int beyond = (z.innerEdges & monitor_edge::Right) != 0 ? 0 : 1;
+  const int top0 = 0, top1 = D, bottom0 = H - D + 1, bottom1 = H + past;
+  const int left0 = 0, left1 = D, right0 = W - D + 1, right1 = W + beyond;
   const int leftHalf0 = gap, leftHalf1 = z.halfWidth;
   const int rightHalf0 = W - z.halfWidth + 1, rightHalf1 = W - gap;
   const int upperHalf0 = gap, upperHalf1 = z.halfHeight;
