@@ -17,6 +17,7 @@
 # windows, so the low-level hooks would miss the moves at the edges: the
 # program polls (TOVREK_NO_HOOKS), as it does where hooks are refused.
 
+# shellcheck disable=SC2034  # settings that lib.sh reads
 E2E_SCREEN2=1280x1024
 SECOND_LEFT=${E2E_SCREEN%x*}   # the second monitor's left edge on the screen
 SECOND_WIDTH=${E2E_SCREEN2%x*}
