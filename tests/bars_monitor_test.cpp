@@ -209,6 +209,27 @@ TEST_F(TwoMonitors, TheBarsGoToThePrimaryWhileTheMonitorIsAwayAndReturnWithIt) {
   EXPECT_EQ(Bar().left, 1024);
 }
 
+// The bars draw at the DPI of their monitor: another monitor, or the
+// primary while it is away, may have another.
+TEST_F(TwoMonitors, TheBarsTakeTheirMonitorsDpi) {
+  fake.screenDpi.monitorDpis = {{kRight, 144}};
+  BarsMonitorChosen(*t);  // as the settings read at start do
+  EXPECT_EQ(t->geometry.Dpi, 144);
+  PointerAt(1100, 0);
+  RunFor(60);
+  ASSERT_TRUE(BarVisible());
+  EXPECT_EQ(Bar().height, 66);  // 1.5 x 44
+  Away();
+
+  fake.system.monitors = Desk({});
+  ScreenSizeChanged(*t);
+  EXPECT_EQ(t->geometry.Dpi, 96);
+  PointerAt(100, 0);
+  RunFor(60);
+  ASSERT_TRUE(BarVisible());
+  EXPECT_EQ(Bar().height, 44);
+}
+
 // A monitor left of the primary lies at negative coordinates.
 TEST_F(TwoMonitors, AMonitorLeftOfThePrimaryCountsFromItsOwnCorner) {
   fake.system.monitors = Desk({kLeft});

@@ -2,12 +2,13 @@
 
 #include "bar/bar_geometry.h"
 #include "bar/bar_show.h"
+#include "core/screen_size.h"
 #include "core/tovrek.h"
 
 namespace tovrek {
 
 int BarsMonitorDpi(Tovrek& t) {
-  const int dpi = t.os.screenDpi.MonitorDpiAt({0, 0});
+  const int dpi = t.os.screenDpi.MonitorDpiAt(ScreenOrigin(t));
   return dpi > 0 ? dpi : kBaseDpi;
 }
 

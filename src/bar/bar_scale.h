@@ -12,8 +12,7 @@ namespace tovrek {
 
 class Tovrek;
 
-// The DPI of the monitor the bars are on. For now the primary monitor's;
-// the monitor the bars are put on is asked here.
+// The DPI of the monitor the bars are on (core/screen_size.h).
 int BarsMonitorDpi(Tovrek& t);
 
 // Pixels at 96 DPI at the DPI the bars are drawn at now.

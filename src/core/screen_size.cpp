@@ -1,5 +1,6 @@
 #include "core/screen_size.h"
 
+#include "bar/bar_scale.h"
 #include "core/bars_monitor.h"
 #include "core/poll_rest.h"
 #include "core/tovrek.h"
@@ -56,6 +57,14 @@ uint8_t ScreenInnerEdges(Tovrek& t) { return Known(t).KnownInnerEdges; }
 void ScreenSizeChanged(Tovrek& t) {
   t.core.ScreenSizeKnown = false;
   KeepBarsMonitor(t);
+  BarsDpiChanged(t);  // another monitor may draw at another DPI
+  WakePoll(t, WakeTick::AtBeat);
+}
+
+void BarsMonitorChosen(Tovrek& t) {
+  t.core.ScreenSizeKnown = false;
+  KeepBarsMonitor(t);
+  TakeBarsDpi(t);
   WakePoll(t, WakeTick::AtBeat);
 }
 

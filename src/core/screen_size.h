@@ -25,7 +25,14 @@ PixelRect ScreenArea(Tovrek& t);
 uint8_t ScreenInnerEdges(Tovrek& t);
 
 // The display has changed (WM_DISPLAYCHANGE, or a display mode the program
-// set itself), or the Monitor setting has: the monitors are asked again.
+// set itself): the monitors are asked again, and a bar on show is drawn
+// again at once when its monitor's DPI is another now.
 void ScreenSizeChanged(Tovrek& t);
+
+// The settings were read again, and the Monitor setting may name another
+// monitor: the monitors are asked again, and the bars draw at its DPI from
+// their next show on. A bar on show is left as it is: the items it shows
+// may not be read yet.
+void BarsMonitorChosen(Tovrek& t);
 
 }  // namespace tovrek

@@ -189,7 +189,7 @@ void LeesTovrek(Tovrek& t) {
   ApplyBarCursor(t);
   // The Monitor setting may name another monitor now; the forms opened
   // next, the item editor at a first start too, open on it.
-  ScreenSizeChanged(t);
+  BarsMonitorChosen(t);
 }
 
 void SaveOptions(Tovrek& t) {
