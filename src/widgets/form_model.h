@@ -115,7 +115,7 @@ class Form {
   std::string caption;
   int width;   // twips, client area
   int height;
-  int screenLeft = -1;  // twips on the screen; -1 centres the form
+  int screenLeft = -1;  // twips from the home monitor's corner (Forms::SetHomeMonitor); -1 centres the form
   int screenTop = -1;
   // A DrawEdge edge code (1, 2, 4, 5, 6, 8, 9, 10) drawn around the client
   // area; 0 for none.
