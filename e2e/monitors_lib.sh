@@ -12,10 +12,6 @@
 # Xephyr server whose two screens Xinerama lays side by side; Xephyr's
 # RandR is off, because Wine asks RandR first and it knows only the first
 # screen.
-#
-# Without the virtual desktop Wine hears the pointer only over its own
-# windows, so the low-level hooks would miss the moves at the edges: the
-# program polls (TOVREK_NO_HOOKS), as it does where hooks are refused.
 
 # shellcheck disable=SC2034  # settings that lib.sh reads
 E2E_SCREEN2=1280x1024
@@ -28,7 +24,6 @@ E2E_XVFB_SCREENS="-screen 0 ${JOINED_WIDTH}x${JOINED_HEIGHT}x24"
 E2E_VIRTUAL_DESKTOP=0
 E2E_DESKTOP=Default
 export TOVREK_DESKTOP=Default
-export TOVREK_NO_HOOKS=1
 
 eval "$(declare -f start_display | sed '1s/^start_display/start_host_display/')"
 

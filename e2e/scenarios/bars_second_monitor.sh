@@ -27,6 +27,13 @@ calm_x=$((SECOND_LEFT + SECOND_WIDTH / 2)) calm_y=$((SECOND_HEIGHT / 2))
 move "$calm_x" "$calm_y"
 sleep 1
 ! bar_shown || fail "a bar is on show before the pointer reached an edge"
+# The poll rests: what follows comes through the pointer watch's zones,
+# which lie on the second monitor. (Outside a virtual desktop Wine wakes the
+# thread more often than inside one: some 30 times in 3 s at rest, some 600
+# while the poll runs.)
+wakeups=$(main_thread_wakeups 3)
+log "main thread woke $wakeups times in 3 s at rest"
+((wakeups < 150)) || fail "at rest the main thread woke $wakeups times in 3 s: the poll did not rest"
 
 # The primary's edges, the one towards the second monitor too.
 for spot in "100 0" "0 200" "300 767" "1023 200" "1023 700"; do
