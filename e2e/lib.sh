@@ -211,6 +211,25 @@ module_text() {
 
 # --- display and desktop --------------------------------------------------------
 
+# Waits up to 15 s for the X server PID just started on display :N to
+# answer; then it is the scenario's DISPLAY and ends with the scenario. One
+# that ends or does not answer in time is stopped, and the answer is no.
+x_server_up() {
+  local pid=$1 n=$2 end=$((SECONDS + 15))
+  while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
+    if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      E2E_PIDS+=("$pid")
+      DISPLAY=:$n
+      export DISPLAY
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 1
+}
+
 # Starts the scenario's own Xvfb on a free display number from 100 up (away
 # from real displays and from the :99 that xvfb-run takes); a number another
 # server grabs at the same moment makes Xvfb give up, and the next is tried.
@@ -222,20 +241,11 @@ start_display() {
     # shellcheck disable=SC2086
     env -u WINEPREFIX Xvfb ":$n" ${E2E_XVFB_SCREENS:--screen 0 ${E2E_SCREEN}x24} -nolisten tcp >>"$E2E_TMP/xvfb.log" 2>&1 &
     pid=$!
-    local end=$((SECONDS + 15))
-    while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        E2E_PIDS+=("$pid")
-        E2E_XVFB_PID=$pid
-        DISPLAY=:$n
-        export DISPLAY
-        log "display $DISPLAY"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    if x_server_up "$pid" "$n"; then
+      E2E_XVFB_PID=$pid
+      log "display $DISPLAY"
+      return 0
+    fi
   done
   fail "no free display for Xvfb: $(tail -n 5 "$E2E_TMP/xvfb.log")"
 }

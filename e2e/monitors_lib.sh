@@ -39,19 +39,10 @@ start_display() {
     env -u WINEPREFIX DISPLAY="$host" Xephyr ":$n" -screen "${E2E_SCREEN}+0+0" -screen "${E2E_SCREEN2}+${SECOND_LEFT}+0" \
       +xinerama -extension RANDR -nolisten tcp >>"$E2E_TMP/xephyr.log" 2>&1 &
     pid=$!
-    local end=$((SECONDS + 15))
-    while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        E2E_PIDS+=("$pid")
-        DISPLAY=:$n
-        export DISPLAY
-        log "two monitors on display $DISPLAY (host $host)"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    if x_server_up "$pid" "$n"; then
+      log "two monitors on display $DISPLAY (host $host)"
+      return 0
+    fi
   done
   fail "no Xephyr of two monitors: $(tail -n 5 "$E2E_TMP/xephyr.log")"
 }
