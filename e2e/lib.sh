@@ -515,12 +515,38 @@ pixel_at() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
 }
 
+# The rectangle "left,top,right,bottom" of the desktop's task bar (class
+# Shell_TrayWnd) while it is shown; empty when it is not.
+tray_rect() {
+  list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }'
+}
+
+# The point "x y" of Tovrek's tray icon, the last at the task bar's right end.
+tray_icon_point() {
+  local tt tr tb
+  IFS=, read -r _ tt tr tb <<<"$(tray_rect)"
+  echo "$((tr - 10)) $(((tt + tb) / 2))"
+}
+
+# Opens the command menu with a right click on the tray icon: COMMAND_MENU
+# is its rectangle, CM_B, CM_H and CM_S its border, entry and separator
+# heights.
+open_tray_command_menu() {
+  wait_until 10 tray_has_icon || fail "no tray icon"
+  # shellcheck disable=SC2046
+  click $(tray_icon_point) 3
+  wait_menus 1 || fail "a right click on the tray icon opened no menu"
+  sleep 0.3
+  COMMAND_MENU=$(menu_rects)
+  command_menu_geometry "$COMMAND_MENU"
+}
+
 # Succeeds when the system tray of the desktop shows an icon. Wine's virtual
 # desktop shows its task bar (class Shell_TrayWnd) only while the tray holds
 # an icon; the icons lie at its right end.
 tray_has_icon() {
   local rect l t r b shot count
-  rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
+  rect=$(tray_rect)
   [[ -n $rect ]] || return 1
   IFS=, read -r l t r b <<<"$rect"
   ((r - l > 0 && b - t > 4)) || return 1
@@ -813,16 +839,9 @@ menu_separator() { echo $(((6 * ${E2E_DPI:-96} + 48) / 96)); }
 # display cascade over the Display entry. DISPLAY_MENU is the cascade's
 # rectangle, CM_B and CM_H the menus' border and entry height.
 open_display_cascade() {
-  local rect tt tr tb root l t r b
-  wait_until 10 tray_has_icon || fail "no tray icon"
-  rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
-  IFS=, read -r _ tt tr tb <<<"$rect"
-  click $((tr - 10)) $(((tt + tb) / 2)) 3
-  wait_menus 1 || fail "a right click on the tray icon opened no menu"
-  sleep 0.3
-  root=$(menu_rects)
-  command_menu_geometry "$root"
-  IFS=, read -r l t r b <<<"$root"
+  local l t r
+  open_tray_command_menu
+  IFS=, read -r l t r _ <<<"$COMMAND_MENU"
   # Display: five entries and four separators above it.
   DISPLAY_Y=$((t + CM_B + 5 * CM_H + 4 * CM_S + CM_H / 2))
   move $(((l + r) / 2)) "$DISPLAY_Y"

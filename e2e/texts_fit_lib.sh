@@ -266,15 +266,9 @@ texts_fit_forms() {
 # The music browser: Music > Music files > Choose music in the command menu
 # of the tray icon.
 fit_music_browser() {
-  local rect tt tr tb root l t r y cascade ml mt mr
-  wait_until 10 tray_has_icon || fail "no tray icon"
-  rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
-  IFS=, read -r _ tt tr tb <<<"$rect"
-  click $((tr - 10)) $(((tt + tb) / 2)) 3
-  wait_menus 1 || fail "a right click on the tray icon opened no menu"
-  sleep 0.3
-  root=$(menu_rects)
-  command_menu_geometry "$root"
+  local root l t r y cascade ml mt mr
+  open_tray_command_menu
+  root=$COMMAND_MENU
   IFS=, read -r l t r _ <<<"$root"
   # Music: eight entries and four separators above it.
   y=$((t + CM_B + 8 * CM_H + 4 * CM_S + CM_H / 2))

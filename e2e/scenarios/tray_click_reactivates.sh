@@ -35,9 +35,8 @@ sleep 2
 bar_hidden || fail "bar 1 came up before the tray icon was clicked"
 
 wait_until 10 tray_has_icon || fail "no tray icon"
-rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
-IFS=, read -r _ tt tr tb <<<"$rect"
-click $((tr - 10)) $(((tt + tb) / 2))
+# shellcheck disable=SC2046
+click $(tray_icon_point)
 sleep 1
 touch_top_edge
 wait_until 5 bar_shown || fail "bar 1 did not come up after the click on the tray icon"

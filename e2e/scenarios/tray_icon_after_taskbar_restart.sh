@@ -10,10 +10,8 @@ write_menu < <(item_line First "$APP_WIN\\e2e-helpers\\echo_args.exe")
 start_menu
 wait_until 10 tray_has_icon || fail "no tray icon at start"
 tray_click() {
-  local rect tt tr tb
-  rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
-  IFS=, read -r _ tt tr tb <<<"$rect"
-  click $((tr - 10)) $(((tt + tb) / 2))
+  # shellcheck disable=SC2046
+  click $(tray_icon_point)
 }
 touch_top_edge() {
   move 512 384

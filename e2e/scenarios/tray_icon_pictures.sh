@@ -15,9 +15,7 @@ touch_top_edge() {
   move 100 0
 }
 wait_until 10 tray_has_icon || fail "no tray icon"
-rect=$(list_windows | awk -F'\t' '!done && $1 == "top" && $6 == "Shell_TrayWnd" && $4 == 1 { print $5; done = 1 }')
-IFS=, read -r _ tt tr tb <<<"$rect"
-ix=$((tr - 10)) iy=$(((tt + tb) / 2))
+read -r ix iy <<<"$(tray_icon_point)"
 
 # The colour of the icon's middle, and whether it is the purple of set A's
 # fourth picture or the grey of set B's.
