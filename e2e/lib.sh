@@ -410,6 +410,22 @@ children_of() {
   children_of_hwnd "$hwnd"
 }
 
+# The centre "x y" of the text box to the right of the label LABEL (its
+# caption without "&") in the first visible window titled /REGEX/; empty
+# when there is none.
+edit_beside_label() {
+  children_of "$1" | awk -F'\t' -v label="$2" '
+    { n++; cls[n] = tolower($4); rect[n] = $3; text[n] = $5; gsub("&", "", text[n]) }
+    END {
+      for (i = 1; i <= n; i++) if (cls[i] == "static" && text[i] == label) { split(rect[i], lr, ","); break }
+      for (j = 1; j <= n; j++) {
+        if (cls[j] != "edit") continue
+        split(rect[j], r, ",")
+        if (r[1] > lr[1] && r[2] <= lr[4] && r[4] >= lr[2]) { print int((r[1] + r[3]) / 2), int((r[2] + r[4]) / 2); exit }
+      }
+    }'
+}
+
 # Texts of the static controls of window HWND, one a line: the message of a
 # message box (line breaks inside it written as \r\n).
 static_texts() {

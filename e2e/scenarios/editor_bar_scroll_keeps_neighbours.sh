@@ -26,16 +26,7 @@ key "$(text 954 | sed 's/.*&\(.\).*/\1/' | tr '[:upper:]' '[:lower:]')"
 wait_window_name "$editor" 10
 sleep 1
 label=$(text 207 | tr -d '&')
-program=$(children_of "$editor" | awk -F'\t' -v label="$label" '
-  { n++; cls[n] = tolower($4); rect[n] = $3; text[n] = $5; gsub("&", "", text[n]) }
-  END {
-    for (i = 1; i <= n; i++) if (cls[i] == "static" && text[i] == label) { split(rect[i], lr, ","); break }
-    for (j = 1; j <= n; j++) {
-      if (cls[j] != "edit") continue
-      split(rect[j], r, ",")
-      if (r[1] > lr[1] && r[2] <= lr[4] && r[4] >= lr[2]) { print int((r[1] + r[3]) / 2), int((r[2] + r[4]) / 2); exit }
-    }
-  }')
+program=$(edit_beside_label "$editor" "$label")
 [[ -n $program ]] || fail "the program field was not found"
 # shellcheck disable=SC2086
 click $program

@@ -12,20 +12,7 @@ wait_window_name "$editor" 20
 sleep 1
 
 # The centre of the text box beside the label of text N.
-field_of() {
-  local label
-  label=$(module_text "$1" | tr -d '&')
-  children_of "$editor" | awk -F'\t' -v label="$label" '
-    { n++; cls[n] = tolower($4); rect[n] = $3; text[n] = $5; gsub("&", "", text[n]) }
-    END {
-      for (i = 1; i <= n; i++) if (cls[i] == "static" && text[i] == label) { split(rect[i], lr, ","); break }
-      for (j = 1; j <= n; j++) {
-        if (cls[j] != "edit") continue
-        split(rect[j], r, ",")
-        if (r[1] > lr[1] && r[2] <= lr[4] && r[4] >= lr[2]) { print int((r[1] + r[3]) / 2), int((r[2] + r[4]) / 2); exit }
-      }
-    }'
-}
+field_of() { edit_beside_label "$editor" "$(module_text "$1" | tr -d '&')"; }
 read -r px py <<<"$(field_of 207)"
 read -r tx ty <<<"$(field_of 203)"
 [[ -n $px && -n $tx ]] || fail "the program or tool-tip field was not found"

@@ -37,18 +37,7 @@ editor='^Item editor$'
 wait_window_name "$editor" 20
 sleep 1
 # The centre of the text box on the row of the label TEXT.
-field_of() {
-  children_of "$editor" | awk -F'\t' -v label="$1" '
-    { n++; cls[n] = tolower($4); rect[n] = $3; text[n] = $5; gsub("&", "", text[n]) }
-    END {
-      for (i = 1; i <= n; i++) if (cls[i] == "static" && text[i] == label) { split(rect[i], lr, ","); break }
-      for (j = 1; j <= n; j++) {
-        if (cls[j] != "edit") continue
-        split(rect[j], r, ",")
-        if (r[1] > lr[1] && r[2] <= lr[4] && r[4] >= lr[2]) { print int((r[1] + r[3]) / 2), int((r[2] + r[4]) / 2); exit }
-      }
-    }'
-}
+field_of() { edit_beside_label "$editor" "$1"; }
 read -r px py <<<"$(field_of Program)"
 read -r tx ty <<<"$(field_of 'Tool tip')"
 [[ -n $px && -n $tx ]] || fail "the program or tool-tip field was not found"

@@ -44,16 +44,7 @@ editor="^$(module_text 201)\$"
 wait_window_name "$editor" 10
 sleep 1
 label=$(module_text 203 | tr -d '&')
-caption=$(children_of "$editor" | awk -F'\t' -v label="$label" '
-  { n++; cls[n] = tolower($4); rect[n] = $3; text[n] = $5; gsub("&", "", text[n]) }
-  END {
-    for (i = 1; i <= n; i++) if (cls[i] == "static" && text[i] == label) { split(rect[i], lr, ","); break }
-    for (j = 1; j <= n; j++) {
-      if (cls[j] != "edit") continue
-      split(rect[j], r, ",")
-      if (r[1] > lr[1] && r[2] <= lr[4] && r[4] >= lr[2]) { print int((r[1] + r[3]) / 2), int((r[2] + r[4]) / 2); exit }
-    }
-  }')
+caption=$(edit_beside_label "$editor" "$label")
 [[ -n $caption ]] || fail "the caption field was not found"
 # shellcheck disable=SC2086
 click $caption
