@@ -813,6 +813,8 @@ menu_other_than() {
 }
 # Waits until N menus are on show.
 menus_on_show() { [[ $(menu_count) == "$1" ]]; }
+# Succeeds while any popup menu is on show.
+menu_up() { [[ -n "$(menu_rects)" ]]; }
 wait_menus() { wait_until "${2:-5}" menus_on_show "$1"; }
 # Ctrl+Alt+Shift+H with the pointer at X Y, and the command menu on show.
 open_command_menu() {

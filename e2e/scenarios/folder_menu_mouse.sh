@@ -15,7 +15,6 @@ record_launches
 record=$LAUNCH_RECORD
 open_folder_item_menu "$docs"
 read -r l t r b <<<"$BAR_RECT"
-menu_up() { [[ -n "$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768"')" ]]; }
 wait_until 5 menu_up || fail "no menu after a click on the folder button"
 menus=$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" { print $5 }')
 log "menus: $menus"

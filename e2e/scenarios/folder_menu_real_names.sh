@@ -12,7 +12,6 @@ cp "$APP_DIR/e2e-helpers/echo_args.exe" "$docs/Notes .exe"  # what the caption a
 record_launches
 record=$LAUNCH_RECORD
 open_folder_item_menu "$docs"
-menu_up() { [[ -n "$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768"')" ]]; }
 wait_until 5 menu_up || fail "no menu after a click on the folder button"
 menus=$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" { print $5 }')
 log "menus: $menus"

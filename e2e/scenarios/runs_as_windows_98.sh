@@ -53,9 +53,8 @@ log "recorded: $line"
 rm -f "$record"
 reveal_bar "for the folder"
 click $((l + 66)) $((t + 22))
-menu_up() { [[ -n "$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768"')" ]]; }
 wait_until 5 menu_up || fail "no menu after a click on the folder button"
-IFS=, read -r ml mt _ mb <<<"$(list_windows | awk -F'\t' '$1 == "top" && $4 == 1 && $6 == "#32768" { print $5 }')"
+IFS=, read -r ml mt _ mb <<<"$(menu_rects | head -n 1)"
 # ">> Ordner << - (2)", -, the other name as the code page spells it
 # ("??????.exe"), "Müller.exe".
 ((mb - mt == 3 + MENU_ROW + 6 + 2 * MENU_ROW + 3)) || fail "the menu is $((mb - mt)) pixels high, not two entries"

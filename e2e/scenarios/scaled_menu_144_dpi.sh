@@ -15,7 +15,6 @@ printf 'x\r\n' >"$docs/Gamma.txt"
 open_folder_item_menu "$docs"
 read -r l t r b <<<"$BAR_RECT"
 ((b == 66)) || fail "bar 1 is $b pixels high, not 66"
-menu_up() { [[ -n "$(menu_rects)" ]]; }
 wait_until 5 menu_up || fail "no menu after a click on the folder button"
 sleep 0.5
 menus=$(menu_rects | head -n 1)
