@@ -9,15 +9,7 @@ namespace tovrek {
 
 namespace {
 
-std::wstring AnsiToWide(std::string_view ansi) {
-  if (ansi.empty()) return std::wstring();
-  const int size = static_cast<int>(ansi.size());
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, &wide[0], n);
-  return wide;
-}
+std::wstring AnsiToWide(std::string_view ansi) { return WideOf(ansi.data(), static_cast<int>(ansi.size())); }
 
 // The wide text in the ANSI code page; `usedDefault` says a character had no
 // exact form. No best-fit stand-ins ("e" for an "é" the code page lacks) where

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/utf16_text.h"
+#include "platform/win32/win32_ansi_text.h"
 
 namespace tovrek {
 
@@ -25,26 +26,14 @@ inline std::string Utf8Text(std::wstring_view wide) {
 
 // Text in the ANSI code page (what an A function or CF_TEXT hands over).
 inline std::string Utf8FromAnsi(std::string_view ansi) {
-  if (ansi.empty()) return std::string();
-  const int size = static_cast<int>(ansi.size());
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-  if (n <= 0) return std::string();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, &wide[0], n);
-  return Utf8Text(wide);
+  return Utf8Text(WideOf(ansi.data(), static_cast<int>(ansi.size())));
 }
 
 // The text in the ANSI code page, for a call that has no wide form; a
 // character the code page lacks becomes the code page's stand-in.
 inline std::string AnsiFromUtf8(std::string_view text) {
   const std::wstring wide = WideText(text);
-  if (wide.empty()) return std::string();
-  const int size = static_cast<int>(wide.size());
-  const int n = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return std::string();
-  std::string ansi(static_cast<size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, &ansi[0], n, nullptr, nullptr);
-  return ansi;
+  return AnsiOf(wide.c_str(), static_cast<int>(wide.size()));
 }
 
 // A wide string up to its first NUL (a filled-in buffer).
