@@ -26,8 +26,6 @@ class ScreenDpi {
   // The DPI of the monitor under the point, or the nearest one; the
   // primary monitor holds the point (0, 0). 96 where the system cannot say.
   virtual int MonitorDpiAt(Point screen) = 0;
-  // The DPI of the monitor that holds most of the area.
-  virtual int MonitorDpiOf(const PixelBox& area) = 0;
 };
 
 }  // namespace tovrek

@@ -19,11 +19,6 @@ class FakeScreenDpi : public ScreenDpi {
         return areaDpi;
     return dpi;
   }
-  int MonitorDpiOf(const PixelBox& area) override {
-    (void)area;
-    ++asked;
-    return dpi;
-  }
   int dpi = kBaseDpi;  // of every monitor but those of monitorDpis
   std::vector<std::pair<PixelRect, int>> monitorDpis;
   int asked = 0;

@@ -36,4 +36,12 @@ class LazyLibrary {
   UniqueModule module_;
 };
 
+// A function of user32, which every window program has loaded: null where
+// this Windows has none of that name (a call newer than the system).
+template <typename Function>
+Function User32Function(const char* name) {
+  const HMODULE user32 = ::GetModuleHandleA("user32.dll");
+  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(user32, name))) : nullptr;
+}
+
 }  // namespace tovrek

@@ -69,7 +69,6 @@ LRESULT OnDisplayChange(HWND window, WPARAM wParam, LPARAM lParam) {
   if (Tovrek* program = ProgramOf(window)) {
     ScreenSizeChanged(*program);
     program->keptPainting.Forget();
-    BarsDpiChanged(*program);  // a monitor that came or went may draw at another DPI
   }
   return ::DefWindowProcA(window, WM_DISPLAYCHANGE, wParam, lParam);
 }

@@ -5,6 +5,7 @@
 #include "bar/mouse_shift.h"
 #include "platform/win32/win32_screen.h"
 #include "platform/win32/win32_wide_text.h"
+#include "platform/screen_dpi.h"
 
 namespace tovrek {
 
@@ -138,16 +139,15 @@ HFONT GuiFont() { return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 HFONT MakeTextFont(int dpi) {
   LOGFONTA font{};
   if (::GetObjectA(GuiFont(), sizeof font, &font) == 0) return nullptr;
-  font.lfHeight = ::MulDiv(font.lfHeight, dpi, ScreenDotsPerInch());
+  font.lfHeight = SystemFontSizeAt(font.lfHeight, dpi);
   return ::CreateFontIndirectA(&font);
 }
 
 HFONT MakeLogoFont(int dpi) {
   LOGFONTA font{};
   if (::GetObjectA(GuiFont(), sizeof font, &font) == 0) return nullptr;
-  font.lfHeight = ::MulDiv(font.lfHeight, dpi, ScreenDotsPerInch());
   font.lfWeight = FW_BOLD;
-  font.lfHeight = font.lfHeight < 0 ? font.lfHeight * 3 / 2 : -::MulDiv(16, dpi, 96);
+  font.lfHeight = font.lfHeight < 0 ? SystemFontSizeAt(font.lfHeight, dpi) * 3 / 2 : -ScaledPixels(16, dpi);
   return ::CreateFontIndirectA(&font);
 }
 

@@ -214,20 +214,37 @@ std::unique_ptr<Icon> Win32Graphics::ExtractIconFrom(const std::string& file, in
   return std::make_unique<Win32Icon>(wanted.Release(), Win32Icon::Ownership::Owned);
 }
 
+namespace {
+
+using PrivateExtractIconsFn = UINT(WINAPI*)(LPCWSTR, int, int, int, HICON*, UINT*, UINT, UINT);
+
+PrivateExtractIconsFn PrivateExtractIcons() {
+  static const auto extract = User32Function<PrivateExtractIconsFn>("PrivateExtractIconsW");
+  return extract;
+}
+
+}  // namespace
+
+bool CanExtractIconsAtSize() { return PrivateExtractIcons() != nullptr; }
+
+HICON ExtractIconAtSize(const std::wstring& file, int index, int pixels) {
+  const auto extract = PrivateExtractIcons();
+  HICON icon = nullptr;
+  UINT id = 0;
+  if (!extract) return nullptr;
+  const UINT made = extract(file.c_str(), index, pixels, pixels, &icon, &id, 1, 0);
+  // 0xFFFFFFFF: the file could not be read; 0: it holds no such icon.
+  if (made == 0 || made == 0xFFFFFFFFu) return nullptr;
+  return icon;
+}
+
 // PrivateExtractIconsW (Windows 2000 on) makes the icon from the file's
 // image nearest the size; without it, the system's variant nearest it.
 std::unique_ptr<Icon> Win32Graphics::ExtractIconSized(const std::string& file, int index, int pixels) {
-  using PrivateExtractIconsFn = UINT(WINAPI*)(LPCWSTR, int, int, int, HICON*, UINT*, UINT, UINT);
-  static const auto extract = reinterpret_cast<PrivateExtractIconsFn>(reinterpret_cast<void*>(
-      ::GetProcAddress(::GetModuleHandleA("user32.dll"), "PrivateExtractIconsW")));
-  if (!extract || pixels <= 0)
+  if (!CanExtractIconsAtSize() || pixels <= 0)
     return ExtractIconFrom(file, index, pixels > ::GetSystemMetrics(SM_CXSMICON) ? IconSize::Large : IconSize::Small);
-  HICON handle = nullptr;
-  UINT id = 0;
-  const UINT made = extract(WideText(file).c_str(), index, pixels, pixels, &handle, &id, 1, 0);
-  UniqueIcon icon(handle);
-  // 0xFFFFFFFF: the file could not be read; 0: it holds no such icon.
-  if (made == 0 || made == 0xFFFFFFFFu || !icon) return nullptr;
+  UniqueIcon icon(ExtractIconAtSize(WideText(file), index, pixels));
+  if (!icon) return nullptr;
   return std::make_unique<Win32Icon>(icon.Release(), Win32Icon::Ownership::Owned);
 }
 

@@ -24,6 +24,14 @@ struct MemoryDCTraits {
 using UniqueMemoryDC = UniqueResource<MemoryDCTraits>;
 
 // An object selected into a device context for as long as this lives.
+// Whether this Windows can make an icon at any size from a file's image
+// nearest it (PrivateExtractIconsW, Windows 2000 on).
+bool CanExtractIconsAtSize();
+// The icon `index` of the file at `pixels` square from its image nearest
+// that size; null where the file has none, cannot be read, or the system
+// lacks the call.
+HICON ExtractIconAtSize(const std::wstring& file, int index, int pixels);
+
 class SelectedObject {
  public:
   SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(object ? ::SelectObject(dc, object) : nullptr) {}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <limits>
 
 #include "core/paths.h"
 #include "core/text_helpers.h"
@@ -62,6 +63,30 @@ void ForEachEntry(const std::string& folder, Visit visit) {
   } while (::FindNextFileW(find.Get(), &data));
 }
 
+// The file's first `limit` bytes, or all of it when it is shorter; false
+// (and nothing) when it is a folder, cannot be opened or a read fails.
+bool ReadUpTo(const std::string& path, size_t limit, std::string& content) {
+  content.clear();
+  if (path.empty()) return false;
+  const DWORD attributes = AttributesOf(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  UniqueFile file(::CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  char buffer[64 * 1024];
+  while (content.size() < limit) {
+    DWORD got = 0;
+    const DWORD ask = static_cast<DWORD>(std::min<size_t>(limit - content.size(), sizeof buffer));
+    if (!::ReadFile(file.Get(), buffer, ask, &got, nullptr)) {
+      content.clear();
+      return false;
+    }
+    if (got == 0) break;
+    content.append(buffer, got);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Win32Files::Exists(const std::string& path) { return AttributesOf(path) != INVALID_FILE_ATTRIBUTES; }
@@ -72,43 +97,11 @@ bool Win32Files::IsFolder(const std::string& path) {
 }
 
 bool Win32Files::ReadAll(const std::string& path, std::string& content) {
-  content.clear();
-  if (path.empty() || IsFolder(path)) return false;
-  UniqueFile file(::CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  char buffer[64 * 1024];
-  for (;;) {
-    DWORD got = 0;
-    if (!::ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
-      content.clear();
-      return false;
-    }
-    if (got == 0) return true;
-    content.append(buffer, got);
-  }
+  return ReadUpTo(path, std::numeric_limits<size_t>::max(), content);
 }
 
 bool Win32Files::ReadStart(const std::string& path, size_t limit, std::string& content) {
-  content.clear();
-  if (path.empty() || IsFolder(path)) return false;
-  UniqueFile file(::CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  content.resize(limit);
-  size_t have = 0;
-  while (have < limit) {
-    DWORD got = 0;
-    const DWORD ask = static_cast<DWORD>(std::min<size_t>(limit - have, 64 * 1024));
-    if (!::ReadFile(file.Get(), &content[have], ask, &got, nullptr)) {
-      content.clear();
-      return false;
-    }
-    if (got == 0) break;
-    have += got;
-  }
-  content.resize(have);
-  return true;
+  return ReadUpTo(path, limit, content);
 }
 
 bool Win32Files::WriteAll(const std::string& path, const std::string& content) {

@@ -12,17 +12,25 @@ bool FormWindow::TrackListDrag(const MSG& msg) {
   switch (msg.message) {
     case WM_LBUTTONDOWN: return StartListDrag(msg);
     case WM_MOUSEMOVE:
-      if (!dragFrom_) return false;
+      if (!dragFrom_ || LostListDrag()) return false;
       if (std::abs(msg.pt.x - dragStart_.x) > ::GetSystemMetrics(SM_CXDRAG) ||
           std::abs(msg.pt.y - dragStart_.y) > ::GetSystemMetrics(SM_CYDRAG))
         dragMoved_ = true;
       return true;
     case WM_LBUTTONUP:
-      if (!dragFrom_) return false;
+      if (!dragFrom_ || LostListDrag()) return false;
       EndListDrag(msg);
       return true;
     default: return false;
   }
+}
+
+// A drag whose list lost the capture (another window took it, a box came
+// up) ends there: the form's moves and releases are its own again.
+bool FormWindow::LostListDrag() {
+  if (::GetCapture() == dragFrom_->Window()) return false;
+  dragFrom_ = nullptr;
+  return true;
 }
 
 // Only a plain press on an entry that is selected already starts a drag; a

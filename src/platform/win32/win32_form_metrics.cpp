@@ -9,12 +9,8 @@ namespace tovrek {
 
 namespace {
 
-// The per-DPI calls of Windows 10 (1607): looked up, as older systems lack
-// them; without them the system DPI's sizes are scaled.
-LazyLibrary& User32() {
-  static LazyLibrary user32("user32.dll");
-  return user32;
-}
+// The per-DPI calls of Windows 10 (1607) are looked up, as older systems
+// lack them; without them the system DPI's sizes are scaled.
 
 using SystemParametersForDpiCall = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
 using AdjustForDpiCall = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
@@ -29,7 +25,7 @@ struct WideMetrics {
 // The message font's height and width at `dpi`, from the system where it
 // can say; false where it cannot.
 bool MessageFontSizeAt(int dpi, LOGFONTA& font) {
-  const auto forDpi = User32().Get<SystemParametersForDpiCall>("SystemParametersInfoForDpi");
+  const auto forDpi = User32Function<SystemParametersForDpiCall>("SystemParametersInfoForDpi");
   if (!forDpi) return false;
   WideMetrics wide{};
   wide.metrics.cbSize = sizeof wide;
@@ -64,8 +60,7 @@ FormMetrics ReadScreenMetrics() {
 FormMetrics WindowMetrics(HWND window, const FormMetrics& fallback) {
   RECT r{};
   if (!window || !::GetWindowRect(window, &r)) return fallback;
-  Win32ScreenDpi monitors;
-  const int dpi = monitors.MonitorDpiOf(PixelBox{r.left, r.top, r.right - r.left, r.bottom - r.top});
+  const int dpi = MonitorDpiOf(r);
   if (dpi <= 0) return fallback;
   FormMetrics m = fallback;
   m.dpiX = m.dpiY = dpi;
@@ -77,10 +72,9 @@ UniqueGdiObject CreateMessageFont(int dpi) {
   metrics.cbSize = sizeof metrics;
   if (!::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return UniqueGdiObject();
   LOGFONTA& font = metrics.lfMessageFont;
-  const int system = ReadScreenMetrics().dpiY;
-  if (dpi > 0 && dpi != system && !MessageFontSizeAt(dpi, font)) {
-    font.lfHeight = ::MulDiv(font.lfHeight, dpi, system);
-    font.lfWidth = ::MulDiv(font.lfWidth, dpi, system);
+  if (dpi > 0 && dpi != ScreenDotsPerInch() && !MessageFontSizeAt(dpi, font)) {
+    font.lfHeight = SystemFontSizeAt(font.lfHeight, dpi);
+    font.lfWidth = SystemFontSizeAt(font.lfWidth, dpi);
   }
   return UniqueGdiObject(::CreateFontIndirectA(&font));
 }
@@ -94,8 +88,8 @@ RECT FormWindowRect(const Form& form, const FormMetrics& metrics, DWORD style, D
   RECT r{0, 0, metrics.PixelsX(form.width), metrics.PixelsY(form.height)};
   // The caption and borders at the form's DPI when that is not the
   // system's, where the system can say.
-  const auto adjust = User32().Get<AdjustForDpiCall>("AdjustWindowRectExForDpi");
-  const bool otherDpi = metrics.dpiX != ReadScreenMetrics().dpiX;
+  const auto adjust = User32Function<AdjustForDpiCall>("AdjustWindowRectExForDpi");
+  const bool otherDpi = metrics.dpiX != ScreenDotsPerInch();
   if (!otherDpi || !adjust || !adjust(&r, style, FALSE, exStyle, static_cast<UINT>(metrics.dpiX)))
     ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
   const int width = r.right - r.left;

@@ -120,6 +120,7 @@ class FormWindow {
   bool TrackListDrag(const MSG& msg);
   bool StartListDrag(const MSG& msg);
   void EndListDrag(const MSG& msg);
+  bool LostListDrag();
 
   // The form at another DPI: its font, its controls' places and its size.
   // `suggested` is the window's new rectangle the system proposes, if any.

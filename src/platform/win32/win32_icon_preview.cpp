@@ -2,9 +2,10 @@
 
 #include <shellapi.h>
 
-#include "platform/win32/lazy_library.h"
+#include "platform/win32/win32_drawing.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_wide_text.h"
+#include "platform/screen_dpi.h"
 
 namespace tovrek {
 
@@ -15,27 +16,16 @@ constexpr int kIconSize = 32;
 // The item editor sets its icon 8 pixels in, the saved-items dialog 3.
 int InsetOf(const Control& picture) { return picture.name == "PicPictogram" ? 8 : 3; }
 
-using ExtractAtSizeCall = UINT(WINAPI*)(LPCWSTR, int, int, int, HICON*, UINT*, UINT, UINT);
-
-// The image of that size in the file (a 48-pixel one at 144 DPI, not a
-// 32-pixel one stretched); looked up, as the oldest systems lack the call.
-HICON ExtractAtSize(const std::wstring& file, int index, int size) {
-  static LazyLibrary user32("user32.dll");
-  const auto extract = user32.Get<ExtractAtSizeCall>("PrivateExtractIconsW");
-  HICON icon = nullptr;
-  UINT id = 0;
-  if (!extract || extract(file.c_str(), index, size, size, &icon, &id, 1, 0) != 1) return nullptr;
-  return icon;
-}
-
 HICON LoadPreviewIcon(const std::string& file, int index, int size) {
   const std::wstring wide = WideText(file);
+  // The image of that size in the file: a 48-pixel one at 144 DPI, not a
+  // 32-pixel one stretched.
   if (size != kIconSize)
-    if (HICON icon = ExtractAtSize(wide, index, size)) return icon;
+    if (HICON icon = ExtractIconAtSize(wide, index, size)) return icon;
   HICON large = nullptr;
   if (::ExtractIconExW(wide.c_str(), index, &large, nullptr, 1) > 0 && large) return large;
   SHFILEINFOW info{};
-  if (::SHGetFileInfoW(WideText(file).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) != 0)
+  if (::SHGetFileInfoW(wide.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) != 0)
     return info.hIcon;
   return nullptr;
 }
@@ -45,10 +35,10 @@ HICON LoadPreviewIcon(const std::string& file, int index, int size) {
 void PaintIconPreview(Form& form, Control& picture, HDC dc, const RECT& area, int dpi) {
   (void)form;
   if (picture.text.empty()) return;
-  const int size = ::MulDiv(kIconSize, dpi, 96);
+  const int size = ScaledPixels(kIconSize, dpi);
   UniqueIcon icon(LoadPreviewIcon(picture.text, picture.value, size));
   if (!icon) return;
-  const int inset = ::MulDiv(InsetOf(picture), dpi, 96);
+  const int inset = ScaledPixels(InsetOf(picture), dpi);
   ::DrawIconEx(dc, area.left + inset, area.top + inset, icon.Get(), size, size, 0, nullptr, DI_NORMAL);
 }
 

@@ -166,7 +166,7 @@ class TrackingScope {
 
 }  // namespace
 
-Win32Menus::Win32Menus() { MakeFonts(96); }
+Win32Menus::Win32Menus() { MakeFonts(ScreenDotsPerInch()); }
 
 void Win32Menus::SetDrawingDpi(int dpi) {
   if (dpi > 0 && dpi != fontDpi_) MakeFonts(dpi);
@@ -181,11 +181,9 @@ void Win32Menus::MakeFonts(int dpi) {
   if (!::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
     metrics.lfMenuFont = LOGFONTA{};
     metrics.lfMenuFont.lfHeight = -11;
-    lstrcpyA(metrics.lfMenuFont.lfFaceName, "MS Sans Serif");
+    ::lstrcpyA(metrics.lfMenuFont.lfFaceName, "MS Sans Serif");
   }
-  const int systemDpi = ScreenDotsPerInch();
-  if (dpi != 96 && dpi != systemDpi)
-    metrics.lfMenuFont.lfHeight = ::MulDiv(metrics.lfMenuFont.lfHeight, dpi, systemDpi);
+  metrics.lfMenuFont.lfHeight = SystemFontSizeAt(metrics.lfMenuFont.lfHeight, dpi);
   font_.Reset(::CreateFontIndirectA(&metrics.lfMenuFont));
   metrics.lfMenuFont.lfWeight = FW_BOLD;
   // Smoothed, the bold face at the menu's size looks no heavier than the

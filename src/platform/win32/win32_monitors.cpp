@@ -2,6 +2,7 @@
 // with Windows 98 and 2000: they are looked up when asked for, and a system
 // without them has the one screen GetSystemMetrics measures.
 #include "platform/win32/win32_system.h"
+#include "platform/win32/lazy_library.h"
 
 namespace tovrek {
 
@@ -23,12 +24,6 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   const RECT& r = info.rcMonitor;
   listing.found.push_back({{r.left, r.top, r.right, r.bottom}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
   return TRUE;
-}
-
-template <typename Function>
-Function User32Function(const char* name) {
-  const HMODULE user32 = ::GetModuleHandleA("user32.dll");
-  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(user32, name))) : nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_pointer_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/win32/main_window.h"
@@ -144,11 +145,36 @@ void Win32PointerWatch::CheckHooks() {
   Tell();
 }
 
+namespace {
+
+// The point held inside the screens (all monitors; the one screen where the
+// system knows no virtual screen, before Windows 98 and 2000).
+POINT OnScreen(POINT at) {
+  int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN), top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+  int width = ::GetSystemMetrics(SM_CXVIRTUALSCREEN), height = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  if (width <= 0 || height <= 0) {
+    left = top = 0;
+    width = ::GetSystemMetrics(SM_CXSCREEN);
+    height = ::GetSystemMetrics(SM_CYSCREEN);
+  }
+  if (width <= 0 || height <= 0) return at;
+  at.x = std::clamp<LONG>(at.x, left, left + width - 1);
+  at.y = std::clamp<LONG>(at.y, top, top + height - 1);
+  return at;
+}
+
+}  // namespace
+
 // A message only when the pointer crosses a zone's edge: moving within a
 // zone or outside all of them costs the hook a few comparisons. The zone
 // the pointer was in is forgotten when the zones change: by the new ones it
 // may be in another, and the next move tells the program.
+//
+// The hook sees where the mouse asks to go, which may lie past the screen's
+// edge (pushing against it); Windows then holds the pointer at the edge, so
+// the point is held there too, inside the zones it would otherwise miss.
 void Win32PointerWatch::OnPointer(POINT at) {
+  at = OnScreen(at);
   lastSeen_ = at;
   const unsigned version = zonesVersion_.load(std::memory_order_acquire);
   if (version != zonesSeen_) {

@@ -27,10 +27,11 @@ inline int ScreenDotsPerInch() {
 }
 
 // Horizontal twips per pixel of the screen.
-inline int ScreenTwipsPerPixel() {
-  WindowDC screen(nullptr);
-  return TwipsPerPixel(screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSX) : 0);
-}
+inline int ScreenTwipsPerPixel() { return TwipsPerPixel(ScreenDotsPerInch()); }
+
+// A height or width of one of the system's fonts, which are made at the
+// screen's DPI, for drawing at `dpi`.
+inline LONG SystemFontSizeAt(LONG size, int dpi) { return ::MulDiv(size, dpi, ScreenDotsPerInch()); }
 
 // The shift state of window events: 1 Shift, 2 Ctrl, 4 Alt.
 inline int ShiftMask() {

@@ -23,12 +23,6 @@ constexpr DWORD kNearestMonitor = 0x2;     // MONITOR_DEFAULTTONEAREST
 const HANDLE kPerMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
 const HANDLE kPerMonitorV1 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-3));
 
-template <typename Function>
-Function User32Function(const char* name) {
-  HMODULE user32 = ::GetModuleHandleA("user32.dll");
-  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(user32, name))) : nullptr;
-}
-
 LazyLibrary& Shcore() {
   static LazyLibrary library("shcore.dll");
   return library;
@@ -50,18 +44,18 @@ int Win32ScreenDpi::MonitorDpiAt(Point screen) {
   return DpiOfMonitor(fromPoint(POINT{screen.x, screen.y}, kNearestMonitor));
 }
 
-int Win32ScreenDpi::MonitorDpiOf(const PixelBox& area) {
+int MonitorDpiOf(const RECT& area) {
   static const auto fromRect = User32Function<MonitorFromRectFn>("MonitorFromRect");
   if (!fromRect) return ScreenDotsPerInch();
-  const RECT r{area.left, area.top, area.left + area.width, area.top + area.height};
-  return DpiOfMonitor(fromRect(&r, kNearestMonitor));
+  return DpiOfMonitor(fromRect(&area, kNearestMonitor));
 }
 
 void DeclareDpiAwareness() {
+  // Where the contexts exist, a refusal of both means that the manifest
+  // has declared the awareness already.
   if (const auto context = User32Function<SetProcessDpiAwarenessContextFn>("SetProcessDpiAwarenessContext")) {
-    if (context(kPerMonitorV2) || context(kPerMonitorV1)) return;
-    // Refused: the manifest has declared it already, or the system is too
-    // old for both contexts; the older calls below say which.
+    if (!context(kPerMonitorV2)) context(kPerMonitorV1);
+    return;
   }
   if (const auto awareness = Shcore().Get<SetProcessDpiAwarenessFn>("SetProcessDpiAwareness")) {
     const HRESULT result = awareness(kPerMonitorAware);

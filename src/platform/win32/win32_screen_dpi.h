@@ -3,6 +3,8 @@
 // up at run time, so that the program still starts where they are missing.
 #pragma once
 
+#include <windows.h>
+
 #include "platform/screen_dpi.h"
 
 namespace tovrek {
@@ -10,8 +12,10 @@ namespace tovrek {
 class Win32ScreenDpi : public ScreenDpi {
  public:
   int MonitorDpiAt(Point screen) override;
-  int MonitorDpiOf(const PixelBox& area) override;
 };
+
+// The DPI of the monitor that holds most of the rectangle (a window's).
+int MonitorDpiOf(const RECT& area);
 
 // Declares the process aware of each monitor's DPI where the manifest's
 // setting is not read: the newest call the system has, else the older

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_windows.h"
 
+#include "platform/win32/lazy_library.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/win32_wide_text.h"
 
@@ -40,12 +41,6 @@ HWND Hwnd(WindowRef window) { return reinterpret_cast<HWND>(window); }
 using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 constexpr DWORD kLayeredAlpha = 0x00000002;  // LWA_ALPHA
 
-SetLayeredWindowAttributesFn LayeredAttributesFunction() {
-  HMODULE user32 = ::GetModuleHandleA("user32.dll");
-  if (!user32) return nullptr;
-  return reinterpret_cast<SetLayeredWindowAttributesFn>(
-      reinterpret_cast<void*>(::GetProcAddress(user32, "SetLayeredWindowAttributes")));
-}
 
 }  // namespace
 
@@ -69,8 +64,7 @@ namespace {
 // GetShellWindow came with Windows 2000: looked up once.
 HWND ShellWindow() {
   using GetShellWindowFn = HWND(WINAPI*)();
-  static const auto getShellWindow = reinterpret_cast<GetShellWindowFn>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), "GetShellWindow")));
+  static const auto getShellWindow = User32Function<GetShellWindowFn>("GetShellWindow");
   return getShellWindow ? getShellWindow() : nullptr;
 }
 
@@ -126,7 +120,7 @@ void Win32Windows::SetExtendedStyle(WindowRef window, uint32_t style) {
 }
 
 bool Win32Windows::SetLayeredAlpha(WindowRef window, uint8_t alpha) {
-  static const SetLayeredWindowAttributesFn setAttributes = LayeredAttributesFunction();
+  static const SetLayeredWindowAttributesFn setAttributes = User32Function<SetLayeredWindowAttributesFn>("SetLayeredWindowAttributes");
   if (!setAttributes) return false;
   return setAttributes(Hwnd(window), 0, alpha, kLayeredAlpha) != FALSE;
 }

@@ -36,6 +36,7 @@
 #include "platform/win32/win32_shell_links.h"
 #include "platform/win32/win32_system.h"
 #include "platform/win32/win32_windows.h"
+#include "platform/screen_dpi.h"
 #include "widgets/form_model.h"
 
 namespace tovrek {
@@ -49,7 +50,7 @@ namespace {
 // or else the icon of the file its text names.
 void PaintPictureBox(Form& form, Control& box, HDC dc, const RECT& area, int dpi) {
   if (const Icon* icon = form.PictureIcon(box)) {
-    const LONG size = ::MulDiv(32, dpi, 96), inset = ::MulDiv(8, dpi, 96);
+    const LONG size = ScaledPixels(32, dpi), inset = ScaledPixels(8, dpi);
     const auto at = [&](LONG from, LONG to) {
       return to - from >= size + 2 * inset ? from + inset : from + std::max(0L, (to - from - size) / 2);
     };
