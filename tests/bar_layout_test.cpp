@@ -286,7 +286,7 @@ TEST(IconChoice, LargeFromNineteenPixelsPlaylistsSharedOwnIconsFirst) {
   };
   f.fake.PutFile("C:\\COM1", "");
   for (const Case& c : cases) {
-    const ChosenIcon icon = ChooseIcon(*f.t, c.file, 2, c.fromIconFile, IconSizeFor(c.size));
+    const ChosenIcon icon = ChooseIcon(*f.t, c.file, 2, c.fromIconFile, BarIconRequest(*f.t, c.size));
     if (!c.drawn) {
       EXPECT_FALSE(icon) << c.file;
       continue;

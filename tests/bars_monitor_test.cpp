@@ -3,6 +3,7 @@
 // primary monitor while the chosen one is away.
 #include <gtest/gtest.h>
 
+#include "bar/highlight.h"
 #include "core/bars_monitor.h"
 #include "core/poll_rest.h"
 #include "core/screen_size.h"
@@ -244,6 +245,17 @@ TEST_F(TwoMonitors, AMonitorLeftOfThePrimaryCountsFromItsOwnCorner) {
   PointerAt(100, 0);  // the primary's top edge
   RunFor(100);
   EXPECT_FALSE(BarVisible());
+}
+
+// The strip beside a bar on a left edge counts from the bar's own place,
+// which on the second monitor is not the screen's left.
+TEST_F(TwoMonitors, TheStripOfALeftBarStaysOnTheBarsMonitor) {
+  PointerAt(1024, 100);
+  RunFor(300);
+  ASSERT_TRUE(BarVisible());
+  ASSERT_EQ(t->CurrentBar, 8);
+  MarkeerKnop(*t, 20, 300, MarkeerActie::Draw);
+  EXPECT_GE(Box(BarWindow::FrmTray).left, Bar().left + Bar().width);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ void PlaceStrip(Tovrek& t, int32_t width, int32_t tipShift) {
   const int32_t inset = g.px.frameInset * tpp;
   int32_t left = 0, top = 0;
   switch (t.CurrentBar) {
-    case 7: case 8: left = bWidth; break;
+    case 7: case 8: left = bLeft + bWidth; break;
     case 3: case 4: left = bLeft - width; break;
     case 5: case 6: top = bTop - h; break;
     default: top = bTop + bHeight; break;

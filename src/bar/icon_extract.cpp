@@ -8,8 +8,6 @@
 
 namespace tovrek {
 
-IconSize IconSizeFor(int pixels) { return pixels >= 19 ? IconSize::Large : IconSize::Small; }
-
 // At 96 DPI the icons are the system's two variants, as they always were.
 IconRequest BarIconRequest(const Tovrek& t, int pixels) {
   const IconSize variant = pixels >= BarPixels(t, 19) ? IconSize::Large : IconSize::Small;

@@ -26,9 +26,6 @@ class ChosenIcon {
   const Icon* icon_ = nullptr;
 };
 
-// From 19 pixels on a button shows the large variant of its icon.
-IconSize IconSizeFor(int pixels);
-
 // The icon a drawing asks for: the system's large or small variant, and,
 // for a drawing scaled to a DPI above or below 96, the size it is drawn at,
 // which a file's own icons are then made at.

@@ -55,14 +55,12 @@ uint8_t ScreenInnerEdges(Tovrek& t) { return Known(t).KnownInnerEdges; }
 // The zones follow the screen: a resting poll ticks once to arm the watch
 // with the new ones.
 void ScreenSizeChanged(Tovrek& t) {
-  t.core.ScreenSizeKnown = false;
   KeepBarsMonitor(t);
   BarsDpiChanged(t);  // another monitor may draw at another DPI
   WakePoll(t, WakeTick::AtBeat);
 }
 
 void BarsMonitorChosen(Tovrek& t) {
-  t.core.ScreenSizeKnown = false;
   KeepBarsMonitor(t);
   TakeBarsDpi(t);
   WakePoll(t, WakeTick::AtBeat);

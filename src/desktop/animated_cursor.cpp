@@ -81,7 +81,7 @@ bool Walk(std::string_view body, Parts& parts, bool inFrames) {
 }
 
 bool StepsAreWhole(const Parts& p) {
-  const uint64_t steps = p.hasSequence || p.hasRates ? p.steps : 0;
+  const uint64_t steps = p.steps;
   if (p.hasRates && p.rates.size() < steps * 4) return false;
   if (!p.hasSequence) return true;
   if (p.sequence.size() < steps * 4) return false;

@@ -60,7 +60,7 @@ bool MakeBmpCopy(Tovrek& t, const std::string& source, const std::string& temp) 
     std::string bytes;
     if (!t.os.files.ReadAll(source, bytes)) return false;
     if (LooksLikeBmp(bytes))
-      return IsWholeBmp(bytes) && LoadPictureFile(t, source) != nullptr && t.os.files.Copy(source, temp);
+      return IsWholeBmp(bytes) && LoadPictureFile(t, source) != nullptr && t.os.files.WriteAll(temp, bytes);
   }
   auto picture = LoadPictureFile(t, source);
   return picture && t.os.graphics.SaveAsBmp(*picture, temp);

@@ -54,11 +54,8 @@ void SettleLayoutChange(Tovrek& t) {
   if (t.text.Read(t.paths.ItemsFile, items) && oldMax <= 32767 && newMax <= 32767)
     layout = LayoutOf(SplitLines(items).size(), static_cast<int>(oldMax), static_cast<int>(newMax));
   if (layout > 0 && layout != t.options.Max) {
-    if (!WriteGroupMax(t, layout)) {
-      t.options.Max = static_cast<int16_t>(layout);  // the items file is read as it is laid out
-      return;
-    }
-    t.options.Max = static_cast<int16_t>(layout);
+    t.options.Max = static_cast<int16_t>(layout);  // the items file is read as it is laid out
+    if (!WriteGroupMax(t, layout)) return;
   }
   t.os.files.Delete(note);
 }

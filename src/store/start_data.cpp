@@ -61,7 +61,6 @@ void LeesStartGegevens(Tovrek& t) {
   LeesTovrek(t);
   ApplyDesktopIcons(t);
   CorrectSettings(t);
-  TakeBarsDpi(t);  // the DPI the bars draw at, before the metrics made at it
   ComputeBarMetrics(t);
   t.geometry.n = t.options.Max;
   t.items.Init(t.options.Max);
