@@ -139,6 +139,7 @@ TEST_F(SavedItems, NoDeletionGoesAheadWithoutACopyInTheSavedItems) {
       {"paste over on the bar", [](SavedItems& f) { CarryOutItemEntry(*f.t, item_entry::PasteOver); }},
       {"delete on the bar", [](SavedItems& f) { CarryOutItemEntry(*f.t, item_entry::Delete); }},
       {"empty the bar", [](SavedItems& f) { CarryOutItemEntry(*f.t, item_entry::EmptyBar); }},
+      {"save the bar", [](SavedItems& f) { CarryOutItemEntry(*f.t, item_entry::SaveBar); }},
       {"the editor's Delete", [](SavedItems& f) { FrmItemsWijzigen(*f.t).CmdVerwijderen_Click(); }},
       {"the editor's cut", [](SavedItems& f) { FrmItemsWijzigen(*f.t).ItemMenuChoice(item_entry::Cut); }},
       {"the editor's delete entry", [](SavedItems& f) { FrmItemsWijzigen(*f.t).ItemMenuChoice(item_entry::Delete); }},

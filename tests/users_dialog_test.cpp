@@ -286,6 +286,7 @@ TEST_F(UsersDialog, CurrentGroupCannotBeDeletedButAnotherUsersGroupOfThatNameCan
 }
 
 TEST_F(UsersDialog, GroupIsDeletedWithItsBackupAndOptions) {
+  fake.PutFile(std::string(kAnnaFolder) + "\\Games.lay", "10\r\n20\r\n");  // a change of Max that never ended
   Run([](FrmGebruiker& d) {
     d("CmbGebruiker").listIndex = 0;  // Anna, from the list
     d("CmbGebruiker").onClick();
@@ -293,7 +294,7 @@ TEST_F(UsersDialog, GroupIsDeletedWithItsBackupAndOptions) {
     EXPECT_EQ(d("CmbGroepen").list, (std::vector<std::string>{"Main", "Work"}));
     EXPECT_EQ(d("CmbGroepen").text, "Main");
   });
-  for (const char* file : {"Games.ini", "Games.bak", "Games.cfg"})
+  for (const char* file : {"Games.ini", "Games.bak", "Games.cfg", "Games.lay"})
     EXPECT_FALSE(fake.files.Exists(std::string(kAnnaFolder) + "\\" + file)) << file;
   EXPECT_TRUE(fake.files.Exists(std::string(kAnnaFolder) + "\\Work.ini"));
 }

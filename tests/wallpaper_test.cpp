@@ -63,6 +63,27 @@ TEST_F(Wallpaper, ConvertToBmp) {
   }
 }
 
+// A picture another program holds, or a wallpaper file that cannot be
+// written, leaves the wallpaper file as it was and no copy beside it.
+TEST_F(Wallpaper, AFailedReadOrWriteKeepsTheWallpaperFile) {
+  const struct {
+    const char* source;
+    bool sourceHeld;
+  } cases[] = {{"C:\\Pics\\a.bmp", true}, {"C:\\Pics\\a.bmp", false}, {"C:\\Pics\\b.jpg", false}};
+  for (const auto& c : cases) {
+    fake.PutFile(kBmp, "old");
+    fake.files.held.clear();
+    fake.files.readOnly.clear();
+    if (c.sourceHeld) fake.files.held = {c.source};
+    else fake.files.readOnly = {kBmp};
+    EXPECT_FALSE(ConvertToBmp(*t, c.source, kBmp)) << c.source << (c.sourceHeld ? " held" : " target read-only");
+    EXPECT_EQ(fake.FileContent(kBmp), "old") << c.source;
+    EXPECT_FALSE(fake.files.Exists(std::string(kBmp) + ".new")) << c.source;
+  }
+  fake.files.held.clear();
+  fake.files.readOnly.clear();
+}
+
 // A ".bmp" becomes the wallpaper file only when it is a whole bitmap that
 // decodes (the decoder is not trusted to notice a file cut short); one that
 // holds another picture format is decoded and written as a bitmap.

@@ -10,9 +10,9 @@
 
 namespace tovrek {
 
-namespace {
-
 int MenuIconSize(const Tovrek& t) { return t.options.Menus0 == 32 ? 32 : 16; }
+
+namespace {
 
 // A fresh component and icon list with the look of the options.
 void FreshComponent(Tovrek& t) {

@@ -53,9 +53,8 @@ void ResetToSkeleton(Tovrek& t);
 // name merely holds such a text is a folder.
 bool IsPlaylistRecord(Tovrek& t, const std::string& record);
 
-// The caption of a playlist line: its file name without the extension
-// (an entry without one keeps its whole name).
-std::string PlaylistEntryCaption(const std::string& line);
+// The side of a menu entry's icon at 96 DPI, as the options ask: 32 or 16.
+int MenuIconSize(const Tovrek& t);
 
 // The path behind an entry ("" for none).
 std::string RecordOf(const Tovrek& t, int entry);

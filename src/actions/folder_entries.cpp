@@ -3,6 +3,7 @@
 
 #include "actions/build_popup.h"
 #include "actions/list_folder.h"
+#include "bar/icon_extract.h"
 #include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
@@ -142,7 +143,18 @@ void ShowPlaylistCount(Tovrek& t, int parent, size_t n) {
 }
 
 // The height of an entry, at the DPI the menus are drawn at.
-int RowPixels(const Tovrek& t) { return ScaledPixels((t.options.Menus0 == 32 ? 32 : 16) + 4, t.geometry.Dpi); }
+int RowPixels(const Tovrek& t) { return ScaledPixels(MenuIconSize(t) + 4, t.geometry.Dpi); }
+
+// The caption of a playlist line: its file name without the extension
+// (an entry without one keeps its whole name).
+std::string PlaylistEntryCaption(const std::string& line) {
+  const size_t slash = line.rfind('\\');
+  std::string name = slash == std::string::npos ? line : line.substr(slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
 
 // A page fills the height of the bars' monitor, where the menu opens.
 int PageRows(Tovrek& t) { return ScreenSize(t).y / RowPixels(t); }
@@ -166,8 +178,8 @@ int AddEntryIcon(Tovrek& t, const std::string& path, int index) {
   std::unique_ptr<Icon> icon;
   if (kind.empty()) {
     // Drawn scaled, a file's own icon is made at the size drawn.
-    const int drawn = ScaledPixels(t.options.Menus0 == 32 ? 32 : 16, t.geometry.Dpi);
-    icon = t.geometry.Dpi == kBaseDpi ? g.ExtractIconFrom(path, index, size) : g.ExtractIconSized(path, index, drawn);
+    const int drawn = ScaledPixels(MenuIconSize(t), t.geometry.Dpi);
+    icon = OwnIcon(t, path, index, t.geometry.Dpi == kBaseDpi ? IconRequest(size) : IconRequest(size, drawn));
     if (!icon) icon = g.FileIcon(path, size);
   } else {
     icon = kind == "\\" ? g.FileIcon(path, size) : g.FileKindIcon("x" + kind, size);
@@ -300,14 +312,6 @@ void ZetMenuItem(Tovrek& t, int slot, int parent) {
 bool IsPlaylistRecord(Tovrek& t, const std::string& record) {
   const std::string path = record.substr(0, record.find("<>"));
   return IsPlaylist(path) && !t.os.files.IsFolder(path);
-}
-
-std::string PlaylistEntryCaption(const std::string& line) {
-  const size_t slash = line.rfind('\\');
-  std::string name = slash == std::string::npos ? line : line.substr(slash + 1);
-  const size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return name;
 }
 
 }  // namespace tovrek

@@ -15,20 +15,21 @@ IconRequest BarIconRequest(const Tovrek& t, int pixels) {
   return IconRequest(variant, pixels);
 }
 
-namespace {
-
 std::unique_ptr<Icon> OwnIcon(Tovrek& t, const std::string& file, int index, const IconRequest& size) {
   if (size.pixels > 0) return t.os.graphics.ExtractIconSized(file, index, size.pixels);
   return t.os.graphics.ExtractIconFrom(file, index, size.variant);
 }
 
-}  // namespace
+namespace {
 
+// Programs, libraries and icon files carry icons of their own.
 bool HoldsOwnIcons(const std::string& file) {
   for (const char* ext : {".exe", ".dll", ".ocx", ".cpl", ".scr", ".ico", ".icl"})
     if (EndsWithNoCase(file, ext)) return true;
   return false;
 }
+
+}  // namespace
 
 // A device name gives no icon: the icon calls would open the device.
 ChosenIcon ChooseIcon(Tovrek& t, const std::string& file, int index, bool fromIconFile, IconRequest size) {

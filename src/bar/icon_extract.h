@@ -41,9 +41,9 @@ struct IconRequest {
 // The request of an icon drawn `pixels` square at the bars' DPI.
 IconRequest BarIconRequest(const Tovrek& t, int pixels);
 
-// Whether a file is one that carries icons of its own: programs, libraries
-// and icon files.
-bool HoldsOwnIcons(const std::string& file);
+// Icon `index` of a file's own icons as the request asks: made at the drawn
+// size, or the system's variant; none when the file has no such icon.
+std::unique_ptr<Icon> OwnIcon(Tovrek& t, const std::string& file, int index, const IconRequest& size);
 
 // The icon of a file: with an icon file given (`fromIconFile`), icon `index`
 // of `file` (a playlist gets the built-in playlist icon); otherwise the

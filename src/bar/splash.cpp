@@ -28,8 +28,8 @@ ChosenIcon SplashIcon(Tovrek& t, int pixels) {
   const Item& item = t.items[t.CurrentItem];
   const bool fromIconFile = !item.Icoon.empty();
   // Always the large variant, at the size drawn where the bars are scaled.
-  const IconRequest large = BarIconRequest(t, pixels).pixels > 0 ? IconRequest(IconSize::Large, pixels)
-                                                                  : IconRequest(IconSize::Large);
+  const IconRequest large =
+      t.geometry.Dpi == kBaseDpi ? IconRequest(IconSize::Large) : IconRequest(IconSize::Large, pixels);
   return ChooseIcon(t, fromIconFile ? item.Icoon : item.Programma, item.IcoonIndex, fromIconFile, large);
 }
 

@@ -7,9 +7,9 @@
 
 namespace tovrek {
 
-namespace {
+bool IsUtf8ByName(std::string_view path) { return EndsWithNoCase(path, ".m3u8"); }
 
-bool IsUtf8ByName(const std::string& path) { return EndsWithNoCase(path, ".m3u8"); }
+namespace {
 
 std::string Folded(const std::string& path) { return Lower(path); }
 

@@ -19,6 +19,9 @@ namespace tovrek {
 class CodePage;
 class Files;
 
+// A ".m3u8" playlist, UTF-8 by definition whether it has the mark or not.
+bool IsUtf8ByName(std::string_view path);
+
 // The bytes of a UTF-8 byte-order mark.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 

@@ -92,6 +92,11 @@ void FrmItemsWijzigen::CmdScrol_Click(int index) {
 
 void FrmItemsWijzigen::CmdVerwijderen_Click() {
   if (!SaveCurrentItem(t_)) return;  // without a kept copy the item stays
+  MarkShownDeleted();
+}
+
+// The item on show is deleted when the editor closes; Save is offered.
+void FrmItemsWijzigen::MarkShownDeleted() {
   (*this)("CmdBewaar").enabled = true;
   marks.del = true;
   ExitEditor();

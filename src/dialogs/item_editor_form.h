@@ -89,6 +89,7 @@ class FrmItemsWijzigen : public Form {
   std::array<std::string, 9> BarNames;
 
  private:
+  void MarkShownDeleted();
   void Build();
   void BuildFields();
   void BuildChoices();

@@ -53,9 +53,7 @@ bool FrmItemsWijzigen::FinishGap() {
   // The inserted item is only a copy of the source slot, which keeps it:
   // the gap is made even when the saved-items file takes no copy.
   SaveToSavedItems(t_, {t_.CurrentItem});
-  (*this)("CmdBewaar").enabled = true;
-  marks.del = true;
-  ExitEditor();
+  MarkShownDeleted();
   return true;
 }
 
@@ -86,7 +84,7 @@ void FrmItemsWijzigen::ItemMenuChoice(int entry) {
     case item_entry::Cut:
       if (!SaveCurrentItem(t_)) return;  // without a kept copy the item stays
       t_.items.CopyItem(t_.CurrentItem, ItemTable::ClipSlot);
-      return CmdVerwijderen_Click();
+      return MarkShownDeleted();
     case item_entry::Copy: return t_.items.CopyItem(t_.CurrentItem, ItemTable::ClipSlot);
     case item_entry::Delete: return CmdVerwijderen_Click();
     case item_entry::Keep: SaveCurrentItem(t_); return;

@@ -292,8 +292,10 @@ void FrmBackupItems::FollowMovedItems() {
   std::vector<int>& slots = t_.check.MissingSlots;
   const int count = t_.items.SlotCount();
   std::vector<bool> taken(static_cast<size_t>(count) + 1, false);
+  std::vector<std::string> lineOf(static_cast<size_t>(count) + 1);
+  for (int s = 1; s <= count; ++s) lineOf[static_cast<size_t>(s)] = ItemLine(t_.items[s]);
   auto holds = [&](int s, const std::string& line) {
-    return s >= 1 && s <= count && !taken[static_cast<size_t>(s)] && ItemLine(t_.items[s]) == line;
+    return s >= 1 && s <= count && !taken[static_cast<size_t>(s)] && lineOf[static_cast<size_t>(s)] == line;
   };
   for (size_t k = 0; k < slots.size() && k < lines_.size(); ++k) {
     const std::string& line = lines_[k];

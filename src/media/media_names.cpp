@@ -8,8 +8,6 @@ namespace tovrek {
 
 bool IsCdTrack(std::string_view name) { return EndsWithNoCase(name, ".cda"); }
 
-bool IsUtf8Playlist(std::string_view name) { return EndsWithNoCase(name, ".m3u8"); }
-
 bool IsPlaylist(std::string_view name) {
   return EndsWithNoCase(name, ".qpl") || EndsWithNoCase(name, ".m3u") || EndsWithNoCase(name, ".m3u8");
 }

@@ -24,10 +24,8 @@ inline constexpr const char* kMediaPatternWithoutCd =
 
 // A name ending in ".cda", blind to case.
 bool IsCdTrack(std::string_view name);
-// A name ending in ".qpl" or ".m3u", blind to case.
+// A name ending in ".qpl", ".m3u" or ".m3u8", blind to case.
 bool IsPlaylist(std::string_view name);
-// A ".m3u8" playlist, UTF-8 by definition.
-bool IsUtf8Playlist(std::string_view name);
 // A name matching one of the patterns of a ";" list.
 bool MatchesAnyPattern(std::string_view name, std::string_view patterns);
 

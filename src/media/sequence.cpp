@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/paths.h"
+#include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tick_guard.h"
 #include "core/tovrek.h"
@@ -119,7 +120,7 @@ void PrepareSequence(Tovrek& t, const std::string& name, std::optional<MediaCode
   }
   if (!m.PlayAsSequence) return;
   m.IsPlaylist = IsPlaylist(name) ? 1 : 0;
-  m.PlaylistIsUtf8 = IsUtf8Playlist(name);
+  m.PlaylistIsUtf8 = IsUtf8ByName(name);
   if (code == MediaCode::PlayInOrder) {
     m.InOrder = true;
     m.RandomOrder = false;

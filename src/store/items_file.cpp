@@ -1,6 +1,7 @@
 #include "store/items_file.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "bar/bar_show.h"
@@ -197,7 +198,7 @@ std::vector<std::string> KeepNewestSavedLines(const std::vector<std::string>& li
   std::vector<std::string> kept;
   for (const std::string& line : lines)
     if (!Trim(line).empty()) kept.push_back(line);
-  if (kept.size() > kSavedItemsLimit) kept.erase(kept.begin(), kept.end() - static_cast<long>(kSavedItemsKept));
+  if (kept.size() > kSavedItemsLimit) kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kSavedItemsKept));
   return kept;
 }
 

@@ -5,6 +5,7 @@
 #include "core/text_file.h"
 #include "core/text_helpers.h"
 #include "core/tovrek.h"
+#include "store/options_file.h"
 
 namespace tovrek {
 
@@ -30,10 +31,7 @@ bool WriteGroupMax(Tovrek& t, int max) {
 
 }  // namespace
 
-std::string LayoutChangeFile(const Tovrek& t) {
-  const std::string& items = t.paths.ItemsFile;
-  return (items.size() >= 4 ? items.substr(0, items.size() - 4) : items) + ".lay";
-}
+std::string LayoutChangeFile(const Tovrek& t) { return ItemsFileWith(t, ".lay"); }
 
 bool BeginLayoutChange(Tovrek& t, int oldMax, int newMax) {
   return t.os.files.WriteAll(LayoutChangeFile(t), JoinLines({std::to_string(oldMax), std::to_string(newMax)}));

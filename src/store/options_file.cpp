@@ -120,8 +120,12 @@ void WriteDefaultFiles(Tovrek& t) {
 void SetOptionsPaths(Tovrek& t) {
   Options& o = t.options;
   o.OptionsFile = JoinPath(t.paths.UserFolder, t.Text(999) + ".cfg");
+  o.GroupOptionsFile = ItemsFileWith(t, ".cfg");
+}
+
+std::string ItemsFileWith(const Tovrek& t, const char* extension) {
   const std::string& items = t.paths.ItemsFile;
-  o.GroupOptionsFile = (items.size() >= 4 ? items.substr(0, items.size() - 4) : items) + ".cfg";
+  return (items.size() >= 4 ? items.substr(0, items.size() - 4) : items) + extension;
 }
 
 int16_t HoekResetValue(const Tovrek& t) {

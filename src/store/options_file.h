@@ -14,6 +14,9 @@ class Tovrek;
 // Sets OptionsFile (UserFolder + "\" + text 999 + ".cfg") and
 // GroupOptionsFile (ItemsFile with ".ini" replaced by ".cfg").
 void SetOptionsPaths(Tovrek& t);
+// The group's items file with its extension (".ini") replaced: the group's
+// other files, its options (".cfg") and its layout note (".lay").
+std::string ItemsFileWith(const Tovrek& t, const char* extension);
 
 // Hoek's reset value: the screen width in twips divided by 225.
 int16_t HoekResetValue(const Tovrek& t);

@@ -79,7 +79,7 @@ bool DeleteGroupFiles(Tovrek& t, const std::string& user, const std::string& gro
   const std::string folder = UserFolderOf(t, user);
   if (folder.empty() || !IsUsableMenuName(group)) return false;
   bool deleted = false;
-  for (const char* extension : {".ini", ".bak", ".cfg"}) {
+  for (const char* extension : {".ini", ".bak", ".cfg", ".lay"}) {
     const std::string path = JoinPath(folder, group + extension);
     if (t.os.files.Exists(path) && t.os.files.Delete(path)) deleted = true;
   }

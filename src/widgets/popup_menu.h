@@ -206,8 +206,8 @@ class cPopupMenu : private MenuSink {
   Point rightClickPointer_;
 };
 
-// The accelerator of a caption: the character after its first "&",
-// upper-cased; 0 for none.
+// The accelerator of a caption: the character after its first "&" (a
+// whole UTF-8 character), ASCII letters upper-cased; "" for none.
 std::string AcceleratorOf(const std::string& caption);
 // A lighter shade of a colour, as the checked entries' box is filled.
 uint32_t LighterShade(uint32_t colour);

@@ -91,6 +91,10 @@ bool FakeFiles::ReadStart(const std::string& path, size_t limit, std::string& co
   content.resize(limit);
   in.read(&content[0], static_cast<std::streamsize>(limit));
   content.resize(static_cast<size_t>(in.gcount()));
+  if (!unreadableMarker.empty() && content.find(unreadableMarker) != std::string::npos) {
+    content.clear();
+    return false;
+  }
   return true;
 }
 
